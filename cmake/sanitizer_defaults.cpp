@@ -1,0 +1,16 @@
+// Linked into every program, so that a sanitized one behaves the same by hand as under ./dev test.
+
+extern "C" const char* __asan_default_options()
+{
+    return "handle_abort=1";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}

@@ -1,0 +1,73 @@
+#include "base/object.h"
+
+#include "base/autorelease_pool.h"
+#include "base/data_visitor.h"
+#include "base/script_engine.h"
+
+#include <atomic>
+
+namespace curtain {
+
+namespace {
+
+std::atomic<unsigned> lastObjectID = 0;
+
+/// The count of an object whose destructor runs: far from zero, so that a passing Ref cannot destroy it again.
+constexpr unsigned kDying = 1u << 30;
+
+} // namespace
+
+CCObject::CCObject()
+    : m_uObjectID(++lastObjectID)
+{
+}
+
+CCObject::CCObject(const CCObject&)
+    : CCObject()
+{
+}
+
+CCObject::~CCObject()
+{
+    while (m_uAutoreleaseCount > 0 && CCAutoreleasePoolManager::sharedManager()->removeObject(this)) {}
+    dismissWatchers();
+}
+
+CCObject* CCObject::autorelease()
+{
+    CCAutoreleasePoolManager::sharedManager()->addObject(this);
+    return this;
+}
+
+void CCObject::acceptDataVisitor(CCDataVisitor& visitor) const
+{
+    visitor.visitObject(*this);
+}
+
+std::shared_ptr<const bool> CCObject::liveness() const
+{
+    if (!m_alive)
+        m_alive = std::make_shared<bool>(m_uRetainCount < kDying);
+    return m_alive;
+}
+
+void CCObject::destroy()
+{
+    // Watchers go first, so that nothing a destructor calls can reach the half-destroyed object.
+    m_uRetainCount = kDying;
+    dismissWatchers();
+    delete this;
+}
+
+void CCObject::dismissWatchers()
+{
+    if (m_alive)
+        *m_alive = false;
+    if (m_nScriptRefID == 0)
+        return;
+    if (CCScriptEngineProtocol* engine = scriptEngine())
+        engine->removeScriptObjectByCCObject(this);
+    m_nScriptRefID = 0;
+}
+
+} // namespace curtain

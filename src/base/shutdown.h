@@ -1,0 +1,19 @@
+#pragma once
+
+// What has to happen before the process ends, however it ends. Main thread only.
+
+#include <functional>
+
+namespace curtain {
+
+/// For a service that has a thread to stop or data to save. Hooks run newest first.
+void atShutdown(std::function<void()> hook);
+
+/// Runs and forgets the hooks.
+void runShutdownHooks();
+
+/// Runs the hooks, flushes the streams and ends the process, from any depth of calls. Static objects are not
+/// destroyed, so a thread that is still running finds them intact.
+[[noreturn]] void exitProcess(int status);
+
+} // namespace curtain

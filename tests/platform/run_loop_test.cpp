@@ -1,0 +1,39 @@
+#include "base/main_thread.h"
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace curtain::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RunLoop, ATaskFromAnotherThreadWakesASleepingLoop)
+{
+    bool ranOnMainThread = false;
+    const std::jthread worker([&] { postToMainThread([&] { ranOnMainThread = isMainThread(); }); });
+
+    const auto start = platform::monotonicTime();
+    platform::turnRunLoop(60s);
+    EXPECT_TRUE(ranOnMainThread);
+    EXPECT_LT(platform::monotonicTime() - start, 30s);
+}
+
+TEST(RunLoop, ARepeatingTimerMayDestroyItself)
+{
+    int calls = 0;
+    auto timer = std::make_unique<platform::Timer>();
+    timer->startRepeating(1ms, [&] {
+        if (calls == 2)
+            timer.reset();
+        ++calls;
+    });
+    ASSERT_TRUE(waitUntil([&] { return !timer; }));
+    waitFor(10ms);
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace
+} // namespace curtain::test
