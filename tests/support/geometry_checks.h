@@ -65,6 +65,13 @@ inline testing::AssertionResult isNear(const ccColor3B& actual, const ccColor3B&
                     expected);
 }
 
+inline testing::AssertionResult isNear(const ccColor4B& actual, const ccColor4B& expected, int tolerance = 2)
+{
+    const auto rgb = [](const ccColor4B& color) { return ccc3(color.r, color.g, color.b); };
+    return nearness(isNear(rgb(actual), rgb(expected), tolerance) && std::abs(actual.a - expected.a) <= tolerance,
+                    actual, expected);
+}
+
 } // namespace test
 
 } // namespace curtain
