@@ -1,0 +1,34 @@
+#pragma once
+
+// zlib, gzip and ccz data in memory. Any thread may call these. files/compressed_files.h adds the forms that read
+// files.
+
+#include "base/bytes.h"
+
+#include <optional>
+
+namespace curtain {
+
+/// What packed data may grow to, unless the caller knows better: a small input must not exhaust the memory.
+constexpr std::size_t kMaxInflatedSize = std::size_t{256} << 20;
+
+namespace ZipUtils {
+
+enum class Wrapper { Zlib, Gzip };
+
+Bytes deflateMemory(ByteView input, Wrapper wrapper = Wrapper::Zlib);
+
+/// Inflates a zlib or a gzip stream; whatever follows its end is ignored.
+/// Nothing when the stream is damaged, cut short, or holds more than `limit` bytes.
+std::optional<Bytes> inflateMemory(ByteView input, std::size_t limit = kMaxInflatedSize);
+
+/// The same for a caller that expects `hint` bytes. A wrong hint only costs time.
+std::optional<Bytes> inflateMemoryWithHint(ByteView input, std::size_t hint, std::size_t limit = kMaxInflatedSize);
+
+/// Unpacks a ccz container, plain or scrambled with the key in the settings "ccz.key1" to "ccz.key4".
+/// Nothing when it is damaged or does not hold exactly the length that it declares.
+std::optional<Bytes> inflateCCZ(ByteView container);
+
+} // namespace ZipUtils
+
+} // namespace curtain
