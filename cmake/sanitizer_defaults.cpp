@@ -14,3 +14,10 @@ extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+// fontconfig holds its configuration through offsets rather than pointers, so it looks lost. Mesa and SDL need no
+// entry, because platform/linux/window.cpp never unloads them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
