@@ -1,0 +1,52 @@
+#include "net/wire/logger.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace curtain::net {
+
+std::string_view levelName(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Debug:
+        return "DEBUG";
+    case LogLevel::Info:
+        return "INFO";
+    case LogLevel::Warn:
+        return "WARN";
+    case LogLevel::Error:
+        return "ERROR";
+    }
+    return "Unknown";
+}
+
+ILoggerEvents::~ILoggerEvents()
+{
+    if (logger().delegate() == this)
+        logger().setDelegate(nullptr);
+}
+
+void systemLog(std::string_view line)
+{
+    const std::string text = std::string(line) + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+Logger& Logger::getInstance()
+{
+    static auto* instance = new Logger;
+    return *instance;
+}
+
+void Logger::log(LogLevel level, std::string_view message)
+{
+    if (!accepts(level))
+        return;
+    if (m_enableConsoleTrace)
+        systemLog(fmt::format("[TLX - {}]{}", levelName(level), message));
+    if (m_enableEventDispatching && m_delegate)
+        m_delegate->onDebugMessage(LoggerEvent(std::string(levelName(level)), {{"message", std::string(message)}}));
+}
+
+} // namespace curtain::net

@@ -1,0 +1,18 @@
+#pragma once
+
+// The forms of text that the server asks for.
+
+#include <string>
+
+namespace curtain::net {
+
+/// The MD5 digest of the text up to its first zero byte, as 32 lower-case hexadecimal digits.
+std::string md5(std::string_view text);
+
+/// Percent-escapes every byte but letters, digits and - _ . ! ~ * ' ( )
+std::string encodeString(std::string_view text);
+
+/// Undoes percent-escapes. A plus sign stays one, and so does a percent sign that starts no escape.
+std::string decodeString(std::string_view text);
+
+} // namespace curtain::net
