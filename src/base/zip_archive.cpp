@@ -21,20 +21,6 @@ std::optional<unz_file_info64> currentInfo(unzFile handle)
     return info;
 }
 
-ZipArchive::ReadResult pump(unzFile handle, std::uint64_t left, const std::function<bool(ByteView)>& sink)
-{
-    Bytes piece(std::min<std::uint64_t>(left, kPieceSize));
-    while (left > 0) {
-        const int count = unzReadCurrentFile(handle, piece.data(), std::min<std::uint64_t>(left, piece.size()));
-        if (count <= 0)
-            return ZipArchive::ReadResult::Damaged;
-        if (!sink(ByteView(piece).first(count)))
-            return ZipArchive::ReadResult::Stopped;
-        left -= count;
-    }
-    return ZipArchive::ReadResult::Complete;
-}
-
 } // namespace
 
 /// Bytes that minizip reads as if they were a file.
@@ -146,9 +132,30 @@ ZipArchive::ReadResult ZipArchive::streamEntry(const std::function<bool(ByteView
     const auto info = currentInfo(m_handle.get());
     if (!info || info->flag & kHasPassword || unzOpenCurrentFile(m_handle.get()) != UNZ_OK)
         return ReadResult::CannotOpen;
-    const ReadResult result = pump(m_handle.get(), info->uncompressed_size, sink);
-    const bool checksumHolds = unzCloseCurrentFile(m_handle.get()) == UNZ_OK;
-    return result == ReadResult::Complete && !checksumHolds ? ReadResult::Damaged : result;
+    const ReadResult result = pump(info->uncompressed_size, sink);
+    const int checksumVerdict = unzCloseCurrentFile(m_handle.get());
+    return result == ReadResult::Complete && checksumVerdict != UNZ_OK ? damaged(checksumVerdict) : result;
+}
+
+ZipArchive::ReadResult ZipArchive::pump(std::uint64_t length, const std::function<bool(ByteView)>& sink)
+{
+    Bytes piece(std::min<std::uint64_t>(length, kPieceSize));
+    while (length > 0) {
+        const int count =
+            unzReadCurrentFile(m_handle.get(), piece.data(), std::min<std::uint64_t>(length, piece.size()));
+        if (count <= 0)
+            return damaged(count < 0 ? count : UNZ_BADZIPFILE);
+        if (!sink(ByteView(piece).first(count)))
+            return ReadResult::Stopped;
+        length -= count;
+    }
+    return ReadResult::Complete;
+}
+
+ZipArchive::ReadResult ZipArchive::damaged(int errorCode)
+{
+    m_errorCode = errorCode;
+    return ReadResult::Damaged;
 }
 
 std::optional<Bytes> ZipArchive::readEntry()

@@ -43,6 +43,9 @@ public:
     /// Hands the current entry to the sink piece by piece, never more of it than the directory declares.
     ReadResult streamEntry(const std::function<bool(ByteView piece)>& sink);
 
+    /// minizip's negative code for the last entry that was Damaged, for messages.
+    int errorCode() const { return m_errorCode; }
+
     /// The whole current entry. Nothing when it is damaged or larger than kMaxInflatedSize.
     std::optional<Bytes> readEntry();
 
@@ -51,8 +54,12 @@ private:
 
     ZipArchive();
 
+    ReadResult pump(std::uint64_t length, const std::function<bool(ByteView)>& sink);
+    ReadResult damaged(int errorCode);
+
     std::unique_ptr<Memory> m_memory;
     std::unique_ptr<void, int (*)(void*)> m_handle;
+    int m_errorCode = 0;
 };
 
 } // namespace curtain

@@ -1,6 +1,10 @@
 #include "files/file_utils.h"
 
+#include "base/boxed.h"
+#include "base/dictionary.h"
+#include "base/main_thread.h"
 #include "base/zip_archive.h"
+#include "files/property_list.h"
 #include "files/script_cipher.h"
 #include "platform/folders.h"
 
@@ -34,6 +38,7 @@ CCFileUtils* CCFileUtils::sharedFileUtils()
 void CCFileUtils::purgeFileUtils()
 {
     CCFileUtils& files = *sharedFileUtils();
+    files.setFilenameLookupDictionary(nullptr);
     const std::lock_guard lock(files.m_lock);
     files.m_search = {};
 }
@@ -82,8 +87,14 @@ std::vector<std::string> CCFileUtils::fullSearchPaths() const
 
 std::string CCFileUtils::lookupFilename(const std::string& name) const
 {
-    const auto other = m_search.lookup.find(name);
-    return other == m_search.lookup.end() ? name : other->second;
+    std::string other;
+    if (isMainThread()) {
+        if (const auto* text = m_search.lookup ? m_search.lookup->get<CCString>(name) : nullptr)
+            other = text->text();
+    } else if (const auto entry = m_search.lookupForWorkers.find(name); entry != m_search.lookupForWorkers.end()) {
+        other = entry->second;
+    }
+    return other.empty() ? name : other;
 }
 
 std::string CCFileUtils::pathForFilenameInDirectory(const std::string& name, const std::string& resolution,
@@ -160,6 +171,30 @@ void CCFileUtils::addSearchResolutionsOrder(const std::string& directory)
 {
     const std::lock_guard lock(m_lock);
     m_search.resolutions.push_back(directory);
+}
+
+void CCFileUtils::setFilenameLookupDictionary(CCDictionary* dictionary)
+{
+    // Let go of after the lock, because the dictionary's members may use files as they die.
+    const Ref<CCDictionary> previous = m_search.lookup;
+    const std::lock_guard lock(m_lock);
+    m_search.cache.clear();
+    m_search.lookup = dictionary;
+    m_search.lookupForWorkers.clear();
+    if (!dictionary)
+        return;
+    for (const CCDictElement& entry : *dictionary) {
+        if (const auto* text = dynamic_cast<const CCString*>(entry.getObject()))
+            m_search.lookupForWorkers[entry.getStrKey()] = text->text();
+    }
+}
+
+void CCFileUtils::loadFilenameLookupDictionaryFromFile(const std::string& name)
+{
+    const Ref<CCDictionary> file = createDictionaryWithContentsOfFileThreadSafe(name);
+    const auto* metadata = file ? file->get<CCDictionary>("metadata") : nullptr;
+    if (metadata && metadata->valueForKey("version")->intValue() == 1)
+        setFilenameLookupDictionary(file->get<CCDictionary>("filenames"));
 }
 
 std::string CCFileUtils::getWritablePath() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/ref.h"
 
 #include <mutex>
 #include <optional>
@@ -18,6 +19,7 @@ public:
     static CCFileUtils* sharedFileUtils();
 
     /// Back to the state at start. The instance stays, because scripts and workers keep pointers to it.
+    /// Main thread only.
     static void purgeFileUtils();
 
     /// Tries each resolution directory in each search path, and remembers what it finds.
@@ -52,6 +54,13 @@ public:
     /// Appends the text as it is, and leaves names that are already resolved with their paths.
     void addSearchResolutionsOrder(const std::string& directory);
 
+    /// Maps names to the names that are searched for in their place; null for none. Main thread only.
+    /// Other threads see the dictionary as it was when it was set.
+    void setFilenameLookupDictionary(CCDictionary* dictionary);
+
+    /// Takes the "filenames" of a property list, but only when the "version" in its "metadata" is 1. Main thread only.
+    void loadFilenameLookupDictionaryFromFile(const std::string& name);
+
     /// The documents and the caches folder, ending in a slash.
     std::string getWritablePath() const;
     std::string getCachePath() const;
@@ -81,7 +90,8 @@ private:
         std::string root;
         std::vector<std::string> paths{""};
         std::vector<std::string> resolutions{""};
-        Names lookup;
+        Ref<CCDictionary> lookup;
+        Names lookupForWorkers;
         Names cache;
     };
 

@@ -11,9 +11,11 @@ namespace {
 using testing::ElementsAre;
 using ReadResult = ZipArchive::ReadResult;
 
-ReadResult streamFirst(const std::string& zip)
+int failureOf(const std::string& zip)
 {
-    return ZipArchive::openMemory(toBytes(zip))->streamEntry([](ByteView) { return true; });
+    const auto archive = ZipArchive::openMemory(toBytes(zip));
+    EXPECT_EQ(archive->streamEntry([](ByteView) { return true; }), ReadResult::Damaged);
+    return archive->errorCode();
 }
 
 TEST(ZipFile, AWalkReadsEveryEntryOnceEvenWhenNamesRepeat)
@@ -59,12 +61,12 @@ TEST(ZipArchive, AWrongChecksumOrLengthIsNoticed)
 {
     std::string flipped = zipOf({{"a", "content", true}});
     flipped[flipped.find("content")] = 'C';
-    EXPECT_EQ(streamFirst(flipped), ReadResult::Damaged);
+    EXPECT_EQ(failureOf(flipped), -105);
 
     for (const char declared : {3, 100}) {
         std::string zip = zipOf({{"a", "content"}});
         zip[22] = zip[zip.find("PK\1\2") + 24] = declared;
-        EXPECT_EQ(streamFirst(zip), ReadResult::Damaged) << int{declared};
+        EXPECT_LT(failureOf(zip), 0) << int{declared};
         EXPECT_EQ(ZipArchive::openMemory(toBytes(zip))->readEntry(), std::nullopt);
     }
 }

@@ -1,0 +1,94 @@
+#include "base/settings.h"
+#include "files/compressed_files.h"
+#include "files/sample_data.h"
+#include "support/files/packed_data.h"
+#include "support/files/test_bundle.h"
+
+#include <gtest/gtest.h>
+
+namespace curtain::test {
+namespace {
+
+using namespace ZipUtils;
+
+Bytes digits(std::size_t count = 3000)
+{
+    Bytes bytes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = '0' + i % 10;
+    return bytes;
+}
+
+TEST(Inflate, ReadsZlibAndGzipWhateverTheHint)
+{
+    for (const char* name : {"digits.zlib", "digits.gz"}) {
+        const Bytes packed = toBytes(sampleData(name));
+        EXPECT_EQ(inflateMemory(packed), digits());
+        for (const std::size_t hint : {0ul, 2999ul, 3000ul, SIZE_MAX})
+            EXPECT_EQ(inflateMemoryWithHint(packed, hint), digits()) << hint;
+    }
+}
+
+TEST(Inflate, RefusesACutOrDamagedStreamAndOneBeyondTheLimit)
+{
+    Bytes packed = toBytes(sampleData("digits.zlib"));
+    EXPECT_EQ(inflateMemory(packed, 3000), digits());
+    EXPECT_EQ(inflateMemory(packed, 2999), std::nullopt);
+    EXPECT_EQ(inflateMemory(packed, 0), std::nullopt);
+    for (std::size_t length = 0; length < packed.size(); ++length)
+        EXPECT_EQ(inflateMemory(ByteView(packed).first(length)), std::nullopt) << length;
+    packed.back() ^= 1;
+    EXPECT_EQ(inflateMemory(packed), std::nullopt);
+}
+
+TEST(Deflate, WritesTheWrapperAskedFor)
+{
+    EXPECT_EQ(deflateMemory(digits()), toBytes(sampleData("digits.zlib")));
+    for (const Bytes& content : {Bytes(), digits(1 << 20)}) {
+        const Bytes packed = deflateMemory(content, Wrapper::Gzip);
+        EXPECT_TRUE(asText(packed).starts_with("\x1F\x8B"));
+        EXPECT_EQ(inflateMemory(packed), content);
+    }
+}
+
+TEST(GZipFile, IsReadWholeOrNotAtAll)
+{
+    const TestBundle bundle;
+    const Bytes large = deflateMemory(digits(200'000), Wrapper::Gzip);
+    EXPECT_EQ(inflateGZipFile(bundle.write("large.gz", large)), digits(200'000));
+    EXPECT_EQ(inflateGZipFile(bundle.write("cut.gz", ByteView(large).first(large.size() - 4))), std::nullopt);
+    EXPECT_EQ(inflateGZipFile(bundle.path("missing.gz")), std::nullopt);
+    EXPECT_EQ(inflateGZipFile(bundle.path()), std::nullopt);
+}
+
+TEST(CCZFile, MayBeEncipheredOrScrambledWithTheKeyOfTheSettings)
+{
+    const TestBundle bundle;
+    useScriptCipher();
+    bundle.write("plain.ccz", enciphered(cczOf("pixels")));
+    EXPECT_EQ(inflateCCZFile("plain.ccz"), toBytes("pixels"));
+
+    bundle.write("scrambled.ccz", sampleData("digits_scrambled.ccz"));
+    EXPECT_EQ(inflateCCZFile("scrambled.ccz"), std::nullopt);
+    ASSERT_FALSE(Settings::shared().overlay(R"({"ccz": {"key1": 1, "key2": 2, "key3": 3, "key4": 4294967294}})"));
+    EXPECT_EQ(inflateCCZFile("scrambled.ccz"), digits());
+}
+
+TEST(CCZFile, AWrongHeaderIsRefused)
+{
+    const std::tuple<const char*, std::size_t, std::uint8_t> faults[] = {
+        {"signature", 2, 'X'},     {"compression", 5, 1}, {"version", 7, 3},
+        {"huge length", 12, 0xFF}, {"too short", 15, 5},  {"too long", 15, 7},
+    };
+    const Bytes sound = toBytes(cczOf("pixels"));
+    for (const auto& [what, offset, byte] : faults) {
+        Bytes container = sound;
+        container[offset] = byte;
+        EXPECT_EQ(inflateCCZ(container), std::nullopt) << what;
+    }
+    for (std::size_t length = 0; length < sound.size(); ++length)
+        EXPECT_EQ(inflateCCZ(ByteView(sound).first(length)), std::nullopt) << length;
+}
+
+} // namespace
+} // namespace curtain::test
