@@ -1,0 +1,86 @@
+#include "platform/http.h"
+
+#include "platform/linux/network/curl_driver.h"
+#include "platform/linux/network/curl_request.h"
+
+namespace curtain::platform {
+
+class HttpTransfer::State : public std::enable_shared_from_this<State> {
+public:
+    State(const HttpRequest& request, Handlers handlers)
+        : m_request(request)
+        , m_handlers(std::move(handlers))
+    {
+        const CURLcode setUp = m_request.setUpResult();
+        if (setUp != CURLE_OK || !CurlDriver::shared().add(m_request.handle(), [this](auto result) { report(result); }))
+            m_refusal.start(Seconds::zero(), [this, setUp] { report(setUp != CURLE_OK ? setUp : CURLE_FAILED_INIT); });
+    }
+
+    void stop()
+    {
+        m_isStopped = true;
+        m_refusal.stop();
+        CurlDriver::shared().remove(m_request.handle());
+    }
+
+    const HttpProgress& progress() const { return m_request.progress(); }
+
+private:
+    void report(std::optional<CURLcode> result)
+    {
+        const auto keepAlive = shared_from_this();
+        if (!feedSink())
+            result = CURLE_WRITE_ERROR;
+        else if (!m_isStopped)
+            reportProgress();
+        if (m_isStopped || !result)
+            return;
+        stop();
+        if (m_handlers.finished)
+            m_handlers.finished(m_request.takeResponse(*result));
+    }
+
+    bool feedSink()
+    {
+        if (!m_handlers.sink)
+            return true;
+        const Bytes piece = m_request.takeBody();
+        return piece.empty() || m_handlers.sink(piece);
+    }
+
+    void reportProgress()
+    {
+        if (m_handlers.progress && std::exchange(m_reported, progress()) != progress())
+            m_handlers.progress(m_reported);
+    }
+
+    CurlRequest m_request;
+    Handlers m_handlers;
+    HttpProgress m_reported;
+    Timer m_refusal;
+    bool m_isStopped = false;
+};
+
+HttpTransfer::HttpTransfer(const HttpRequest& request, Handlers handlers)
+    : m_state(std::make_shared<State>(request, std::move(handlers)))
+{
+}
+
+HttpTransfer::~HttpTransfer()
+{
+    m_state->stop();
+}
+
+HttpProgress HttpTransfer::progress() const
+{
+    return m_state->progress();
+}
+
+HttpResponse performHttpRequest(const HttpRequest& request)
+{
+    CurlRequest transfer(request);
+    const CURLcode setUp = transfer.setUpResult();
+    return transfer.takeResponse(setUp != CURLE_OK ? setUp : curl_easy_perform(transfer.handle()));
+}
+
+} // namespace curtain::platform
