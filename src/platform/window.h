@@ -22,7 +22,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 /// The keys that edit a text rather than add to it.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return, Paste };
 
-/// Hears what the user does to the window.
+/// Hears what the user does in the window.
 class WindowListener {
 public:
     virtual ~WindowListener() = default;
@@ -36,6 +36,12 @@ public:
     /// What an input method has composed so far; empty when it gives up. What it commits comes through onText.
     virtual void onComposition(const std::string& /*text*/) {}
     virtual void onEditKey(EditKey /*key*/) {}
+};
+
+/// Hears what becomes of the window as a whole.
+class LifecycleListener {
+public:
+    virtual ~LifecycleListener() = default;
 
     // These two come only on a change. A new window counts as focused and not minimised.
     virtual void onFocusChanged(bool /*focused*/) {}
@@ -77,8 +83,8 @@ public:
     /// What has been drawn since the last swap, opaque. A headless window keeps its frame across the swap as well.
     Bitmap readFrame() const;
 
-    /// Tells the listener what has happened since the last call, without waiting.
-    void dispatchEvents(WindowListener& listener);
+    /// Tells the listeners what has happened since the last call, without waiting.
+    void dispatchEvents(WindowListener& input, LifecycleListener& lifecycle);
 
     void startTextInput();
     void stopTextInput();

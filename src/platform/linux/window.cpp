@@ -152,13 +152,13 @@ Bitmap Window::readFrame() const
     return frame;
 }
 
-void Window::dispatchEvents(WindowListener& listener)
+void Window::dispatchEvents(WindowListener& input, LifecycleListener& lifecycle)
 {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         int height = 0;
         SDL_GetWindowSize(m_state->window.get(), nullptr, &height);
         m_state->events.setSpareHeight(height - size().height);
-        m_state->events.translate(event, listener);
+        m_state->events.translate(event, input, lifecycle);
     }
 }
 

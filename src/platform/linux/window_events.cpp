@@ -23,91 +23,97 @@ std::optional<EditKey> editKeyOf(const SDL_Keysym& key)
     return std::nullopt;
 }
 
-void press(const SDL_KeyboardEvent& key, WindowListener& listener)
+void press(const SDL_KeyboardEvent& key, WindowListener& input)
 {
     if (key.keysym.sym == SDLK_ESCAPE && !key.repeat)
-        listener.onBackKey();
+        input.onBackKey();
     else if (const auto editKey = editKeyOf(key.keysym); editKey && SDL_IsTextInputActive())
-        listener.onEditKey(*editKey);
+        input.onEditKey(*editKey);
 }
 
 } // namespace
 
-void WindowEvents::translate(const SDL_Event& event, WindowListener& listener)
+void WindowEvents::translate(const SDL_Event& event, WindowListener& input, LifecycleListener& lifecycle)
 {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
-                  event.button.y, listener);
+                  event.button.y, input);
         break;
     case SDL_MOUSEMOTION:
-        touch(TouchPhase::Moved, event.motion.x, event.motion.y, listener);
+        touch(TouchPhase::Moved, event.motion.x, event.motion.y, input);
         break;
     case SDL_KEYDOWN:
-        press(event.key, listener);
+        press(event.key, input);
         break;
     case SDL_TEXTINPUT:
-        listener.onText(event.text.text);
+        input.onText(event.text.text);
         break;
     case SDL_TEXTEDITING:
-        listener.onComposition(event.edit.text);
+        input.onComposition(event.edit.text);
         break;
     case SDL_WINDOWEVENT:
-        changeState(static_cast<SDL_WindowEventID>(event.window.event), listener);
+        changeState(static_cast<SDL_WindowEventID>(event.window.event), input, lifecycle);
         break;
     case SDL_QUIT:
-        listener.onQuit();
+        lifecycle.onQuit();
         break;
     }
 }
 
-void WindowEvents::touch(TouchPhase phase, int x, int y, WindowListener& listener)
+void WindowEvents::touch(TouchPhase phase, int x, int y, WindowListener& input)
 {
     if (m_fingerDown == (phase == TouchPhase::Began))
         return;
     m_fingerDown = phase != TouchPhase::Ended;
     m_finger = {static_cast<float>(x), static_cast<float>(y - m_spareHeight)};
-    listener.onTouch(phase, m_finger);
+    input.onTouch(phase, m_finger);
 }
 
-void WindowEvents::changeState(SDL_WindowEventID change, WindowListener& listener)
+void WindowEvents::cancelTouch(WindowListener& input)
+{
+    if (std::exchange(m_fingerDown, false))
+        input.onTouch(TouchPhase::Cancelled, m_finger);
+}
+
+void WindowEvents::changeState(SDL_WindowEventID change, WindowListener& input, LifecycleListener& lifecycle)
 {
     switch (change) {
     // As on the phone, an application is inactive before it goes to the background, and back before it is active.
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        setMinimised(false, listener);
-        setFocused(true, listener);
+        setMinimised(false, lifecycle);
+        setFocused(true, lifecycle);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        setFocused(false, listener);
+        cancelTouch(input);
+        setFocused(false, lifecycle);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        setFocused(false, listener);
-        setMinimised(true, listener);
+        cancelTouch(input);
+        setFocused(false, lifecycle);
+        setMinimised(true, lifecycle);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        setMinimised(false, listener);
+        setMinimised(false, lifecycle);
         break;
     default:
         break;
     }
 }
 
-void WindowEvents::setFocused(bool focused, WindowListener& listener)
+void WindowEvents::setFocused(bool focused, LifecycleListener& lifecycle)
 {
-    if (!focused && std::exchange(m_fingerDown, false))
-        listener.onTouch(TouchPhase::Cancelled, m_finger);
     if (std::exchange(m_focused, focused) != focused)
-        listener.onFocusChanged(focused);
+        lifecycle.onFocusChanged(focused);
 }
 
-void WindowEvents::setMinimised(bool minimised, WindowListener& listener)
+void WindowEvents::setMinimised(bool minimised, LifecycleListener& lifecycle)
 {
     if (std::exchange(m_minimised, minimised) != minimised)
-        listener.onMinimisedChanged(minimised);
+        lifecycle.onMinimisedChanged(minimised);
 }
 
 } // namespace curtain::platform

@@ -9,16 +9,17 @@ namespace curtain::platform {
 /// Reads SDL's events as what would happen to a phone.
 class WindowEvents {
 public:
-    void translate(const SDL_Event& event, WindowListener& listener);
+    void translate(const SDL_Event& event, WindowListener& input, LifecycleListener& lifecycle);
 
     /// A window manager may give the window another height than was asked for, while GL keeps drawing from the bottom.
     void setSpareHeight(int pixels) { m_spareHeight = pixels; }
 
 private:
-    void touch(TouchPhase phase, int x, int y, WindowListener& listener);
-    void changeState(SDL_WindowEventID change, WindowListener& listener);
-    void setFocused(bool focused, WindowListener& listener);
-    void setMinimised(bool minimised, WindowListener& listener);
+    void touch(TouchPhase phase, int x, int y, WindowListener& input);
+    void cancelTouch(WindowListener& input);
+    void changeState(SDL_WindowEventID change, WindowListener& input, LifecycleListener& lifecycle);
+    void setFocused(bool focused, LifecycleListener& lifecycle);
+    void setMinimised(bool minimised, LifecycleListener& lifecycle);
 
     CCPoint m_finger;
     int m_spareHeight = 0;
