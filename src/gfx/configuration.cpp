@@ -54,6 +54,14 @@ CCConfiguration::CCConfiguration()
     setObject("curtain.compiled_with_gl_state_cache", makeRef<CCBool>(true));
 }
 
+const CCConfiguration& gpuInfo()
+{
+    CCConfiguration* configuration = CCConfiguration::sharedConfiguration();
+    if (configuration->getMaxTextureSize() == 0)
+        configuration->gatherGPUInfo();
+    return *configuration;
+}
+
 void CCConfiguration::gatherGPUInfo()
 {
     const auto limit = [this](const char* key, int value) {
@@ -77,7 +85,9 @@ void CCConfiguration::gatherGPUInfo()
 
     m_supportsPVRTC = ability("gl.supports_PVRTC", checkForGLExtension("GL_IMG_texture_compression_pvrtc"));
     m_supportsNPOT = ability("gl.supports_NPOT", true);
-    m_supportsBGRA8888 = ability("gl.supports_BGRA8888", checkForGLExtension("GL_IMG_texture_format_BGRA888"));
+    m_supportsBGRA8888 = ability("gl.supports_BGRA8888",
+                                 checkForGLExtension("GL_IMG_texture_format_BGRA888")
+                                     || checkForGLExtension("GL_EXT_texture_format_BGRA8888"));
     m_supportsDiscardFramebuffer =
         ability("gl.supports_discard_framebuffer", checkForGLExtension("GL_EXT_discard_framebuffer"));
     m_supportsShareableVAO = ability("gl.supports_vertex_array_object", checkForGLExtension("vertex_array_object"));

@@ -60,4 +60,7 @@ private:
     bool m_supportsShareableVAO = false;
 };
 
+/// The shared configuration with the GPU's limits in it, also when it has been purged since they were gathered.
+const CCConfiguration& gpuInfo();
+
 } // namespace curtain

@@ -1,31 +1,17 @@
 #include "gfx/shader_cache.h"
 
-#include "gfx/purge_hooks.h"
+#include "gfx/shared_cache.h"
 
 namespace curtain {
 
-namespace {
-
-Ref<CCShaderCache>& sharedCache()
-{
-    static auto* instance = new Ref<CCShaderCache>;
-    return *instance;
-}
-
-} // namespace
-
 CCShaderCache* CCShaderCache::sharedShaderCache()
 {
-    if (!sharedCache()) {
-        sharedCache() = makeRef<CCShaderCache>();
-        addPurgeHook(Purge::ShutDown, PurgeOrder::Shaders, purgeSharedShaderCache);
-    }
-    return sharedCache();
+    return SharedCache<CCShaderCache>::get(PurgeOrder::Shaders, purgeSharedShaderCache);
 }
 
 void CCShaderCache::purgeSharedShaderCache()
 {
-    sharedCache() = nullptr;
+    SharedCache<CCShaderCache>::release();
 }
 
 CCGLProgram* CCShaderCache::programForKey(std::string_view key)

@@ -1,0 +1,80 @@
+#include "gfx/text_bitmap.h"
+
+#include "platform/text_rasterizer.h"
+
+#include <algorithm>
+
+namespace curtain {
+
+namespace {
+
+using platform::TextStyle;
+
+TextStyle styleOf(const ccFontDefinition& definition)
+{
+    TextStyle style;
+    if (definition.m_alignment == kCCTextAlignmentCenter)
+        style.alignment = TextStyle::Alignment::Center;
+    else if (definition.m_alignment == kCCTextAlignmentRight)
+        style.alignment = TextStyle::Alignment::Right;
+    style.color = definition.m_fontFillColor;
+    if (definition.m_stroke.enabled)
+        style.stroke = {definition.m_stroke.color, definition.m_stroke.size};
+    if (definition.m_shadow.enabled)
+        style.shadow = {definition.m_shadow.offset, definition.m_shadow.blur};
+    return style;
+}
+
+float wholePixels(float length)
+{
+    return static_cast<float>(saturate(length));
+}
+
+/// Even, and at least one pixel more. Scripts place their labels by these sizes.
+float paddedSide(float side)
+{
+    return 2 * std::trunc(side / 2) + 2;
+}
+
+float startOfText(CCVerticalTextAlignment alignment, float spareHeight)
+{
+    if (spareHeight <= 0 || alignment == kCCVerticalTextAlignmentTop)
+        return 0;
+    return alignment == kCCVerticalTextAlignmentCenter ? std::trunc(spareHeight / 2) : spareHeight;
+}
+
+} // namespace
+
+std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition)
+{
+    const CCVerticalTextAlignment vertical = definition.m_vertAlignment;
+    if (vertical < kCCVerticalTextAlignmentTop || vertical > kCCVerticalTextAlignmentBottom)
+        return std::nullopt;
+
+    const CCSize wanted(wholePixels(definition.m_dimensions.width), wholePixels(definition.m_dimensions.height));
+    const platform::TextBlock block(text, {definition.m_fontName, static_cast<float>(definition.m_fontSize)}, wanted);
+    if (!block.isValid())
+        return std::nullopt;
+    const CCSize needed = block.size();
+    const CCSize box(paddedSide(std::max(wanted.width, needed.width)),
+                     paddedSide(std::max(wanted.height, needed.height)));
+
+    const TextStyle style = styleOf(definition);
+    const CCSize shadow = style.shadow ? style.shadow->offset : CCSizeZero;
+    const float stroke = style.stroke ? wholePixels(std::ceil(style.stroke->width)) : 0;
+    const CCSize margin(std::max(stroke, std::abs(wholePixels(shadow.width))),
+                        std::max(stroke, std::abs(wholePixels(shadow.height))));
+
+    // The margin is on the side where the shadow falls, and otherwise on the right and at the bottom.
+    const CCPoint origin(shadow.width < 0 ? margin.width : 0,
+                         startOfText(vertical, wanted.height - needed.height)
+                             + (shadow.height > 0 ? margin.height : 0));
+    const CCSize size = box + margin;
+    auto bitmap =
+        platform::Bitmap::blank(saturate(size.width), saturate(size.height), platform::Bitmap::Alpha::Premultiplied);
+    if (!bitmap || !block.draw(*bitmap, {origin, box}, style))
+        return std::nullopt;
+    return bitmap;
+}
+
+} // namespace curtain

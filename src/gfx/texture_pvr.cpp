@@ -1,0 +1,196 @@
+#include "gfx/texture_pvr.h"
+
+#include "base/byte_reader.h"
+#include "files/compressed_files.h"
+#include "files/file_utils.h"
+#include "gfx/configuration.h"
+#include "gfx/file_name.h"
+#include "gfx/texture_upload.h"
+#include "platform/bitmap.h"
+
+namespace curtain {
+
+struct CCTexturePVR::Descriptor {
+    /// -1 for a layout that version 2 lacks.
+    int version2Type;
+    std::uint64_t version3Format;
+    CCTexture2DPixelFormat format;
+    GLenum compressedFormat = 0;
+    bool isBGRA = false;
+};
+
+namespace {
+
+using Descriptor = CCTexturePVR::Descriptor;
+
+constexpr std::size_t kHeaderSize = 52;
+constexpr std::size_t kMaxLevels = 16;
+constexpr std::uint32_t kVersion2Tag = 0x21525650; // "PVR!"
+constexpr std::uint32_t kVersion3Tag = 0x03525650; // "PVR" and 3
+
+/// Version 3 names an uncompressed layout by its channels' letters and their bit counts.
+constexpr std::uint64_t channels(std::string_view letters, std::array<std::uint64_t, 4> bits)
+{
+    std::uint64_t format = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        format |= (bits[i] << 32 | letters[i]) << 8 * i;
+    return format;
+}
+
+constexpr Descriptor kDescriptors[] = {
+    {0x1A, channels("bgra", {8, 8, 8, 8}), kCCTexture2DPixelFormat_RGBA8888, 0, true},
+    {0x12, channels("rgba", {8, 8, 8, 8}), kCCTexture2DPixelFormat_RGBA8888},
+    {0x10, channels("rgba", {4, 4, 4, 4}), kCCTexture2DPixelFormat_RGBA4444},
+    {0x11, channels("rgba", {5, 5, 5, 1}), kCCTexture2DPixelFormat_RGB5A1},
+    {0x13, channels("rgb", {5, 6, 5}), kCCTexture2DPixelFormat_RGB565},
+    {0x15, channels("rgb", {8, 8, 8}), kCCTexture2DPixelFormat_RGB888},
+    {0x1B, channels("a", {8}), kCCTexture2DPixelFormat_A8},
+    {0x16, channels("l", {8}), kCCTexture2DPixelFormat_I8},
+    {0x17, channels("la", {8, 8}), kCCTexture2DPixelFormat_AI88},
+    {-1, 0, kCCTexture2DPixelFormat_PVRTC2, GL_COMPRESSED_RGB_PVRTC_2BPPV1_IMG},
+    {0x18, 1, kCCTexture2DPixelFormat_PVRTC2, GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG},
+    {-1, 2, kCCTexture2DPixelFormat_PVRTC4, GL_COMPRESSED_RGB_PVRTC_4BPPV1_IMG},
+    {0x19, 3, kCCTexture2DPixelFormat_PVRTC4, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG},
+};
+
+template <class Code>
+const Descriptor* findDescriptor(Code Descriptor::*field, Code code, const CCTexturePVR::Support& support)
+{
+    const Descriptor* found = std::ranges::find(kDescriptors, code, field);
+    if (found == std::end(kDescriptors) || (found->compressedFormat && !support.pvrtc)
+        || (found->isBGRA && !support.bgra))
+        return nullptr;
+    return found;
+}
+
+std::size_t levelSize(const PixelLayout& layout, std::size_t width, std::size_t height)
+{
+    if (!layout.isCompressed())
+        return layout.bytesFor(width * height);
+    // A PVRTC block is 8 bytes and 4 pixels high, and a level has at least 2 x 2 of them.
+    const std::size_t blockWidth = 16 / layout.bitsPerPixel;
+    return std::max<std::size_t>(width / blockWidth, 2) * std::max<std::size_t>(height / 4, 2) * 8;
+}
+
+std::optional<Bytes> readContainer(const std::string& path)
+{
+    if (fileNameHoldsInAnyCase(path, ".ccz"))
+        return ZipUtils::inflateCCZFile(path);
+    if (fileNameHoldsInAnyCase(path, ".gz"))
+        return ZipUtils::inflateGZipFile(CCFileUtils::sharedFileUtils()->fullPathForFilename(path));
+    return ZAVerizuRuza::getFileData(path);
+}
+
+} // namespace
+
+bool CCTexturePVR::initWithContentsOfFile(const std::string& path)
+{
+    std::optional<Bytes> file = readContainer(path);
+    const CCConfiguration& gpu = gpuInfo();
+    return file && initWithData(std::move(*file), {gpu.supportsPVRTC(), gpu.supportsBGRA8888(), gpu.supportsNPOT()});
+}
+
+bool CCTexturePVR::initWithData(Bytes file, const Support& support)
+{
+    m_file = std::move(file);
+    m_levels.clear();
+    const bool isVersion3 = ByteReader(m_file).read<std::uint32_t>() == kVersion3Tag;
+    if (m_file.size() < kHeaderSize || !(isVersion3 ? parseVersion3(support) : parseVersion2(support))) {
+        m_levels.clear();
+        return false;
+    }
+
+    // Drivers disagree on how BGRA is to be uploaded, and all agree on RGBA.
+    if (m_descriptor->isBGRA) {
+        for (std::size_t at = m_levels.front().offset; at < m_levels.back().offset + m_levels.back().size; at += 4)
+            std::swap(m_file[at], m_file[at + 2]);
+    }
+    return true;
+}
+
+bool CCTexturePVR::parseVersion2(const Support& support)
+{
+    ByteReader header(m_file);
+    header.skip(4);
+    const auto height = header.read<std::uint32_t>();
+    const auto width = header.read<std::uint32_t>();
+    header.skip(4);
+    m_descriptor = findDescriptor<int>(&Descriptor::version2Type, header.read<std::uint32_t>() & 0xFF, support);
+    const std::size_t end = kHeaderSize + header.read<std::uint32_t>();
+    header.skip(20);
+    if (header.read<std::uint32_t>() != kVersion2Tag || !m_descriptor || end > m_file.size())
+        return false;
+    if (!support.npot && !(std::has_single_bit(width) && std::has_single_bit(height)))
+        return false;
+
+    for (std::size_t offset = kHeaderSize; offset < end;) {
+        if (!addLevel(width, height, offset, end))
+            return false;
+    }
+    return !m_levels.empty();
+}
+
+bool CCTexturePVR::parseVersion3(const Support& support)
+{
+    ByteReader header(m_file);
+    header.skip(8);
+    m_descriptor = findDescriptor(&Descriptor::version3Format, header.read<std::uint64_t>(), support);
+    header.skip(8);
+    const auto height = header.read<std::uint32_t>();
+    const auto width = header.read<std::uint32_t>();
+    header.skip(12);
+    const auto levelCount = header.read<std::uint32_t>();
+    header.skip(header.read<std::uint32_t>()); // The metadata.
+    if (!header.ok() || !m_descriptor)
+        return false;
+
+    for (std::size_t offset = header.position(); m_levels.size() < levelCount;) {
+        if (!addLevel(width, height, offset, m_file.size()))
+            return false;
+    }
+    return !m_levels.empty();
+}
+
+/// Takes the next level of a picture of this size from the offset on, and moves the offset past it.
+bool CCTexturePVR::addLevel(unsigned width, unsigned height, std::size_t& offset, std::size_t end)
+{
+    if (m_levels.size() == kMaxLevels || !platform::Bitmap::isValidSize(width, height))
+        return false;
+    width = std::max(width >> m_levels.size(), 1u);
+    height = std::max(height >> m_levels.size(), 1u);
+    const std::size_t size = levelSize(*pixelLayout(getFormat()), width, height);
+    if (size > end - offset)
+        return false;
+    m_levels.push_back({width, height, offset, size});
+    offset += size;
+    return true;
+}
+
+CCTexture2DPixelFormat CCTexturePVR::getFormat() const
+{
+    return m_descriptor ? m_descriptor->format : kCCTexture2DPixelFormat_Default;
+}
+
+GlTexture CCTexturePVR::createGLTexture() const
+{
+    if (m_levels.empty() || !fitsInTexture(m_levels[0].width, m_levels[0].height))
+        return {};
+
+    glGetError(); // An earlier error is not this file's.
+    GlTexture texture = makeBoundTexture(m_levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    int index = 0;
+    for (const auto& [width, height, offset, size] : m_levels) {
+        const std::uint8_t* pixels = m_file.data() + offset;
+        if (m_descriptor->compressedFormat)
+            glCompressedTexImage2D(GL_TEXTURE_2D, index, m_descriptor->compressedFormat, width, height, 0, size,
+                                   pixels);
+        else
+            uploadTextureLevel(index, *pixelLayout(getFormat()), width, height, pixels);
+        if (glGetError() != GL_NO_ERROR)
+            return {};
+        ++index;
+    }
+    return texture;
+}
+
+} // namespace curtain

@@ -1,0 +1,206 @@
+#include "platform/linux/text/font_catalog.h"
+
+#include "platform/folders.h"
+
+#include <pango/pangofc-fontmap.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace curtain::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDefaultFamily = "Liberation Sans";
+constexpr const char* kChineseFamily = "WenQuanYi Micro Hei";
+
+/// The phone's own fonts, by how their names begin, and the families that have the same measures.
+constexpr std::pair<std::string_view, const char*> kStandIns[] = {
+    {"helvetica", "Liberation Sans"},
+    {"arial", "Liberation Sans"},
+    {"times", "Liberation Serif"},
+    {"courier", "Liberation Mono"},
+};
+
+/// Names are compared without their blanks and their case.
+std::string folded(std::string name)
+{
+    std::erase(name, ' ');
+    std::transform(name.begin(), name.end(), name.begin(), g_ascii_tolower);
+    return name;
+}
+
+std::set<fs::path> fontFilesIn(const std::string& folder)
+{
+    std::set<fs::path> files;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != end(entry); entry.increment(error)) {
+        const std::string extension = folded(entry->path().extension());
+        if (extension == ".ttf" || extension == ".otf")
+            files.insert(entry->path());
+    }
+    return files;
+}
+
+/// A face and the names that it answers to.
+struct Face {
+    explicit Face(FcPattern* pattern)
+        : description(pango_fc_font_description_from_pattern(pattern, false))
+    {
+        FcChar8* text = nullptr;
+        if (FcPatternGetString(pattern, FC_POSTSCRIPT_NAME, 0, &text) == FcResultMatch)
+            postScriptName = reinterpret_cast<const char*>(text);
+        for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &text) == FcResultMatch; ++i)
+            families.emplace_back(reinterpret_cast<const char*>(text));
+    }
+
+    /// 0 for the face that a bare family name means.
+    int distanceFromRegular() const
+    {
+        return std::abs(pango_font_description_get_weight(description.get()) - PANGO_WEIGHT_NORMAL)
+            + 1000 * (pango_font_description_get_style(description.get()) != PANGO_STYLE_NORMAL)
+            + 1000 * (pango_font_description_get_stretch(description.get()) != PANGO_STRETCH_NORMAL);
+    }
+
+    FontDescription description;
+    std::string fileStem;
+    std::string postScriptName;
+    std::vector<std::string> families;
+};
+
+bool hasFamily(FcPattern* pattern)
+{
+    FcChar8* family = nullptr;
+    return FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch;
+}
+
+/// Each face is known to fontconfig under a family of its own, so that no namesake is taken for it.
+std::vector<Face> registerFontFiles(FcConfig* config, const std::set<fs::path>& files)
+{
+    std::vector<Face> faces;
+    for (const fs::path& file : files) {
+        const FcFontSet* known = FcConfigGetFonts(config, FcSetApplication);
+        const int first = known ? known->nfont : 0;
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
+            continue;
+        known = FcConfigGetFonts(config, FcSetApplication);
+        for (FcPattern* pattern : std::span(known->fonts, known->nfont).subspan(first)) {
+            if (!hasFamily(pattern))
+                continue;
+            const std::string family = "Bundle font " + std::to_string(faces.size());
+            Face& face = faces.emplace_back(pattern);
+            face.fileStem = file.stem();
+            pango_font_description_set_family(face.description.get(), family.c_str());
+            FcPatternDel(pattern, FC_FAMILY);
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        }
+    }
+    return faces;
+}
+
+std::vector<Face> systemFaces(FcConfig* config)
+{
+    std::vector<Face> faces;
+    if (const FcFontSet* installed = FcConfigGetFonts(config, FcSetSystem)) {
+        for (FcPattern* pattern : std::span(installed->fonts, installed->nfont)) {
+            if (hasFamily(pattern))
+                faces.emplace_back(pattern);
+        }
+    }
+    return faces;
+}
+
+/// A name that is taken keeps its face.
+void addNames(std::map<std::string, FontDescription>& names, std::vector<Face> faces)
+{
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const Face& a, const Face& b) { return a.distanceFromRegular() < b.distanceFromRegular(); });
+    const auto add = [&](const std::string& name, const Face& face) {
+        if (!name.empty())
+            names.try_emplace(folded(name), FontDescription(pango_font_description_copy(face.description.get())));
+    };
+    for (const Face& face : faces)
+        add(face.fileStem, face);
+    for (const Face& face : faces)
+        add(face.postScriptName, face);
+    for (const Face& face : faces) {
+        for (const std::string& family : face.families)
+            add(family, face);
+    }
+}
+
+/// Unhinted, so that a text has the width that the font's design gives it, as on the phone.
+Owned<PangoContext> makeContext(FcConfig* config)
+{
+    const Owned<PangoFontMap> fonts(pango_cairo_font_map_new());
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.get()), config);
+
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+
+    Owned<PangoContext> context(pango_font_map_create_context(fonts.get()));
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string("en"));
+    return context;
+}
+
+FontDescription describeStandIn(const std::string& name)
+{
+    FontDescription description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), kDefaultFamily);
+    const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    for (const auto& [prefix, family] : kStandIns) {
+        if (!name.starts_with(prefix))
+            continue;
+        pango_font_description_set_family(description.get(), family);
+        if (has("bold"))
+            pango_font_description_set_weight(description.get(), PANGO_WEIGHT_BOLD);
+        if (has("italic") || has("oblique"))
+            pango_font_description_set_style(description.get(), PANGO_STYLE_ITALIC);
+    }
+    return description;
+}
+
+} // namespace
+
+FontCatalog& FontCatalog::shared()
+{
+    const std::string bundle = folders().bundle;
+    static auto* instance = new FontCatalog(bundle);
+    if (instance->m_bundle != bundle)
+        *instance = FontCatalog(bundle);
+    return *instance;
+}
+
+FontCatalog::FontCatalog(const std::string& bundle)
+    : m_bundle(bundle)
+{
+    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    addNames(m_faces, registerFontFiles(config.get(), fontFilesIn(bundle)));
+    addNames(m_faces, systemFaces(config.get()));
+    m_context = makeContext(config.get());
+}
+
+FontDescription FontCatalog::describe(const Font& font) const
+{
+    const std::string name = folded(fs::path(font.name).stem());
+    const auto known = m_faces.find(name);
+    FontDescription description = known != m_faces.end()
+        ? FontDescription(pango_font_description_copy(known->second.get()))
+        : describeStandIn(name);
+
+    const std::string families =
+        std::string(pango_font_description_get_family(description.get())) + ',' + kDefaultFamily + ',' + kChineseFamily;
+    pango_font_description_set_family(description.get(), families.c_str());
+    pango_font_description_set_absolute_size(description.get(), font.size * PANGO_SCALE);
+    return description;
+}
+
+} // namespace curtain::platform

@@ -1,0 +1,70 @@
+#pragma once
+
+// Measuring and drawing text in the system's and the bundle's fonts. Lengths are in pixels. Main thread only.
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "platform/bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace curtain::platform {
+
+/// The name may be a path: its folder and its extension are dropped. It is looked up among the bundle's .ttf and .otf
+/// files, by file stem, PostScript name and family, and then among the system's fonts. An unknown name gives the
+/// default font, and a character that the font lacks comes from another.
+struct Font {
+    std::string name;
+    float size = 0;
+};
+
+struct TextStyle {
+    enum class Alignment { Left, Center, Right };
+
+    struct Stroke {
+        ccColor3B color;
+        float width = 0;
+    };
+
+    /// Black, at a third of the text's opacity. A positive height of the offset is upward.
+    struct Shadow {
+        CCSize offset;
+        float blur = 0;
+    };
+
+    Alignment alignment = Alignment::Left;
+    ccColor3B color = ccWHITE;
+    /// Outlines the glyphs instead of filling them.
+    std::optional<Stroke> stroke;
+    std::optional<Shadow> shadow;
+};
+
+/// A UTF-8 text broken into lines. Every line is as high as the font says, whatever characters it holds.
+class TextBlock {
+public:
+    /// Wraps at the limit's width, between words where it can. Of each paragraph, the lines that the limit's height
+    /// holds are kept, and at least one. A side that is not positive is no limit.
+    TextBlock(std::string_view text, const Font& font, const CCSize& limit = {});
+    ~TextBlock();
+
+    /// False for a font size that is not positive, and for a size or a text too large for any bitmap.
+    bool isValid() const { return m_lines != nullptr; }
+
+    /// In whole pixels; zero when not valid.
+    CCSize size() const;
+
+    /// Draws onto a premultiplied bitmap, from the top of the box, whose y counts down from the bitmap's top row.
+    [[nodiscard]] bool draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const;
+
+private:
+    struct Lines;
+    std::unique_ptr<Lines> m_lines;
+};
+
+inline CCSize measureText(std::string_view text, const Font& font, const CCSize& limit = {})
+{
+    return TextBlock(text, font, limit).size();
+}
+
+} // namespace curtain::platform

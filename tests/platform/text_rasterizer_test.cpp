@@ -1,0 +1,87 @@
+#include "platform/folders.h"
+#include "platform/text_rasterizer.h"
+#include "support/geometry_checks.h"
+#include "support/scratch_folder.h"
+
+#include <fstream>
+
+namespace curtain::test {
+namespace {
+
+using platform::measureText;
+
+// The widths follow from the published advances, in thousandths of the font size: an "i" is 222 in Helvetica and 278
+// in its bold and in Times, every letter of Courier is 600, and every Chinese character is 1000.
+
+TEST(TextRasterizer, KnowsThePhonesFontsAndFallsBackToTheDefault)
+{
+    const std::pair<const char*, float> widths[] = {
+        {"Helvetica", 222},         {"Arial-BoldMT", 278},        {"Times New Roman", 278},
+        {"Courier", 600},           {"NoSuch-Bold", 222},         {"", 222},
+        {"Liberation Mono", 600},   {"LiberationSans-Bold", 278}, {"a,b:\xff", 222},
+        {"fonts/Courier.ttf", 600},
+    };
+    for (const auto& [name, width] : widths)
+        EXPECT_NEAR(measureText("iiiiiiiiii", {name, 100}).width, width, 1) << name;
+}
+
+TEST(TextRasterizer, FindsABundleFontByFileStemPostScriptNameAndFamily)
+{
+    // A fixed-width font, renamed inside so that it is none of the system's.
+    std::ifstream file("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", std::ios::binary);
+    std::string font(std::istreambuf_iterator<char>(file), {});
+    using namespace std::string_literals;
+    for (const auto& [from, to] : {std::pair("Liber"s, "Decor"s), {"L\0i\0b\0e\0r"s, "D\0e\0c\0o\0r"s}}) {
+        for (std::size_t at = font.find(from); at != std::string::npos; at = font.find(from, at))
+            font.replace(at, from.size(), to);
+    }
+    EXPECT_NEAR(measureText("iiiiiiiiii", {"Title", 100}).width, 222, 1);
+
+    const ScratchFolder bundle;
+    bundle.write("res/fonts/Title.TTF", font);
+    bundle.write("res/fonts/Broken.otf", "not a font");
+    platform::setFolders({.bundle = bundle.path()});
+    for (const char* name : {"fonts/Title.ttf", "DecorationMono", "Decoration Mono"})
+        EXPECT_NEAR(measureText("iiiiiiiiii", {name, 100}).width, 600, 1) << name;
+    EXPECT_NEAR(measureText("iiiiiiiiii", {"Broken", 100}).width, 222, 1);
+}
+
+TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
+{
+    const platform::Font font{"Courier", 20};
+    const float line = measureText("x", font).height;
+    EXPECT_NEAR(line, 23, 1);
+
+    const struct {
+        const char* text;
+        CCSize limit;
+        float width;
+        int lines;
+    } cases[] = {
+        {"one two three", {}, 13 * 12, 1},
+        {"one two three", {100, 0}, 7 * 12, 2},
+        {"unbreakable", {50, 0}, 4 * 12, 3},
+        {"a\n\nbc", {}, 2 * 12, 3},
+        {"", {}, 0, 1},
+        {"欢迎来到游戏世界", {}, 8 * 20, 1},
+        {"欢迎来到游戏世界", {70, 0}, 3 * 20, 3},
+        {"欢迎来到游戏世界", {70, 50}, 3 * 20, 2},
+        {"one two\nthree", {70, 1}, 5 * 12, 2},
+    };
+    for (const auto& [text, limit, width, lines] : cases)
+        EXPECT_TRUE(isNear(measureText(text, font, limit), {width, lines * line}, 1)) << text << " in " << limit;
+}
+
+TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_GT(measureText(std::string_view("a\xff\0\xe4\xb8", 5), {"", 20}).width, 10);
+    EXPECT_GT(measureText("tiny", {"", 1e-9f}, {1e30f, NAN}).height, 0);
+    for (const float size : {0.f, -1.f, 1e9f, NAN})
+        EXPECT_FALSE(platform::TextBlock("a", {"", size}).isValid()) << size;
+    EXPECT_FALSE(platform::TextBlock(std::string(1'000'000, 'a'), {"", 20}).isValid());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+} // namespace
+} // namespace curtain::test
