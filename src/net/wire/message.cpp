@@ -1,14 +1,13 @@
 #include "net/wire/message.h"
 
 #include "net/wire/exceptions.h"
+#include "net/wire/request_id.h"
 
 #include <fmt/core.h>
 
 namespace curtain::net {
 
 namespace {
-
-enum Action { Handshake = 0, Login = 1, JoinRoom = 4, CreateRoom = 6, ChangeRoomPassword = 9, CreateGame = 302 };
 
 std::string readableDump(const TLXObject& content)
 {
@@ -26,14 +25,15 @@ bool Message::carriesSecret() const
 {
     if (targetController != kSystemControllerId)
         return false;
-    switch (id) {
+    using enum RequestId;
+    switch (static_cast<RequestId>(id)) {
     case Handshake:
     case Login:
         return true;
     case JoinRoom:
     case CreateRoom:
-    case ChangeRoomPassword:
-    case CreateGame:
+    case ChangeRoomPasswordState:
+    case CreateTLXGame:
         return !content.getUtfString("p").value_or("").empty();
     default:
         return false;
