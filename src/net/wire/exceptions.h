@@ -16,6 +16,12 @@ public:
     {
     }
 
+    /// For a failure whose name says it all.
+    explicit ClientException(const std::string& name)
+        : ClientException(name, name)
+    {
+    }
+
     const std::string& name() const { return m_name; }
 
 private:

@@ -1,5 +1,7 @@
 #include "net/wire/logger.h"
 
+#include "net/wire/exceptions.h"
+
 #include <fmt/core.h>
 
 #include <cstdio>
@@ -47,6 +49,13 @@ void Logger::log(LogLevel level, std::string_view message)
         systemLog(fmt::format("[TLX - {}]{}", levelName(level), message));
     if (m_enableEventDispatching && m_delegate)
         m_delegate->onDebugMessage(LoggerEvent(std::string(levelName(level)), {{"message", std::string(message)}}));
+}
+
+void logException(std::string_view warning, const std::exception& exception)
+{
+    logger().warn(warning);
+    const auto* named = dynamic_cast<const ClientException*>(&exception);
+    logger().info(named ? fmt::format("{}: {}", named->name(), named->what()) : exception.what());
 }
 
 } // namespace curtain::net

@@ -66,4 +66,18 @@ inline Logger& logger()
     return Logger::getInstance();
 }
 
+/// Logs the warning, and then what the exception says.
+void logException(std::string_view warning, const std::exception& exception);
+
+/// For work that the run loop starts, through which nothing may unwind.
+template <class Action>
+void guarded(std::string_view warning, Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& exception) {
+        logException(warning, exception);
+    }
+}
+
 } // namespace curtain::net

@@ -1,5 +1,6 @@
 #include "net/wire/text_encodings.h"
 
+#include "base/base64.h"
 #include "base/digest.h"
 
 #include <fmt/core.h>
@@ -49,6 +50,23 @@ std::string decodeString(std::string_view text)
         text.remove_prefix(isEscape ? kEscapeLength : 1);
     }
     return decoded;
+}
+
+std::optional<Bytes> decodeBase64(std::string_view text)
+{
+    constexpr std::string_view kSkipped = "\t\n\f\r =";
+    std::string digits;
+    const auto endsInLoneDigit = [&] { return digits.size() % 4 == 1; };
+    for (; !text.empty(); text.remove_prefix(1)) {
+        const bool cutsOffDigit = text.starts_with('=') && !text.starts_with("==") && endsInLoneDigit();
+        if (kBase64Alphabet.find(text.front()) != std::string_view::npos)
+            digits += text.front();
+        else if (cutsOffDigit || kSkipped.find(text.front()) == std::string_view::npos)
+            return std::nullopt;
+    }
+    if (endsInLoneDigit())
+        digits.pop_back();
+    return base64Decode(digits + '=');
 }
 
 } // namespace curtain::net

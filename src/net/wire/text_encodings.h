@@ -2,6 +2,9 @@
 
 // The forms of text that the server asks for.
 
+#include "base/bytes.h"
+
+#include <optional>
 #include <string>
 
 namespace curtain::net {
@@ -14,5 +17,9 @@ std::string encodeString(std::string_view text);
 
 /// Undoes percent-escapes. A plus sign stays one, and so does a percent sign that starts no escape.
 std::string decodeString(std::string_view text);
+
+/// Base64 that fails on a foreign character. White space and padding may stand anywhere, and the bits of an
+/// unfinished byte are dropped.
+std::optional<Bytes> decodeBase64(std::string_view text);
 
 } // namespace curtain::net
