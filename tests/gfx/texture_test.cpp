@@ -1,0 +1,327 @@
+#include "base/autorelease_pool.h"
+#include "base/byte_reader.h"
+#include "base/compression.h"
+#include "base/scheduler.h"
+#include "gfx/configuration.h"
+#include "gfx/gl_state.h"
+#include "gfx/image.h"
+#include "gfx/purge_hooks.h"
+#include "gfx/render_stats.h"
+#include "gfx/texture_cache.h"
+#include "gfx/texture_pvr.h"
+#include "support/files/packed_data.h"
+#include "support/files/test_bundle.h"
+#include "support/gfx/gl_context.h"
+#include "support/hex.h"
+#include "support/log_capture.h"
+#include "support/sample_images.h"
+#include "support/wait.h"
+
+#include <gmock/gmock.h>
+
+namespace curtain::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string fileOf(std::initializer_list<std::size_t> header, ByteView body)
+{
+    Bytes file;
+    for (const std::size_t word : header)
+        appendNumber(file, static_cast<std::uint32_t>(word));
+    return std::string(asText(file)) + std::string(asText(body));
+}
+
+std::string pvr2(unsigned type, unsigned width, unsigned height, const Bytes& body)
+{
+    return fileOf({52, height, width, 0, type, body.size(), 0, 0, 0, 0, 0, 0x21525650, 1}, body);
+}
+
+std::string pvr3(std::uint64_t format, unsigned width, unsigned height, unsigned levels, const Bytes& body,
+                 unsigned metadata = 0)
+{
+    return fileOf({0x03525650, 0, format, format >> 32, 0, 0, height, width, 1, 1, 1, levels, metadata}, body);
+}
+
+constexpr std::uint64_t kPvr3Rgb888 = 0x0008080800626772;
+
+class Textures : public testing::Test {
+protected:
+    ~Textures() override { CCAutoreleasePoolManager::sharedManager()->pop(); }
+
+    static CCTextureCache& cache() { return *CCTextureCache::sharedTextureCache(); }
+
+    /// Draws the texture as it is stored, and reads the pixel at a column and a row from the top.
+    ccColor4B texel(CCTexture2D& texture, int column, int row)
+    {
+        context.clear({0, 0, 0, 0});
+        glStateBlendFunc(kCCBlendFuncDisable);
+        texture.drawAtPoint({5, 7});
+        return pixelWithAlphaAt(5 + column, 7 + texture.getPixelsHigh() - 1 - row);
+    }
+
+    GlContext context;
+    TestBundle bundle;
+    LogCapture log;
+};
+
+TEST_F(Textures, EveryPictureFormatDrawsItsPixelsAndACutFileGivesNothing)
+{
+    useScriptCipher();
+    for (const std::string name : {"quarters.png", "quarters.jpg", "quarters.tiff", "quarters.webp"}) {
+        const Bytes file = sampleImage(name);
+        bundle.write("x.pvr.d/" + name, enciphered(asText(file)));
+        CCTexture2D* texture = cache().addImage("x.pvr.d/" + name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_TRUE(isNear(texel(*texture, 1, 1), {255, 0, 0, 255}, 4)) << name;
+        EXPECT_TRUE(isNear(texel(*texture, 14, 1), {0, 255, 0, 255}, 4)) << name;
+        EXPECT_TRUE(isNear(texel(*texture, 1, 14), {0, 0, 255, 255}, 4)) << name;
+        EXPECT_EQ(texture->hasPremultipliedAlpha(), name.ends_with("png") || name.ends_with("tiff")) << name;
+
+        bundle.write(name, ByteView(file).first(file.size() / 2));
+        EXPECT_FALSE(cache().addImage(name)) << name;
+    }
+    EXPECT_EQ(cache().snapshotTextures()->count(), 4u);
+}
+
+TEST_F(Textures, AnImageIsConvertedToTheDefaultFormat)
+{
+    // The second row is three pixels in, so a wrong row alignment misses it.
+    CCImage image;
+    image.initWithImageData(fromHex("00000000 00000000 00000000 ff8010c0 00000000 00000000"), CCImage::kFmtRawData, 3,
+                            2);
+    const std::pair<const char*, ccColor4B> byFormat[] = {
+        {"RGBA8888", {255, 128, 16, 192}}, {"RGB888", {255, 128, 16, 255}},
+        {"RGB565", {255, 130, 16, 255}},   {"A8", {0, 0, 0, 192}},
+        {"I8", {153, 153, 153, 255}},      {"AI88", {153, 153, 153, 192}},
+        {"RGBA4444", {255, 136, 17, 204}}, {"RGB5A1", {255, 132, 16, 255}},
+        {"RGBA8888", {255, 128, 16, 192}}, {"RGBA8888", {255, 128, 16, 192}},
+        {"RGBA8888", {255, 128, 16, 192}},
+    };
+    for (int format = 0; const auto& [name, color] : byFormat) {
+        CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat(format++));
+        CCTexture2D texture;
+        ASSERT_TRUE(texture.initWithImage(&image));
+        EXPECT_STREQ(texture.stringForFormat(), name);
+        EXPECT_TRUE(isNear(texel(texture, 0, 1), color, 1)) << name;
+    }
+}
+
+TEST_F(Textures, SizesAreInPixelsAndLimitedByTheGpu)
+{
+    const unsigned limit = glInteger(GL_MAX_TEXTURE_SIZE);
+    const auto format = kCCTexture2DPixelFormat_A8;
+    CCTexture2D texture;
+    texture.drawAtPoint({});
+    EXPECT_FALSE(texture.initWithData({}, format, limit + 1, 1, {}));
+    EXPECT_FALSE(texture.initWithData(Bytes(5), format, 3, 2, {}));
+    EXPECT_FALSE(texture.initWithImage(makeRef<CCImage>()));
+    EXPECT_EQ(texture.getName(), 0u);
+
+    CCConfiguration::purgeSharedConfiguration();
+    EXPECT_TRUE(texture.initWithData({}, format, limit, 1, {}));
+
+    renderStats.contentScale = 2;
+    ASSERT_TRUE(texture.initWithData({}, format, 128, 64, {96, 16}));
+    EXPECT_EQ(texture.getContentSize(), CCSize(48, 8));
+    EXPECT_EQ(ccp(texture.getMaxS(), texture.getMaxT()), ccp(0.75f, 0.25f));
+}
+
+TEST_F(Textures, EveryUncompressedPvrLayoutDrawsInBothVersions)
+{
+    const struct {
+        unsigned version2;
+        std::uint64_t version3;
+        const char* pixels;
+        ccColor4B second;
+    } layouts[] = {
+        {0x1A, 0x0808080861726762, "00000000 10203040", {0x30, 0x20, 0x10, 0x40}},
+        {0x12, 0x0808080861626772, "00000000 10203040", {0x10, 0x20, 0x30, 0x40}},
+        {0x10, 0x0404040461626772, "0000 1ff8", {255, 136, 17, 255}},
+        {0x11, 0x0105050561626772, "0000 05fc", {255, 132, 16, 255}},
+        {0x13, 0x0005060500626772, "0000 02fc", {255, 130, 16, 255}},
+        {0x15, kPvr3Rgb888, "000000 102030", {0x10, 0x20, 0x30, 255}},
+        {0x1B, 0x0000000800000061, "00 40", {0, 0, 0, 0x40}},
+        {0x16, 0x000000080000006c, "00 40", {0x40, 0x40, 0x40, 255}},
+        {0x17, 0x000008080000616c, "0000 4080", {0x40, 0x40, 0x40, 0x80}},
+    };
+    for (const auto& [version2, version3, pixels, second] : layouts) {
+        for (const std::string& file : {pvr2(version2, 1, 2, fromHex(pixels)),
+                                        pvr3(version3, 1, 2, 1, fromHex(std::string("ffffff") + pixels), 3)}) {
+            CCTexture2D texture;
+            ASSERT_TRUE(texture.initWithPVRFile(bundle.write("a.pvr", file))) << pixels;
+            EXPECT_TRUE(isNear(texel(texture, 0, 1), second, 1)) << pixels;
+        }
+    }
+}
+
+TEST_F(Textures, APvrFileMayBePackedAndBringsItsMipmaps)
+{
+    // Red at 2 x 2, and green at 1 x 1.
+    const std::string file = pvr3(kPvr3Rgb888, 2, 2, 2, fromHex("ff0000 ff0000 ff0000 ff0000 00ff00"));
+    useScriptCipher();
+    bundle.write("a.PVR.CCZ", cczOf(file));
+    bundle.write("a.pvr.gz", ZipUtils::deflateMemory(asBytes(file), ZipUtils::Wrapper::Gzip));
+    bundle.write("a.pvr", enciphered(file));
+    CCTexture2D::PVRImagesHavePremultipliedAlpha(true);
+    for (const char* name : {"a.PVR.CCZ", "a.pvr.gz", "a.pvr"}) {
+        CCTexture2D* texture = cache().addImage(name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_TRUE(texture->hasMipmaps() && texture->hasPremultipliedAlpha());
+        EXPECT_EQ(texel(*texture, 0, 0), ccc4(255, 0, 0, 255));
+        texture->drawInRect({0, 0, 1, 1});
+        EXPECT_EQ(pixelAt(0, 0), ccc3(0, 255, 0));
+    }
+
+    CCTexture2D* underItsOwnPath = cache().addPVRImage("a.pvr");
+    EXPECT_STREQ(cache().keyForTexture(underItsOwnPath), "a.pvr");
+    EXPECT_EQ(cache().addPVRImage("a.pvr"), underItsOwnPath);
+}
+
+TEST(PvrFile, PvrtcLevelsHaveAtLeastTwoByTwoBlocks)
+{
+    const auto levelSizes = [](const std::string& file, bool pvrtc) {
+        CCTexturePVR pvr;
+        pvr.initWithData(toBytes(file), {.pvrtc = pvrtc});
+        std::vector<std::size_t> sizes;
+        for (const CCTexturePVR::Level& level : pvr.getLevels())
+            sizes.push_back(level.size);
+        return sizes;
+    };
+    EXPECT_THAT(levelSizes(pvr2(0x19, 16, 16, Bytes(256)), true), ElementsAre(128, 32, 32, 32, 32));
+    EXPECT_THAT(levelSizes(pvr3(0, 32, 32, 3, Bytes(352)), true), ElementsAre(256, 64, 32));
+    EXPECT_THAT(levelSizes(pvr2(0x19, 16, 16, Bytes(256)), false), ElementsAre());
+}
+
+TEST_F(Textures, ADamagedPvrFileIsRefused)
+{
+    const std::string sound = pvr2(0x15, 2, 2, Bytes(12));
+    const std::string files[] = {
+        sound.substr(0, 51),
+        sound.substr(0, sound.size() - 1),
+        std::string(sound).replace(44, 1, "X"),
+        pvr2(0x15, 2, 2, Bytes(11)),
+        pvr2(0x15, 2, 2, {}),
+        pvr2(0x15, 0, 2, Bytes(12)),
+        pvr2(0x14, 2, 2, Bytes(12)),
+        pvr2(0x16, 1, 1, Bytes(17)),
+        pvr2(0x16, 65535, 1, Bytes(65535)),
+        pvr3(kPvr3Rgb888, 2, 2, 0, Bytes(12)),
+        pvr3(kPvr3Rgb888, 2, 2, 2, Bytes(12)),
+        pvr3(kPvr3Rgb888, 2, 2, 1, Bytes(12), ~0u),
+        pvr3(kPvr3Rgb888, 1, 1, 17, Bytes(51)),
+        pvr3(0x0808080861626772, 1u << 31, 1u << 31, 1, Bytes(12)),
+    };
+    for (const std::string& file : files)
+        EXPECT_FALSE(cache().addImage(bundle.write("bad.pvr", file))) << &file - files;
+    EXPECT_TRUE(cache().addImage(bundle.write("bad.pvr", sound)));
+}
+
+TEST_F(Textures, AnImageInMemoryIsCachedOnlyUnderAKeyAndOnlyWhenItUploads)
+{
+    CCImage image;
+    EXPECT_FALSE(cache().addUIImage(&image, "key"));
+    EXPECT_FALSE(cache().addUIImage(&image, nullptr));
+    image.initWithImageData(sampleImage("quarters.png"));
+
+    const auto own = Ref<CCTexture2D>::adopt(cache().addUIImage(&image, nullptr));
+    EXPECT_EQ(own->retainCount(), 1u);
+    CCTexture2D* cached = cache().addUIImage(&image, "key");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cache().addUIImage(nullptr, "key"), cached);
+}
+
+TEST_F(Textures, PurgingCachedDataFreesWhatOnlyTheCacheHolds)
+{
+    const Ref<CCTexture2D> used = cache().addImage(sampleImagePath("quarters.png"));
+    const GLuint unused = cache().addImage(sampleImagePath("quarters.jpg"))->getName();
+    runPurgeHooks(Purge::CachedData);
+    EXPECT_EQ(cache().textureForKey(sampleImagePath("quarters.png")), used);
+    EXPECT_FALSE(glIsTexture(unused));
+}
+
+class BackgroundLoads : public Textures {
+protected:
+    BackgroundLoads() { CCTextureCache::setScheduler(scheduler); }
+
+    void request(const std::string& name, const Bytes& file = sampleImage("quarters.png"))
+    {
+        bundle.write(name, file);
+        cache().addImageAsync(name, [this, name, held = target](CCTexture2D* texture) {
+            EXPECT_EQ(texture, cache().textureForKey(name));
+            loaded.push_back(name);
+        });
+    }
+
+    bool runFramesUntilIdle()
+    {
+        return waitUntil([&] {
+            const std::size_t before = loaded.size();
+            scheduler->update(0);
+            EXPECT_LE(loaded.size(), before + 1);
+            return cache().isSingleReference();
+        });
+    }
+
+    Ref<CCScheduler> scheduler = makeRef<CCScheduler>();
+    Ref<CCObject> target = makeRef<CCObject>();
+    std::vector<std::string> loaded;
+};
+
+TEST_F(BackgroundLoads, FinishInOrderOneToAFrameAndFailuresAreDropped)
+{
+    CCImage tooWide;
+    tooWide.initWithImageData(Bytes(4 * 65535), CCImage::kFmtRawData, 65535, 1);
+    ASSERT_TRUE(tooWide.saveToFile(bundle.path("wide.png")));
+
+    request("a.png");
+    request("damaged.png", Bytes(9));
+    request("Photo.JPG");
+    request("b.PNG");
+    request("wide.png", toBytes(bundle.read("wide.png")));
+    request("c.webp", sampleImage("quarters.webp"));
+    request("empty.png", {});
+    EXPECT_THAT(loaded, ElementsAre());
+
+    ASSERT_TRUE(runFramesUntilIdle());
+    EXPECT_THAT(loaded, ElementsAre("a.png", "b.PNG", "c.webp"));
+    EXPECT_EQ(cache().snapshotTextures()->count(), 3u);
+    EXPECT_TRUE(target->isSingleReference());
+
+    request("a.png");
+    EXPECT_EQ(loaded.size(), 4u);
+    EXPECT_TRUE(cache().isSingleReference());
+}
+
+TEST_F(BackgroundLoads, PurgingDropsThePendingOnesEvenFromACallback)
+{
+    const Weak<CCTextureCache> first = &cache();
+    cache().addImageAsync(sampleImagePath("quarters.png"), [&](CCTexture2D*) {
+        CCTextureCache::purgeSharedTextureCache();
+        request("after.png");
+    });
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        request(name);
+
+    ASSERT_TRUE(runFramesUntilIdle());
+    EXPECT_THAT(loaded, ElementsAre("after.png"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(target->isSingleReference());
+}
+
+TEST_F(BackgroundLoads, GoOnAfterTheSchedulerIsEmptiedOrReplaced)
+{
+    request("a.png");
+    scheduler->unscheduleAll();
+    request("b.png");
+    ASSERT_TRUE(runFramesUntilIdle());
+
+    request("c.png");
+    const Ref<CCScheduler> former = std::exchange(scheduler, makeRef<CCScheduler>());
+    CCTextureCache::setScheduler(scheduler);
+    ASSERT_TRUE(runFramesUntilIdle());
+    EXPECT_THAT(loaded, ElementsAre("a.png", "b.png", "c.png"));
+}
+
+} // namespace
+} // namespace curtain::test
