@@ -9,7 +9,7 @@
 #include "gfx/matrix_stack.h"
 #include "gfx/purge_hooks.h"
 #include "gfx/render_stats.h"
-#include "gfx/texture.h"
+#include "gfx/texture_cache.h"
 #include "platform/run_loop.h"
 #include "stage/action_manager.h"
 #include "stage/egl_view.h"
@@ -85,6 +85,7 @@ CCDirector::CCDirector()
     applyConfiguration();
     CCConfiguration::setLoadListener([] { sharedDirector()->applyConfiguration(); });
     m_scheduler->scheduleUpdateForTarget(m_actionManager, kCCPrioritySystem, false);
+    CCTextureCache::setScheduler(m_scheduler);
     CCAutoreleasePoolManager::sharedManager()->push();
 }
 
@@ -419,8 +420,10 @@ CCScheduler* CCDirector::getScheduler() const
 
 void CCDirector::setScheduler(CCScheduler* scheduler)
 {
-    if (scheduler)
-        m_scheduler = scheduler;
+    if (!scheduler)
+        return;
+    CCTextureCache::setScheduler(scheduler);
+    m_scheduler = scheduler;
 }
 
 CCActionManager* CCDirector::getActionManager() const
