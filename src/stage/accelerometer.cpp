@@ -1,10 +1,23 @@
 #include "stage/accelerometer.h"
 
+#include "stage/accelerometer_simulation.h"
+
 namespace curtain {
+
+CCAccelerometer::CCAccelerometer() = default;
+CCAccelerometer::~CCAccelerometer() = default;
+
+int CCAccelerometer::port() const
+{
+    return m_source ? m_source->port() : 0;
+}
 
 void CCAccelerometer::addDelegate(CCAccelerometerDelegate* delegate)
 {
     m_delegate = delegate;
+    if (delegate && !m_source)
+        m_source =
+            std::make_unique<AccelerometerSimulation>(std::bind_front(&CCAccelerometer::dispatchAcceleration, this));
 }
 
 void CCAccelerometer::removeDelegate(CCAccelerometerDelegate* delegate)

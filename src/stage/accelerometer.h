@@ -2,7 +2,11 @@
 
 #include "base/ref.h"
 
+#include <memory>
+
 namespace curtain {
+
+class AccelerometerSimulation;
 
 /// One reading, in units of gravity, with its time in seconds.
 struct CCAcceleration {
@@ -22,7 +26,10 @@ public:
 /// Passes readings to one delegate at a time, which it does not hold. The director owns it.
 class CCAccelerometer {
 public:
-    /// Replaces the delegate. Null stops the readings.
+    CCAccelerometer();
+    ~CCAccelerometer();
+
+    /// Replaces the delegate. Null stops the readings. The first delegate opens the port that readings come from.
     void addDelegate(CCAccelerometerDelegate* delegate);
 
     /// Stops the readings, unless another delegate has taken them over.
@@ -35,7 +42,11 @@ public:
     /// For the source of the readings, whose axes must already be those of the screen.
     void dispatchAcceleration(const CCAcceleration& acceleration);
 
+    /// That port; 0 while it is not open.
+    int port() const;
+
 private:
+    std::unique_ptr<AccelerometerSimulation> m_source;
     Weak<CCAccelerometerDelegate> m_delegate;
     float m_interval = 0;
 };

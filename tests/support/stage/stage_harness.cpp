@@ -1,5 +1,6 @@
 #include "support/stage/stage_harness.h"
 
+#include "base/settings.h"
 #include "gfx/gl_state.h"
 #include "platform/image_codec.h"
 #include "stage/ime_dispatcher.h"
@@ -10,10 +11,10 @@
 namespace curtain::test {
 
 StageHarness::StageHarness(platform::PixelSize size)
-    : m_window({.size = size, .headless = true})
+    : m_surface({.size = size, .headless = true})
 {
     glStateInvalidateCache();
-    view()->setSurface(this);
+    Settings::shared().set("accelerometer.port", 0.0);
     director()->setOpenGLView(view());
     director()->setProjection(kCCDirectorProjection2D);
     freshScene();
@@ -23,7 +24,6 @@ StageHarness::~StageHarness()
 {
     director()->end();
     director()->frameTick();
-    view()->setSurface(nullptr);
 }
 
 CCScene* StageHarness::freshScene()
@@ -60,16 +60,7 @@ void StageHarness::touch(TouchPhase phase, const std::vector<Finger>& fingers)
         const CCPoint pixel = toPixels(point);
         touches.push_back({identity, {pixel.x, view()->getFrameSize().height - pixel.y}});
     }
-    switch (phase) {
-    case TouchPhase::Began:
-        return view()->handleTouchesBegin(touches);
-    case TouchPhase::Moved:
-        return view()->handleTouchesMove(touches);
-    case TouchPhase::Ended:
-        return view()->handleTouchesEnd(touches);
-    case TouchPhase::Cancelled:
-        return view()->handleTouchesCancel(touches);
-    }
+    m_surface.handleTouches(phase, touches);
 }
 
 void StageHarness::tap(const CCPoint& point)
@@ -112,19 +103,6 @@ bool StageHarness::saveScreenshot(const std::filesystem::path& file) const
     const std::optional<Bytes> png = platform::encodePng(screenshot(), false);
     std::ofstream out(file, std::ios::binary);
     return png && out.write(reinterpret_cast<const char*>(png->data()), std::ssize(*png)).flush();
-}
-
-CCSize StageHarness::surfaceSize() const
-{
-    return CCSize(m_window.size().width, m_window.size().height);
-}
-
-void StageHarness::setKeyboardOpen(bool open)
-{
-    if (open)
-        m_window.startTextInput();
-    else
-        m_window.stopTextInput();
 }
 
 } // namespace curtain::test

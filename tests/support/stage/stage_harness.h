@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/color.h"
-#include "platform/window.h"
 #include "stage/director.h"
-#include "stage/egl_view.h"
+#include "stage/eagl_view.h"
 #include "stage/scene.h"
 
 #include <filesystem>
@@ -15,7 +14,7 @@ namespace curtain::test {
 /// A headless view and a director with the 2D projection, running an empty scene, whose frames come only on request.
 /// Places are in the scene's coordinates, from the bottom left corner. There is one harness at a time.
 /// Every frame empties the autorelease pool, so hold a Ref to whatever is not in the scene.
-class StageHarness : private ViewSurface {
+class StageHarness {
 public:
     using TouchPhase = platform::TouchPhase;
 
@@ -33,7 +32,7 @@ public:
     CCDirector* director() const { return CCDirector::sharedDirector(); }
     CCEGLView* view() const { return CCEGLView::sharedOpenGLView(); }
     CCScene* scene() const { return director()->getRunningScene(); }
-    platform::Window& window() { return m_window; }
+    platform::Window& window() { return m_surface.window(); }
 
     /// Drops every scene and runs a new, empty one, which takes a frame of no time.
     CCScene* freshScene();
@@ -66,25 +65,20 @@ public:
     void pressKey(int key = kTypeBackClicked);
     void typeText(const std::string& text);
     void deleteBackward();
-    bool isKeyboardOpen() const { return m_window.isTakingText(); }
+    bool isKeyboardOpen() const { return m_surface.window().isTakingText(); }
 
     // What the last frame drew.
     ccColor3B pixelAt(float x, float y) const;
     ccColor3B pixelAt(const CCPoint& point) const { return pixelAt(point.x, point.y); }
-    platform::Bitmap screenshot() const { return m_window.readFrame(); }
+    platform::Bitmap screenshot() const { return m_surface.window().readFrame(); }
     /// As PNG. False when the file could not be written.
     bool saveScreenshot(const std::filesystem::path& file) const;
 
 private:
-    CCSize surfaceSize() const override;
-    void swapBuffers() override { m_window.swapBuffers(); }
-    void setKeyboardOpen(bool open) override;
-    void setNeedsLayout() override {}
-
     /// In pixels from the bottom left corner.
     CCPoint toPixels(const CCPoint& point) const;
 
-    platform::Window m_window;
+    EAGLView m_surface;
 };
 
 } // namespace curtain::test
