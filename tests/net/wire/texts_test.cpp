@@ -71,5 +71,14 @@ TEST(TextEncodings, DigestAndEscapes)
     EXPECT_EQ(decodeString("a%7cb+%C3%A9%zz%4"), "a|b+é%zz%4");
 }
 
+TEST(TextEncodings, Base64SkipsOnlyWhiteSpaceAndPadding)
+{
+    EXPECT_EQ(decodeBase64("QUJD\nRA=="), toBytes("ABCD"));
+    EXPECT_EQ(decodeBase64("QU=JD RA"), toBytes("ABCD"));
+    EXPECT_EQ(decodeBase64("QUJDR"), toBytes("ABC"));
+    for (const char* bad : {"QU*JD", "QUJDR=", "QUJDé"})
+        EXPECT_EQ(decodeBase64(bad), std::nullopt) << bad;
+}
+
 } // namespace
 } // namespace curtain::test
