@@ -1,7 +1,9 @@
 #include "gfx/configuration.h"
 
 #include "base/boxed.h"
+#include "base/dictionary.h"
 #include "base/settings.h"
+#include "files/property_list.h"
 #include "gfx/gl.h"
 
 namespace curtain {
@@ -134,6 +136,20 @@ void CCConfiguration::setObject(std::string_view key, CCObject* value)
 {
     if (value)
         m_values[std::string(key)] = value;
+}
+
+void CCConfiguration::loadConfigFile(const std::string& name)
+{
+    const CCDictionary* file = createDictionaryWithContentsOfFile(name);
+    const auto* metadata = file ? file->get<CCDictionary>("metadata") : nullptr;
+    const auto* format = metadata ? metadata->get<CCString>("format") : nullptr;
+    const auto* data = format && format->intValue() == 1 ? file->get<CCDictionary>("data") : nullptr;
+    if (!data)
+        return;
+    for (const CCDictElement& entry : *data)
+        m_values.try_emplace(entry.getStrKey(), entry.getObject());
+    if (loadListener)
+        loadListener();
 }
 
 } // namespace curtain

@@ -45,6 +45,9 @@ public:
     /// Null changes nothing.
     void setObject(std::string_view key, CCObject* value);
 
+    /// Adds the "data" of a property list in format 1. Values that are there already win.
+    void loadConfigFile(const std::string& name);
+
     /// Scripts call this, and expect no output.
     void dumpInfo() const {}
 

@@ -1,0 +1,30 @@
+#include "app/binding_openers.h"
+#include "script/host/lua_engine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace curtain {
+namespace {
+
+constexpr int kCallsPerRun = 10'000;
+
+/// Times a statement of Lua. `layer` is two classes below the one that has `setPosition`.
+void luaCall(benchmark::State& state, const std::string& statement)
+{
+    useAllBindings();
+    CCScriptEngineHolder::sharedHolder()->setScriptEngine(CCLuaEngine::sharedEngine());
+    CCLuaStack& stack = *CCLuaEngine::currentStack();
+    lua_register(stack.luaState(), "empty", [](lua_State*) { return 0; });
+    stack.executeString("local empty, layer = empty, CCLayerColor:create()\n"
+                        "layer:retain()\n"
+                        "function run() for i = 1, "
+                        + std::to_string(kCallsPerRun) + " do " + statement + " end end");
+    while (state.KeepRunningBatch(kCallsPerRun))
+        stack.executeGlobalFunction("run");
+    CCScriptEngineHolder::purgeSharedHolder();
+}
+BENCHMARK_CAPTURE(luaCall, emptyFunction, "empty(layer, i, i)");
+BENCHMARK_CAPTURE(luaCall, setPosition, "layer:setPosition(i, i)");
+
+} // namespace
+} // namespace curtain

@@ -1,0 +1,5 @@
+-- The showcase: one small screen for each part of the client. SHOWCASE_SCREEN=name opens that screen directly.
+
+local showcase = require("showcase")
+
+CCDirector:sharedDirector():runWithScene(showcase.scene(os.getenv("SHOWCASE_SCREEN") or require("screens")[1]))

@@ -1,0 +1,4 @@
+-- The modules of screens/, in the order of the front menu. Each answers {title = "...", build = function(root) end}.
+return {
+    "nodes",
+}

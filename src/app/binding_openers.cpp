@@ -1,0 +1,110 @@
+#include "app/binding_openers.h"
+
+#include "script/host/lua_stack.h"
+
+namespace curtain {
+
+// Values, objects and services
+void bindObject(Module& lua);
+void bindColors(Module& lua);
+void bindGeometry(Module& lua);
+void bindGfxRecords(Module& lua);
+
+// The stage
+void bindNode(Module& lua);
+void bindLayers(Module& lua);
+void bindDirector(Module& lua);
+
+// Textures, sprites and labels
+
+// Actions
+
+// Menus and drawing
+
+// Grid effects and transitions
+
+// Particles
+
+// Tile maps
+
+// Sound
+
+// Controls
+
+// Views and text nodes
+
+// Widgets
+
+// Editor documents
+
+// Armatures, scene files and timelines
+
+// The skeletal-animation kit
+
+// The helper toolkit
+
+// Physics
+
+// Filters
+
+// Network, crypto and phone extras
+
+// The shell
+
+void useAllBindings()
+{
+    // A class comes after its base.
+    // clang-format off
+    static constexpr BindingOpener kOpeners[] = {
+        // Values, objects and services
+        bindObject,
+        bindColors,
+        bindGeometry,
+        bindGfxRecords,
+
+        // The stage
+        bindNode,
+        bindLayers,
+        bindDirector,
+
+        // Textures, sprites and labels
+
+        // Actions
+
+        // Menus and drawing
+
+        // Grid effects and transitions
+
+        // Particles
+
+        // Tile maps
+
+        // Sound
+
+        // Controls
+
+        // Views and text nodes
+
+        // Widgets
+
+        // Editor documents
+
+        // Armatures, scene files and timelines
+
+        // The skeletal-animation kit
+
+        // The helper toolkit
+
+        // Physics
+
+        // Filters
+
+        // Network, crypto and phone extras
+
+        // The shell
+    };
+    // clang-format on
+    CCLuaStack::setBindingOpeners(kOpeners);
+}
+
+} // namespace curtain

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace curtain {
+
+/// Tells the script host which bindings every new Lua state gets.
+void useAllBindings();
+
+} // namespace curtain

@@ -1,0 +1,272 @@
+#include "script/binder/box.h"
+
+#include "base/autorelease_pool.h"
+
+#include <new>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace curtain::binder {
+
+namespace {
+
+// The addresses of these are the registry keys of three tables.
+char objectBoxes; // object address -> user datum
+char serviceBoxes; // service address -> user datum
+char viewOwners; // view (weak) -> the user datum that it looks into
+
+struct KnownTypes {
+    std::unordered_map<std::type_index, const ScriptType*> byClass;
+    std::unordered_map<std::string_view, const ScriptType*> byName;
+};
+
+KnownTypes& knownTypes()
+{
+    static auto* types = new KnownTypes;
+    return *types;
+}
+
+/// Tells a box from the bytes of a foreign user datum.
+std::uintptr_t sealOf(const void* box)
+{
+    return reinterpret_cast<std::uintptr_t>(box) ^ reinterpret_cast<std::uintptr_t>(&objectBoxes);
+}
+
+void pushKey(lua_State* L, const void* address)
+{
+    lua_pushlightuserdata(L, const_cast<void*>(address));
+}
+
+void pushRegistered(lua_State* L, const void* key)
+{
+    pushKey(L, key);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+/// Pops the value on top into the registry.
+void storeRegistered(lua_State* L, const void* key)
+{
+    pushKey(L, key);
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+const void* metatableKey(const ScriptType& type, bool constant)
+{
+    return reinterpret_cast<const char*>(&type) + constant;
+}
+
+/// To tolua++ a user datum's environment is its peer table, and the registry means that it has none.
+void dropPeer(lua_State* L)
+{
+    lua_pushvalue(L, LUA_REGISTRYINDEX);
+    lua_setfenv(L, -2);
+}
+
+Box* pushBox(lua_State* L, void* pointer, const ScriptType& type, Box::Kind kind, bool constant = false,
+             std::size_t extra = 0)
+{
+    void* memory = lua_newuserdata(L, sizeof(Box) + extra);
+    auto* box = new (memory) Box{pointer, sealOf(memory), &type, nullptr, 0, kind, constant};
+    pushMetatable(L, type, constant);
+    lua_setmetatable(L, -2);
+    dropPeer(L);
+    return box;
+}
+
+/// Pushes the one box that `table` keeps for the address, making it on first use. Nil once the tables are closed.
+Box* pushSharedBox(lua_State* L, const void* table, void* address, const ScriptType& type, Box::Kind kind)
+{
+    luaL_checkstack(L, 4, "no room for an object");
+    pushRegistered(L, table);
+    if (lua_isnil(L, -1))
+        return nullptr;
+
+    pushKey(L, address);
+    lua_rawget(L, -2);
+    Box* box = toBox(L, -1);
+    if (box) {
+        retypeBox(L, type);
+    } else {
+        lua_pop(L, 1);
+        box = pushBox(L, address, type, kind);
+        pushKey(L, address);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_remove(L, -2);
+    return box;
+}
+
+void emptySharedBox(lua_State* L, const void* table, const void* address)
+{
+    const LuaStackGuard guard(L);
+    pushRegistered(L, table);
+    if (lua_isnil(L, -1))
+        return;
+
+    pushKey(L, address);
+    lua_rawget(L, -2);
+    if (Box* box = toBox(L, -1)) {
+        box->pointer = nullptr;
+        dropPeer(L);
+        pushKey(L, address);
+        lua_pushnil(L);
+        lua_rawset(L, -4);
+    }
+}
+
+} // namespace
+
+Box* toBox(lua_State* L, int index)
+{
+    // A light user datum has length 0.
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    return box && lua_objlen(L, index) >= sizeof(Box) && box->seal == sealOf(box) ? box : nullptr;
+}
+
+Box* toInstance(lua_State* L, int index)
+{
+    if (Box* box = toBox(L, index))
+        return box;
+    if (!lua_istable(L, index))
+        return nullptr;
+
+    const int place = index < 0 ? lua_gettop(L) + index + 1 : index;
+    lua_getfield(L, place, ".c_instance");
+    Box* box = toBox(L, -1);
+    if (box)
+        lua_replace(L, place);
+    else
+        lua_pop(L, 1);
+    return box;
+}
+
+Box* toluafix_push_object(lua_State* L, CCObject* object, const ScriptType& declared)
+{
+    if (!object) {
+        lua_pushnil(L);
+        return nullptr;
+    }
+    const auto& byClass = knownTypes().byClass;
+    const auto own = byClass.find(typeid(*object));
+    const ScriptType& type = own != byClass.end() ? *own->second : declared.name ? declared : scriptType<CCObject>;
+    object->exposeToScripts();
+    return pushSharedBox(L, &objectBoxes, object, type, Box::Kind::Object);
+}
+
+void toluafix_remove_object(lua_State* L, CCObject* object)
+{
+    emptySharedBox(L, &objectBoxes, object);
+}
+
+void toluafix_register_type_name(const std::type_info& native, const ScriptType& type)
+{
+    knownTypes().byClass.emplace(native, &type);
+    knownTypes().byName.emplace(type.name, &type);
+}
+
+const ScriptType* findScriptType(std::string_view name)
+{
+    const auto found = knownTypes().byName.find(name);
+    return found == knownTypes().byName.end() ? nullptr : found->second;
+}
+
+void* pushValueBox(lua_State* L, const ScriptType& type, std::size_t size)
+{
+    Box* box = pushBox(L, nullptr, type, Box::Kind::Value, false, size);
+    return box->pointer = box + 1;
+}
+
+void pushView(lua_State* L, void* record, const ScriptType& type, bool constant, int ownerIndex)
+{
+    pushBox(L, record, type, Box::Kind::View, constant)->owner = toBox(L, ownerIndex);
+    pushRegistered(L, &viewOwners);
+    lua_pushvalue(L, -2);
+    lua_pushvalue(L, ownerIndex);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+void pushService(lua_State* L, void* service, const ScriptType& type)
+{
+    if (service)
+        pushSharedBox(L, &serviceBoxes, service, type, Box::Kind::Service);
+    else
+        lua_pushnil(L);
+}
+
+void forgetService(lua_State* L, const void* service)
+{
+    emptySharedBox(L, &serviceBoxes, service);
+}
+
+void retypeBox(lua_State* L, const ScriptType& type)
+{
+    Box* box = toBox(L, -1);
+    if (box->type->isA(type))
+        return;
+    box->type = &type;
+    pushMetatable(L, type);
+    lua_setmetatable(L, -2);
+}
+
+void destroyValue(Box& box)
+{
+    void* record = std::exchange(box.pointer, nullptr);
+    if (record && box.type->destroy)
+        box.type->destroy(record);
+}
+
+bool takeScriptReference(Box& box)
+{
+    if (box.references == 0)
+        return CCAutoreleasePoolManager::sharedManager()->removeObject(static_cast<CCObject*>(box.pointer));
+    --box.references;
+    return true;
+}
+
+void storeMetatable(lua_State* L, const ScriptType& type, bool constant)
+{
+    storeRegistered(L, metatableKey(type, constant));
+}
+
+void pushMetatable(lua_State* L, const ScriptType& type, bool constant)
+{
+    pushRegistered(L, metatableKey(type, constant));
+}
+
+void openBoxTables(lua_State* L)
+{
+    for (const void* key : {&objectBoxes, &serviceBoxes}) {
+        lua_newtable(L);
+        storeRegistered(L, key);
+    }
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    storeRegistered(L, &viewOwners);
+}
+
+void closeBoxTables(lua_State* L)
+{
+    std::vector<CCObject*> references;
+    pushRegistered(L, &objectBoxes);
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+        if (Box* box = toBox(L, -1))
+            references.insert(references.end(), box->references,
+                              static_cast<CCObject*>(std::exchange(box->pointer, nullptr)));
+    }
+    lua_pop(L, 1);
+    lua_pushnil(L);
+    storeRegistered(L, &objectBoxes);
+
+    for (CCObject* object : references)
+        object->release();
+}
+
+} // namespace curtain::binder

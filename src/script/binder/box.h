@@ -1,0 +1,103 @@
+#pragma once
+
+// How native values stand in Lua: every one is a user datum that begins with a Box.
+
+#include "base/object.h"
+#include "script/lua_api.h"
+
+#include <cstdint>
+#include <string_view>
+#include <typeinfo>
+
+namespace curtain::binder {
+
+/// What the binder knows of one native type. It is filled in when the type is bound.
+struct ScriptType {
+    const char* name = nullptr;
+    const ScriptType* base = nullptr;
+    /// Engine classes only: whether an object is of this class.
+    bool (*holds)(CCObject*) = nullptr;
+    /// Records only, and only those that need it.
+    void (*destroy)(void*) = nullptr;
+    bool hasVariables = false;
+
+    bool isA(const ScriptType& other) const
+    {
+        const ScriptType* type = this;
+        while (type && type != &other)
+            type = type->base;
+        return type != nullptr;
+    }
+};
+
+template <class T>
+inline constinit ScriptType scriptType;
+
+struct Box {
+    enum class Kind : std::uint8_t {
+        Object, ///< An engine object. It has one box, which stays anchored until the object dies.
+        Value, ///< A record that lives in the user datum, right behind the box.
+        View, ///< A record inside the value of another box.
+        Service, ///< A shared instance that is no engine object.
+    };
+
+    /// First, where tolua++ expects it. An engine object travels as its CCObject. Null once the value is gone.
+    void* pointer;
+    std::uintptr_t seal;
+    const ScriptType* type;
+    const Box* owner;
+    /// How many of an engine object's references are the scripts' own.
+    unsigned references;
+    Kind kind;
+    bool constant;
+
+    /// The native value, or null when it or its owner is gone.
+    void* target() const { return !owner || owner->target() ? pointer : nullptr; }
+};
+
+/// The box at a stack index; null for any other value.
+Box* toBox(lua_State* L, int index);
+
+/// The same, but a table that stands for an instance by its ".c_instance" is first replaced by that instance.
+Box* toInstance(lua_State* L, int index);
+
+/// Pushes the object as its own class when that is bound, else as `declared`. Null pushes nil and answers null.
+Box* toluafix_push_object(lua_State* L, CCObject* object, const ScriptType& declared);
+
+/// Empties the box of an object that is dying, and drops the fields that scripts put on it.
+void toluafix_remove_object(lua_State* L, CCObject* object);
+
+/// Makes the type known by its name, and by its native class to toluafix_push_object.
+void toluafix_register_type_name(const std::type_info& native, const ScriptType& type);
+const ScriptType* findScriptType(std::string_view name);
+
+/// Pushes a new record, and answers the room in which the caller must construct it at once.
+void* pushValueBox(lua_State* L, const ScriptType& type, std::size_t size);
+
+/// Pushes a view of a record inside the value at `ownerIndex`, and keeps that value from being collected meanwhile.
+void pushView(lua_State* L, void* record, const ScriptType& type, bool constant, int ownerIndex);
+
+/// Pushes a shared instance, always as the same user datum. Call forgetService before destroying one.
+void pushService(lua_State* L, void* service, const ScriptType& type);
+void forgetService(lua_State* L, const void* service);
+
+/// Shows the box on top of the stack as another type, unless that is its own or one of its bases.
+void retypeBox(lua_State* L, const ScriptType& type);
+
+/// Destroys the record of a value box.
+void destroyValue(Box& box);
+
+/// Takes over a reference that is the scripts' to end: one of their own, else one of the autorelease pool's.
+/// False when there is none. That way no script can destroy an object under those that hold it.
+bool takeScriptReference(Box& box);
+
+/// The metatables of a type and of its "const" form, which hold its functions.
+void storeMetatable(lua_State* L, const ScriptType& type, bool constant);
+void pushMetatable(lua_State* L, const ScriptType& type, bool constant = false);
+
+void openBoxTables(lua_State* L);
+
+/// Before the state is closed: empties every object's box, and ends the references that scripts still hold.
+void closeBoxTables(lua_State* L);
+
+} // namespace curtain::binder

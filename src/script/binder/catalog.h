@@ -1,0 +1,25 @@
+#pragma once
+
+#include "script/binder/dispatch.h"
+
+#include <map>
+#include <string_view>
+
+namespace curtain::binder {
+
+/// Everything that has been bound in one Lua state. It owns the functions, so it must outlive the state.
+class Catalog {
+public:
+    /// The class or table (empty for the globals), and the name in it.
+    using Place = std::pair<std::string_view, std::string_view>;
+
+    std::map<std::pair<Place, Function::Role>, Function> functions;
+    std::map<Place, double> constants;
+    /// The types that have a class table, by the place of that table.
+    std::map<Place, const ScriptType*> classes;
+};
+
+/// Opens tolua++ in a new state, with what the binder adds to it.
+void openBinder(lua_State* L);
+
+} // namespace curtain::binder

@@ -1,0 +1,97 @@
+#pragma once
+
+// What a bound function is at run time. Tests, overloads and error texts are plain code over these records; the only
+// code made for each function is its Invoker.
+
+#include "script/binder/box.h"
+
+#include <vector>
+
+namespace curtain::binder {
+
+inline constexpr std::size_t kMaxParameters = 16;
+
+/// What a script may give for a parameter.
+enum class Form : std::uint8_t {
+    Number,
+    NumberOut, ///< A number that is pushed back after the result.
+    Boolean,
+    Text,
+    Pointer, ///< An engine object, or a record or service by its address.
+    Record,
+    Handler,
+    Table,
+    Any,
+    Rest, ///< Whatever follows, if anything.
+    State, ///< Nothing: the calling Lua state.
+};
+
+/// One converted argument. Which member is set depends on the parameter's form.
+struct Argument {
+    double number;
+    float output;
+    bool flag;
+    bool present;
+    int index;
+    void* pointer;
+    const char* text;
+    std::size_t length;
+};
+
+struct Parameter {
+    Form form;
+    const ScriptType* type = nullptr;
+    bool optional = false;
+    bool nullable = false;
+    bool constant = false; ///< Errors name the type's "const" form.
+    bool plain = false; ///< A "const" view is refused.
+    bool echoed = false;
+    Argument fallback{};
+};
+
+struct Overload;
+
+struct Call {
+    lua_State* L;
+    const Overload* overload;
+    void* self;
+    Argument arguments[kMaxParameters];
+};
+
+/// Calls the native operation, pushes its results and answers their number.
+using Invoker = int (*)(Call&);
+
+struct Overload {
+    Invoker invoke;
+    std::vector<Parameter> parameters;
+    /// What stands at stack index 1.
+    enum class Receiver : std::uint8_t { None, ClassTable, Self } receiver;
+    const ScriptType* result = nullptr;
+    const char* nativeName = nullptr;
+    bool constantSelf = false;
+    bool resultIsView = false;
+    bool resultIsOwned = false;
+};
+
+/// Everything under one name in one table.
+struct Function {
+    enum class Role : std::uint8_t { Function, Getter, Setter };
+
+    /// The name in error texts.
+    const char* name = nullptr;
+    const ScriptType* owner = nullptr;
+    Role role = Role::Function;
+    /// In the order tried. The last one tried reports the error.
+    std::vector<Overload> overloads;
+};
+
+/// Runs the function on the arguments of the current Lua call.
+int dispatch(lua_State* L, const Function& function);
+
+/// The function must outlive the state.
+void pushFunction(lua_State* L, const Function& function);
+
+/// The bound function at a stack index; null for any other value.
+const Function* toFunction(lua_State* L, int index);
+
+} // namespace curtain::binder

@@ -1,0 +1,104 @@
+#include "base/array.h"
+#include "base/boxed.h"
+#include "script/host/call_script.h"
+#include "stage/node.h"
+#include "support/script/script_test.h"
+
+namespace curtain::test {
+namespace {
+
+class LuaStackTest : public ScriptTest {
+protected:
+    ScriptHandler handler(const std::string& function)
+    {
+        lua_State* L = stack().luaState();
+        const LuaStackGuard guard(L);
+        EXPECT_EQ(luaL_dostring(L, ("return " + function).c_str()), 0);
+        return ScriptHandler(toluafix_store_function_refid(L, -1));
+    }
+};
+
+TEST_F(LuaStackTest, CallsAnswerAnIntegerAndLeaveTheStackAsItWas)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"function(a, b) return a + b end", 3},  {"function() return true end", 1}, {"function() return {} end", 0},
+        {"function() return 1e20 end", INT_MAX}, {"function() error('no') end", 0}, {"'no function'", 0},
+    };
+    stack().pushString("the caller's");
+    for (const auto& [function, result] : cases) {
+        EXPECT_EQ(stack().call(handler(function).id(), 1, 2.9), result) << function;
+        EXPECT_EQ(lua_gettop(stack().luaState()), 1) << function;
+    }
+    EXPECT_EQ(takeErrors(), 1);
+}
+
+TEST_F(LuaStackTest, ErrorsGoToTheScriptsOwnReporter)
+{
+    run("function __G__TRACKBACK__(message) reported = message end");
+    stack().executeString("error('fell', 0)");
+    EXPECT_EQ(eval("reported"), "fell");
+    EXPECT_FALSE(log.contains("[LUA ERROR]"));
+    EXPECT_EQ(takeErrors(), 1);
+}
+
+TEST_F(LuaStackTest, ValuesArriveWhole)
+{
+    const CCLuaValueDict value{{"text", std::string("a\0b", 3)},
+                               {"time", 1234567890.125},
+                               {"list", CCLuaValueArray{1, true, CCLuaValue(CCNode::create())}}};
+    callScript(handler("function(value) got = value end"), value);
+    run(R"(expect.equal({got.text, got.time, got.list[2], tolua.type(got.list[3])},
+                        {"a\0b", 1234567890.125, true, "CCNode"}))");
+}
+
+TEST_F(LuaStackTest, SeveralResultsComeLastFirst)
+{
+    CCArray* results = CCArray::create();
+    EXPECT_EQ(stack().executeFunctionReturnArray(handler("function() return 4, 'x' end").id(), 0, 2, results), 1);
+    ASSERT_EQ(results->count(), 2u);
+    EXPECT_EQ(dynamic_cast<CCString&>(*results->objectAtIndex(0)).text(), "x");
+    EXPECT_EQ(dynamic_cast<CCDouble&>(*results->objectAtIndex(1)).getValue(), 4);
+}
+
+TEST_F(LuaStackTest, HandlersEndWithWhatHoldsThem)
+{
+    const int before = countScriptHandlers(stack().luaState());
+    run(R"(
+        local node = CCNode:create()
+        node:addNodeEventListener(0, print)
+        stage.step()
+        pcall(node.addNodeEventListener, node, 0, print)
+    )");
+    EXPECT_EQ(countScriptHandlers(stack().luaState()), before);
+}
+
+TEST_F(LuaStackTest, AReloadForgetsHandlersAndMeetsObjectsAnew)
+{
+    auto node = makeRef<CCNode>();
+    const ScriptHandler stale = handler("function(node) node:retain() return 1 end");
+    EXPECT_EQ(callScript(stale, node), 1);
+
+    startEngine();
+    EXPECT_EQ(node->retainCount(), 1u);
+    EXPECT_EQ(callScript(stale, node), 0);
+    callScript(handler("function(node) kept = node end"), node);
+    node = nullptr;
+    run(R"(expect.error("invalid 'self'", kept.getTag, kept))");
+}
+
+TEST_F(LuaStackTest, TheDebuggerGetsItsArgumentsAsValues)
+{
+    run("package.preload.ldt_debugger = function() return function(...) given = {...} end end");
+    stack().connectDebugger(1, "", 0, "');os.exit(9)--", "work");
+    run(R"(expect.equal(given, {"127.0.0.1", 10000, "');os.exit(9)--", nil, nil, "work"}))");
+}
+
+TEST_F(LuaStackTest, PrintWritesOneLineWithItsTime)
+{
+    run("print('a', 1, nil, true, {})");
+    EXPECT_TRUE(log.contains("Curtain: ["));
+    EXPECT_TRUE(log.contains("] a  1  nil  true  table"));
+}
+
+} // namespace
+} // namespace curtain::test

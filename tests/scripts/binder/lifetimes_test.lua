@@ -1,0 +1,65 @@
+test("a destroyed object says so", function()
+    local node = CCNode:create()
+    local color = node:getColor()
+    stage.step()
+    assert(tolua.isnull(node))
+    expect.error("invalid 'self' in function 'getTag'", node.getTag, node)
+    expect.error("invalid 'self' in accessing variable 'r'", function() return color.r end)
+    expect.error("destroyed", function() stage.scene():addChild(node) end)
+end)
+
+test("retain keeps an object until release", function()
+    local node = CCNode:create()
+    node:retain()
+    stage.step()
+    expect.equal(node:retainCount(), 1)
+    node:release()
+    assert(tolua.isnull(node))
+end)
+
+test("no number of releases destroys a node under its parent", function()
+    local node = CCNode:create()
+    stage.scene():addChild(node)
+    for _ = 1, 3 do
+        node:release()
+        node:autorelease()
+    end
+    stage.step()
+    expect.equal(node:getParent(), stage.scene())
+end)
+
+test("an object that a script makes is the script's to delete", function()
+    local camera = CCCamera()
+    stage.step()
+    collectgarbage()
+    assert(not tolua.isnull(camera))
+    camera:delete()
+    assert(tolua.isnull(camera))
+end)
+
+test("a result is a copy, and a field is a view that keeps its record", function()
+    local node = CCNode:create()
+    node:setContentSize(30, 20)
+    node:getContentSize().width = 1
+    local size = node:getBoundingBox().size
+    collectgarbage()
+    expect.equal(size, {width = 30, height = 20})
+
+    local rect = CCRect(1, 2, 3, 4)
+    rect.origin.x = 9
+    expect.equal(rect:getMinX(), 9)
+    expect.error("invalid type in variable assignment.\n     value is 'string'; 'number' expected.", function()
+        rect.origin.x = "far"
+    end)
+end)
+
+test("a deleted record is unusable, and a view cannot be deleted", function()
+    local color = ccc3(1, 2, 3)
+    color:delete()
+    expect.error("invalid 'self'", function() return color.r end)
+    expect.error("invalid 'self' in function 'delete'", color.delete, color)
+    collectgarbage()
+
+    local view = stage.scene():getColor()
+    expect.error("belongs to something else", view.delete, view)
+end)
