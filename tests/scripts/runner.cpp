@@ -12,7 +12,7 @@ std::filesystem::path file;
 
 TEST_F(ScriptTest, Cases)
 {
-    CCFileUtils::sharedFileUtils()->addSearchPath(file.parent_path());
+    CCFileUtils::sharedFileUtils()->addSearchPath(file.parent_path() / "");
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     stack().executeScriptFile(file);
 }

@@ -94,7 +94,7 @@ ScriptTest::ScriptTest()
 {
     current = this;
     useAllBindings();
-    for (const char* folder : {"tests/support/data", "examples/showcase"})
+    for (const char* folder : {"tests/support/data/", "examples/showcase/"})
         CCFileUtils::sharedFileUtils()->addSearchPath(sourcePath(folder));
     startEngine();
 }
