@@ -16,6 +16,7 @@ void bindLayers(Module& lua);
 void bindDirector(Module& lua);
 
 // Textures, sprites and labels
+void bindTextures(Module& lua);
 
 // Actions
 
@@ -68,6 +69,7 @@ void useAllBindings()
         bindDirector,
 
         // Textures, sprites and labels
+        bindTextures,
 
         // Actions
 
