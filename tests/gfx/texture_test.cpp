@@ -3,6 +3,7 @@
 #include "base/compression.h"
 #include "base/scheduler.h"
 #include "gfx/configuration.h"
+#include "gfx/font_definition.h"
 #include "gfx/gl_state.h"
 #include "gfx/image.h"
 #include "gfx/purge_hooks.h"
@@ -107,6 +108,21 @@ TEST_F(Textures, AnImageIsConvertedToTheDefaultFormat)
     }
 }
 
+TEST_F(Textures, ATextBecomesAPremultipliedTexture)
+{
+    ccFontDefinition font;
+    font.m_fontSize = 30;
+    font.m_fontFillColor = {255, 128, 0};
+    CCTexture2D texture;
+    ASSERT_TRUE(texture.initWithString("十", font));
+    EXPECT_TRUE(texture.hasPremultipliedAlpha());
+
+    // Only the real glyph, and not the box for a missing one, has a bar down its middle and nothing in its corners.
+    const int middle = texture.getPixelsHigh() / 2;
+    EXPECT_TRUE(isNear(texel(texture, 15, middle - 7), {255, 128, 0, 255}, 80));
+    EXPECT_EQ(texel(texture, 6, middle - 7).a, 0);
+}
+
 TEST_F(Textures, SizesAreInPixelsAndLimitedByTheGpu)
 {
     const unsigned limit = glInteger(GL_MAX_TEXTURE_SIZE);
@@ -125,6 +141,29 @@ TEST_F(Textures, SizesAreInPixelsAndLimitedByTheGpu)
     ASSERT_TRUE(texture.initWithData({}, format, 128, 64, {96, 16}));
     EXPECT_EQ(texture.getContentSize(), CCSize(48, 8));
     EXPECT_EQ(ccp(texture.getMaxS(), texture.getMaxT()), ccp(0.75f, 0.25f));
+}
+
+TEST_F(Textures, FiltersDecideHowItIsScaled)
+{
+    // Black and white columns.
+    CCTexture2D texture;
+    texture.initWithData(fromHex("00ff00ff"), kCCTexture2DPixelFormat_I8, 4, 1, {4, 1});
+    const auto shade = [&](float width, int x) {
+        texture.drawInRect({0, 0, width, 1});
+        return pixelAt(x, 0).r;
+    };
+    EXPECT_NEAR(shade(8, 1), 64, 2);
+    texture.setAliasTexParameters();
+    EXPECT_EQ(shade(8, 1), 0);
+
+    texture.generateMipmap();
+    texture.setAliasTexParameters();
+    EXPECT_NEAR(shade(1, 0), 128, 2);
+
+    texture.setAntiAliasTexParameters();
+    EXPECT_EQ(shade(8, 0), 0);
+    texture.setTexParameters({GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_CLAMP_TO_EDGE});
+    EXPECT_NEAR(shade(8, 0), 64, 2);
 }
 
 TEST_F(Textures, EveryUncompressedPvrLayoutDrawsInBothVersions)
