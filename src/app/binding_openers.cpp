@@ -9,11 +9,20 @@ void bindObject(Module& lua);
 void bindColors(Module& lua);
 void bindGeometry(Module& lua);
 void bindGfxRecords(Module& lua);
+void bindPointFunctions(Module& lua);
+void bindContainers(Module& lua);
+void bindNotifications(Module& lua);
+void bindFiles(Module& lua);
+void bindGfxConstants(Module& lua);
+void bindImage(Module& lua);
 
 // The stage
 void bindNode(Module& lua);
 void bindLayers(Module& lua);
 void bindDirector(Module& lua);
+void bindComponents(Module& lua);
+void bindInput(Module& lua);
+void bindPlatformServices(Module& lua);
 
 // Textures, sprites and labels
 void bindTextures(Module& lua);
@@ -62,11 +71,20 @@ void useAllBindings()
         bindColors,
         bindGeometry,
         bindGfxRecords,
+        bindPointFunctions,
+        bindContainers,
+        bindNotifications,
+        bindFiles,
+        bindGfxConstants,
+        bindImage,
 
         // The stage
         bindNode,
         bindLayers,
         bindDirector,
+        bindComponents,
+        bindInput,
+        bindPlatformServices,
 
         // Textures, sprites and labels
         bindTextures,

@@ -47,6 +47,18 @@ TEST_F(LoadingTest, AnArchivePreloadsItsSoundEntries)
     EXPECT_EQ(eval("CCLuaLoadChunksFromZIP('missing.zip')"), "false");
 }
 
+TEST_F(LoadingTest, OnlyTheDecipheringReaderGivesScriptsThePlainData)
+{
+    bundle.write("levels.dat", enciphered("plain"));
+    bundle.write("levels.zip", zipOf({{"one", "packed"}}));
+    run(R"lua(
+        local files = CCFileUtils:sharedFileUtils()
+        expect.equal(ZAVerizuRuza:getFileData("levels.dat"), "plain")
+        expect.equal(files:getFileData("levels.dat"):find("plain"), nil)
+        expect.equal(files:getFileDataFromZip(files:fullPathForFilename("levels.zip"), "one"), "packed")
+    )lua");
+}
+
 TEST_F(LoadingTest, TheShippedModulesWorkWithoutALuaInstallation)
 {
     run(R"(

@@ -14,6 +14,14 @@ namespace {
 
 void bindEventDispatcher(Module& lua)
 {
+    lua.constant("NODE_EVENT", NODE_EVENT)
+        .constant("NODE_ENTER_FRAME_EVENT", NODE_ENTER_FRAME_EVENT)
+        .constant("NODE_TOUCH_EVENT", NODE_TOUCH_EVENT)
+        .constant("NODE_TOUCH_CAPTURE_EVENT", NODE_TOUCH_CAPTURE_EVENT)
+        .constant("MENU_ITEM_CLICKED_EVENT", MENU_ITEM_CLICKED_EVENT)
+        .constant("ACCELERATE_EVENT", ACCELERATE_EVENT)
+        .constant("KEYPAD_EVENT", KEYPAD_EVENT);
+
     using T = CCScriptEventDispatcher;
     lua.type<T, CCObject>("CCScriptEventDispatcher")
         .method<&T::addNodeEventListener>("addNodeEventListener", defaults(0), native("addScriptEventListener"))

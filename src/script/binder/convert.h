@@ -24,6 +24,11 @@ struct LuaTable {
     int index;
 };
 
+/// A parameter that takes any user datum, or nil. Only a full user datum has a block.
+struct LuaUserData {
+    std::span<const std::uint8_t> block;
+};
+
 /// A parameter that takes any value.
 struct LuaAny {
     int index;
@@ -197,6 +202,16 @@ struct Param<P, LuaAny> : IndexParam<LuaAny, Form::Any> {
 };
 template <class P>
 struct Param<P, LuaRest> : IndexParam<LuaRest, Form::Rest> {
+};
+
+template <class P>
+struct Param<P, LuaUserData> {
+    static constexpr Parameter form{Form::UserData};
+    static LuaUserData get(Call& call, std::size_t i)
+    {
+        const int index = call.arguments[i].index;
+        return {{static_cast<const std::uint8_t*>(lua_touserdata(call.L, index)), lua_objlen(call.L, index)}};
+    }
 };
 
 template <class P>

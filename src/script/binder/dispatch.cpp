@@ -93,6 +93,8 @@ const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument
         return type == LUA_TFUNCTION || allowedNil ? nullptr : type == LUA_TNIL ? "value" : "[not function]";
     case Form::Table:
         return type == LUA_TTABLE || allowedNil ? nullptr : type == LUA_TNIL ? "value" : "table";
+    case Form::UserData:
+        return type == LUA_TNIL || lua_isuserdata(L, index) ? nullptr : "userdata";
     default:
         return type == LUA_TNONE ? "value" : nullptr;
     }

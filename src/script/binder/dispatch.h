@@ -21,6 +21,7 @@ enum class Form : std::uint8_t {
     Record,
     Handler,
     Table,
+    UserData, ///< Any user datum, or nil.
     Any,
     Rest, ///< Whatever follows, if anything.
     State, ///< Nothing: the calling Lua state.

@@ -6,8 +6,8 @@ namespace {
 
 using namespace binder;
 
-constexpr const char* kForms[] = {"number", "number",   "boolean", "string", "object",
-                                  "object", "function", "table",   "any",    "..."};
+constexpr const char* kForms[] = {"number",   "number", "boolean",  "string", "object", "object",
+                                  "function", "table",  "userdata", "any",    "..."};
 constexpr const char* kReceivers[] = {"none", "class", "self"};
 constexpr const char* kRoles[] = {"function", "getter", "setter"};
 
