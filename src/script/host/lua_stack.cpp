@@ -8,10 +8,13 @@
 #include "files/script_cipher.h"
 #include "script/binder/catalog.h"
 #include "script/binder/module.h"
+#include "script/host/bridge.h"
 #include "script/host/chunk_loader.h"
 #include "script/host/lua_log.h"
 #include "script/host/module_loader.h"
+#include "script/modules/pb.h"
 #include "script/modules/preloads.h"
+#include "script/modules/snapshot.h"
 
 #include <lualib.h>
 
@@ -102,9 +105,12 @@ bool CCLuaStack::init()
     for (const BindingOpener open : bindingOpeners)
         open(globals);
 
+    luaopen_bridge(L);
     openPrint(L);
     lua_register(L, "CCLuaLoadChunksFromZIP", CCLuaLoadChunksFromZIP);
+    luaopen_snapshot(L);
     luaopen_preloads(L);
+    luaopen_pb(L);
     addLuaLoader(searchEngineModule);
     clean();
     return true;

@@ -43,6 +43,10 @@ public:
     static CCLuaValue fromObject(CCObject* object, std::string type) { return {object, std::move(type)}; }
     // clang-format on
 
+    /// A null object is how nil travels.
+    static CCLuaValue nil() { return fromObject(nullptr, {}); }
+    bool isNil() const { return std::holds_alternative<Object>(m_value) && !std::get<Object>(m_value).object; }
+
     const Variant& variant() const { return m_value; }
 
 private:

@@ -1,5 +1,8 @@
 #include "script/modules/preloads.h"
 
+#include "script/modules/pack.h"
+#include "script/modules/sqlite.h"
+
 #include <string_view>
 #include <utility>
 
@@ -20,8 +23,10 @@ extern const std::string_view lua_source_ltn12, lua_source_mime, lua_source_sock
 void luaopen_preloads(lua_State* L)
 {
     constexpr luaL_Reg kNativeModules[] = {
-        {"cjson", luaopen_cjson},         {"zlib", luaopen_zlib}, {"socket.core", luaopen_socket_core},
-        {"mime.core", luaopen_mime_core}, {"lfs", luaopen_lfs},   {},
+        {"cjson", luaopen_cjson},         {"zlib", luaopen_zlib},
+        {"pack", luaopen_pack},           {"socket.core", luaopen_socket_core},
+        {"mime.core", luaopen_mime_core}, {"lfs", luaopen_lfs},
+        {"lsqlite3", luaopen_lsqlite3},   {},
     };
     const std::pair<const char*, std::string_view> scriptModules[] = {
         {"ltn12", lua_source_ltn12},
