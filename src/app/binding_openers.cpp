@@ -26,6 +26,9 @@ void bindPlatformServices(Module& lua);
 
 // Textures, sprites and labels
 void bindTextures(Module& lua);
+void bindSpriteFrames(Module& lua);
+void bindSprites(Module& lua);
+void bindLabels(Module& lua);
 
 // Actions
 
@@ -88,6 +91,9 @@ void useAllBindings()
 
         // Textures, sprites and labels
         bindTextures,
+        bindSpriteFrames,
+        bindSprites,
+        bindLabels,
 
         // Actions
 
