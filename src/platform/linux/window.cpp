@@ -59,6 +59,7 @@ void startVideo(bool headless)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Every shader is compiled behind the engine's declarations, and Mesa would refuse an #extension line there.
     setenv("allow_glsl_extension_directive_midshader", "true", 0);
+    setenv("MESA_DEBUG", "silent", 0); // Or it announces that option at every start.
 
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "cannot open a display");
     describeSurface();
