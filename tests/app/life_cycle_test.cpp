@@ -1,0 +1,92 @@
+#include "app/app_controller.h"
+#include "app/app_delegate.h"
+#include "files/user_default.h"
+#include "platform/preferences.h"
+#include "stage/director_caller.h"
+#include "support/files/test_bundle.h"
+#include "support/log_capture.h"
+
+#include <SDL_events.h>
+#include <gtest/gtest.h>
+
+namespace curtain::test {
+namespace {
+
+/// The application in this process, where every turn is one tick.
+class LifeCycle : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        bundle.write(kMainScript, R"(
+            local center = CCNotificationCenter:sharedNotificationCenter()
+            for _, name in ipairs {"APP_ENTER_BACKGROUND", "APP_ENTER_FOREGROUND"} do
+                center:registerScriptObserver(CCDirector:sharedDirector(), function() print(name) end, name)
+            end
+            CCDirector:sharedDirector():runWithScene(CCScene:create())
+        )");
+        link.setFixedStep(true);
+        controller.launch();
+        controller.turn();
+    }
+
+    void happen(SDL_Event event)
+    {
+        SDL_PushEvent(&event);
+        controller.turn();
+    }
+
+    void changeWindow(Uint8 change) { happen({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+
+    const LogCapture log;
+    const TestBundle bundle;
+    AppDelegate delegate;
+    AppController controller{delegate, {.size = {8, 8}, .headless = true}};
+    CCDirectorCaller& link = CCDirectorCaller::sharedDirectorCaller();
+    CCDirector& director = *CCDirector::sharedDirector();
+};
+
+TEST_F(LifeCycle, ATouchDoublesTheFrameRateForSixHundredFrames)
+{
+    EXPECT_EQ(link.interval(), 2);
+    const unsigned before = director.getTotalFrames();
+    happen({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}});
+    for (int turn = 0; turn < 1000 && link.interval() == 1; ++turn)
+        controller.turn();
+    EXPECT_EQ(director.getTotalFrames() - before, 600u);
+    EXPECT_EQ(link.interval(), 2);
+}
+
+TEST_F(LifeCycle, WithoutFocusTheGameIsPausedAtFourFramesASecond)
+{
+    changeWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(director.isPaused());
+    EXPECT_EQ(link.interval(), 15);
+
+    changeWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(director.isPaused());
+    EXPECT_EQ(link.interval(), 2);
+    EXPECT_FALSE(log.contains("APP_ENTER"));
+
+    happen({.type = SDL_QUIT});
+    EXPECT_FALSE(controller.isRunning());
+}
+
+TEST_F(LifeCycle, InTheBackgroundNothingIsDrawnAndTheUserDefaultsAreOnDisk)
+{
+    CCUserDefault::sharedUserDefault()->setIntegerForKey("level", 7);
+    const unsigned frames = director.getTotalFrames();
+    changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(log.count("APP_ENTER_BACKGROUND"), 1);
+    EXPECT_EQ(director.getTotalFrames(), frames);
+    EXPECT_TRUE(platform::Preferences().find("level"));
+
+    changeWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(log.count("APP_ENTER_FOREGROUND"), 1);
+    EXPECT_EQ(director.getTotalFrames(), frames + 1);
+    EXPECT_FALSE(director.isPaused());
+    EXPECT_EQ(link.interval(), 2);
+}
+
+} // namespace
+} // namespace curtain::test

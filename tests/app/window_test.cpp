@@ -1,0 +1,58 @@
+#include "app/colour_scene.h"
+#include "support/geometry_checks.h"
+#include "support/program/client_process.h"
+#include "support/program/virtual_display.h"
+#include "support/wait.h"
+
+#include <gmock/gmock.h>
+
+namespace curtain::test {
+namespace {
+
+TEST(Window, ShowsTheSceneAndTakesARealClickAndTheBackKey)
+{
+    const ScratchFolder bundle;
+    bundle.write("scripts/main.lua", kColourScene + std::string(R"(
+        local TOUCH, CAPTURE, KEYPAD = 2, 3, 6
+        local function report(who)
+            return function(event)
+                io.write(("%s %s %s %.0f,%.0f\n"):format(who, event.phase, event.name, event.x, event.y))
+                if event.name == "ended" then patch:setColor(ccc3(0, 255, 0)) end
+                return true
+            end
+        end
+        ground:addNodeEventListener(CAPTURE, report("ground"))
+        patch:addNodeEventListener(TOUCH, report("patch"))
+        patch:setTouchEnabled(true)
+        ground:addNodeEventListener(KEYPAD, function(event)
+            io.write(event.key, "\n")
+            director:endToLua()
+        end)
+        ground:setKeypadEnabled(true)
+    )"));
+    VirtualDisplay display;
+    ClientProcess client({"--size", "120x80", bundle.path()}, {display.variable()});
+
+    ASSERT_TRUE(waitUntil([&] { return display.pixelAt(19, 70) == ccc3(255, 0, 0); })) << client.output();
+    EXPECT_EQ(display.pixelAt(20, 70), ccc3(0, 0, 255));
+    EXPECT_EQ(display.pixelAt(19, 69), ccc3(0, 0, 255));
+
+    display.perform("mousemove --window %1 5 74 mousedown 1");
+    display.perform("mousemove --window %1 15 72 mouseup 1");
+    EXPECT_TRUE(waitUntil([&] { return display.pixelAt(19, 70) == ccc3(0, 255, 0); }));
+    display.perform("windowfocus --sync %1 key --window 0 Escape");
+
+    const ProgramResult result = client.finish();
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output,
+                testing::EndsWith("\nground capturing began 5,6\n"
+                                  "patch targeting began 5,6\n"
+                                  "ground capturing moved 15,8\n"
+                                  "patch targeting moved 15,8\n"
+                                  "ground capturing ended 15,8\n"
+                                  "patch targeting ended 15,8\n"
+                                  "back\n"));
+}
+
+} // namespace
+} // namespace curtain::test
