@@ -59,7 +59,11 @@ void bindApplication(Module& lua)
         .function<&T::sharedApplication>("sharedApplication")
         .method<&T::setAnimationInterval>("setAnimationInterval")
         .method<&T::getCurrentLanguage>("getCurrentLanguage")
-        .method<&T::getTargetPlatform>("getTargetPlatform");
+        .method<&T::getTargetPlatform>("getTargetPlatform")
+        // Despite its name this only asks whether the platform is one of the phone's two.
+        .method("isIOS64bit", [](T& application) {
+            return application.getTargetPlatform() == kTargetIphone || application.getTargetPlatform() == kTargetIpad;
+        });
 }
 
 void bindView(Module& lua)
