@@ -31,6 +31,11 @@ void bindSprites(Module& lua);
 void bindLabels(Module& lua);
 
 // Actions
+void bindActions(Module& lua);
+void bindPointArray(Module& lua);
+void bindPropertyActions(Module& lua);
+void bindEases(Module& lua);
+void bindSpriteActions(Module& lua);
 
 // Menus and drawing
 
@@ -96,6 +101,11 @@ void useAllBindings()
         bindLabels,
 
         // Actions
+        bindActions,
+        bindPointArray,
+        bindPropertyActions,
+        bindEases,
+        bindSpriteActions,
 
         // Menus and drawing
 
