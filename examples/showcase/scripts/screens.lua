@@ -1,4 +1,5 @@
 -- The modules of screens/, in the order of the front menu. Each answers {title = "...", build = function(root) end}.
 return {
     "nodes",
+    "actions",
 }
