@@ -2,4 +2,6 @@
 return {
     "nodes",
     "actions",
+    "sprites",
+    "labels",
 }
