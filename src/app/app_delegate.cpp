@@ -5,6 +5,7 @@
 #include "base/notification_center.h"
 #include "base/settings.h"
 #include "files/file_utils.h"
+#include "scene/labels/stats_labels.h"
 #include "script/host/lua_engine.h"
 #include "stage/director.h"
 #include "stage/egl_view.h"
@@ -41,6 +42,7 @@ bool AppDelegate::finishLaunching()
     CCDirector* director = CCDirector::sharedDirector();
     director->setOpenGLView(CCEGLView::sharedOpenGLView());
     director->setProjection(kCCDirectorProjection2D);
+    installStatsLabels();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
 
