@@ -6,12 +6,6 @@
 
 namespace curtain::net {
 
-namespace {
-
-constexpr std::string_view kListenerWarning = "Exception in an event listener";
-
-} // namespace
-
 std::string ClientDisconnectionReason::getReason(std::int64_t code)
 {
     constexpr std::array kReasons{"idle", "kick", "ban"};

@@ -44,6 +44,9 @@ public:
     /// Writes nothing while not connected. Throws a `ClientException` when the message cannot be encoded or is too big.
     void send(const Message& message) { m_ioHandler.onDataWrite(message); }
 
+    /// Reads the next bytes of the server's stream. It works without a connection too, for replaying or fuzzing one.
+    void onReceived(ByteView chunk);
+
     bool connected() const override { return m_connected; }
     /// "socket" or "http"; "unknown" before the first `connect`.
     const std::string& connectionMode() const { return m_connectionMode; }
@@ -86,7 +89,6 @@ public:
 private:
     void open();
     void onOpened();
-    void onReceived(ByteView chunk);
     void onSocketIOError();
     void fail(const WirenestEvent& error);
     void writeToSocket(ByteView packet);
