@@ -1,0 +1,33 @@
+#include "audio/voice/voice_error.h"
+
+#include "base/byte_reader.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace curtain {
+
+CAXException::CAXException(std::string_view failedOperation, std::int32_t status)
+    : operation(failedOperation.substr(0, 255))
+    , error(status)
+{
+}
+
+std::string CAXException::formatError() const
+{
+    Bytes code;
+    appendNumber(code, error, std::endian::big);
+    if (std::all_of(code.begin(), code.end(), [](std::uint8_t byte) { return byte >= ' ' && byte <= '~'; }))
+        return fmt::format("'{}'", asText(code));
+    if (error > -200000 && error < 200000)
+        return std::to_string(error);
+    return fmt::format("{:#x}", static_cast<std::uint32_t>(error));
+}
+
+void CAXException::print() const
+{
+    std::fprintf(stderr, "Error: %s (%s)\n", operation.c_str(), formatError().c_str());
+}
+
+} // namespace curtain
