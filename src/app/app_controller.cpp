@@ -1,6 +1,7 @@
 #include "app/app_controller.h"
 
 #include "files/user_default.h"
+#include "platform/notifications.h"
 #include "platform/process.h"
 #include "stage/director_caller.h"
 
@@ -21,6 +22,7 @@ void AppController::quit()
 {
     m_quitting = true;
     CCDirectorCaller::destroy();
+    platform::postNotification(platform::applicationWillTerminateNotification);
 }
 
 bool AppController::isRunning() const
@@ -38,10 +40,13 @@ void AppController::turn()
 
 void AppController::onFocusChanged(bool focused)
 {
-    if (focused)
+    if (focused) {
         CCDirector::sharedDirector()->resume();
-    else
+        platform::postNotification(platform::applicationDidBecomeActiveNotification);
+    } else {
         CCDirector::sharedDirector()->pause();
+        platform::postNotification(platform::applicationWillResignActiveNotification);
+    }
 }
 
 void AppController::onMinimisedChanged(bool minimised)

@@ -1,6 +1,7 @@
 #include "app/app_delegate.h"
 
 #include "app/binding_openers.h"
+#include "audio/simple_audio_engine.h"
 #include "base/log.h"
 #include "base/notification_center.h"
 #include "base/settings.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 
 namespace curtain {
+
+using curtain_audio::SimpleAudioEngine;
 
 namespace {
 
@@ -58,6 +61,8 @@ void AppDelegate::enterBackground()
 {
     CCDirector::sharedDirector()->stopAnimation();
     CCDirector::sharedDirector()->pause();
+    SimpleAudioEngine::sharedEngine()->pauseBackgroundMusic();
+    SimpleAudioEngine::sharedEngine()->pauseAllEffects();
     CCNotificationCenter::sharedNotificationCenter()->postNotification("APP_ENTER_BACKGROUND");
 }
 
@@ -65,6 +70,8 @@ void AppDelegate::enterForeground()
 {
     CCDirector::sharedDirector()->startAnimation();
     CCDirector::sharedDirector()->resume();
+    // The music stays paused until the scripts resume it.
+    SimpleAudioEngine::sharedEngine()->resumeAllEffects();
     CCNotificationCenter::sharedNotificationCenter()->postNotification("APP_ENTER_FOREGROUND");
 }
 

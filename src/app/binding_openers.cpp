@@ -46,6 +46,7 @@ void bindSpriteActions(Module& lua);
 // Tile maps
 
 // Sound
+void bindAudio(Module& lua);
 
 // Controls
 
@@ -68,6 +69,9 @@ void bindSpriteActions(Module& lua);
 // Network, crypto and phone extras
 
 // The shell
+
+// The classes that scripts call through the bridge
+void registerVoiceBridge();
 
 void useAllBindings()
 {
@@ -116,6 +120,7 @@ void useAllBindings()
         // Tile maps
 
         // Sound
+        bindAudio,
 
         // Controls
 
@@ -141,6 +146,8 @@ void useAllBindings()
     };
     // clang-format on
     CCLuaStack::setBindingOpeners(kOpeners);
+
+    registerVoiceBridge();
 }
 
 } // namespace curtain

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "base/settings.h"
 #include "base/shutdown.h"
+#include "platform/audio_devices.h"
 #include "platform/folders.h"
 #include "platform/image_codec.h"
 #include "platform/process.h"
@@ -72,6 +73,7 @@ void quitAfterFrames(AppController& controller, int frames)
     if (!options.settings.empty())
         loadSettings(options.settings);
     prepareFolders(options);
+    platform::selectAudioDevices(options.headless ? platform::AudioDevices::silent : platform::AudioDevices::system);
     platform::catchQuitSignals();
     CCDirectorCaller::sharedDirectorCaller().setFixedStep(options.fixedStep);
 

@@ -9,7 +9,8 @@ constexpr std::chrono::milliseconds feedInterval(25);
 
 } // namespace
 
-std::unique_ptr<PcmStream> PcmStream::open(const platform::PcmFormat& format, Reader reader, std::function<void()> finished)
+std::unique_ptr<PcmStream> PcmStream::open(const platform::PcmFormat& format, Reader reader,
+                                           std::function<void()> finished)
 {
     auto mixer = platform::AudioMixer::open();
     auto source = mixer ? platform::AudioSource::create(mixer) : nullptr;

@@ -14,7 +14,8 @@ public:
 
     /// Null when there is no sound output. `finished` comes from the run loop once the last sample has been heard,
     /// and may destroy the stream.
-    static std::unique_ptr<PcmStream> open(const platform::PcmFormat& format, Reader reader, std::function<void()> finished);
+    static std::unique_ptr<PcmStream> open(const platform::PcmFormat& format, Reader reader,
+                                           std::function<void()> finished);
 
     void play();
     void pause();

@@ -63,7 +63,9 @@ private:
 using CDSoundSourceFader = CDTargetModifier<CDSoundSource, &CDSoundSource::setGain, &CDSoundSource::stop>;
 using CDSoundSourcePanner = CDTargetModifier<CDSoundSource, &CDSoundSource::setPan, &CDSoundSource::stop>;
 using CDSoundSourcePitchBender = CDTargetModifier<CDSoundSource, &CDSoundSource::setPitch, &CDSoundSource::stop>;
-using CDSoundEngineFader = CDTargetModifier<CDSoundEngine, &CDSoundEngine::setMasterGain, &CDSoundEngine::stopAllSounds>;
-using CDLongAudioSourceFader = CDTargetModifier<CDLongAudioSource, &CDLongAudioSource::setVolume, &CDLongAudioSource::pause>;
+using CDSoundEngineFader =
+    CDTargetModifier<CDSoundEngine, &CDSoundEngine::setMasterGain, &CDSoundEngine::stopAllSounds>;
+using CDLongAudioSourceFader =
+    CDTargetModifier<CDLongAudioSource, &CDLongAudioSource::setVolume, &CDLongAudioSource::pause>;
 
 } // namespace curtain

@@ -8,7 +8,6 @@
 
 namespace curtain::platform {
 
-
 /// Decodes a sound file (WAV, MP3, AIFF, CAF, Ogg) to interleaved 16-bit samples. Any one thread may use it.
 class SoundFile {
 public:

@@ -3,8 +3,8 @@
 #include "audio/effects/decoded_sound.h"
 #include "audio/utilities.h"
 #include "base/main_thread.h"
-#include "platform/notifications.h"
 #include "base/shutdown.h"
+#include "platform/notifications.h"
 
 namespace curtain {
 

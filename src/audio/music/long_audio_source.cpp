@@ -16,7 +16,8 @@ void CDLongAudioSource::load(const std::string& filePath)
         return;
     }
     m_filePath = filePath;
-    m_player = MusicPlayer::open(CDUtilities::fullPathFromRelativePath(filePath), [this] { audioPlayerDidFinishPlaying(); });
+    m_player =
+        MusicPlayer::open(CDUtilities::fullPathFromRelativePath(filePath), [this] { audioPlayerDidFinishPlaying(); });
     setVolume(m_volume);
     setNumberOfLoops(m_numberOfLoops);
     if (m_player && m_delegate)

@@ -21,7 +21,8 @@ std::unique_ptr<MusicPlayer> MusicPlayer::open(const std::string& path, std::fun
         self->rewind();
         finished();
     };
-    player->m_stream = PcmStream::open(self->m_file->format(), [self] { return self->read(); }, rewindAndReport);
+    player->m_stream = PcmStream::open(
+        self->m_file->format(), [self] { return self->read(); }, rewindAndReport);
     return player->m_stream ? std::move(player) : nullptr;
 }
 

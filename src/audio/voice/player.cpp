@@ -57,7 +57,8 @@ void AQPlayer::startPlay(const std::string& path)
     if (asText(playback->reader.take(amrMagic.size())) != amrMagic)
         return;
     m_playback = std::move(playback);
-    m_playback->stream = PcmStream::open(voiceFormat, [this] { return m_playback->read(); }, [this] { finish(); });
+    m_playback->stream = PcmStream::open(
+        voiceFormat, [this] { return m_playback->read(); }, [this] { finish(); });
     StartQueue();
 }
 

@@ -6,8 +6,8 @@
 
 namespace curtain {
 
-/// Plays the voice file at a full path, and posts "DIZOrezev_PlayStop" from the run loop when its last sound has been heard.
-/// A file that is missing or lacks the magic, and a playback that is stopped, post nothing.
+/// Plays the voice file at a full path, and posts "DIZOrezev_PlayStop" from the run loop when its last sound has been
+/// heard. A file that is missing or lacks the magic, and a playback that is stopped, post nothing.
 class AQPlayer {
 public:
     /// Switches the audio session to play-and-record through the loudspeaker, for good.

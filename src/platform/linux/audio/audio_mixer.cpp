@@ -77,8 +77,8 @@ AudioStatus AudioBuffer::fill(const PcmFormat& format, ByteView data)
     if (data.size() > std::numeric_limits<ALsizei>::max())
         return AL_OUT_OF_MEMORY;
     const auto size = static_cast<ALsizei>(data.size());
-    const AudioStatus status
-        = m_mixer->run([&] { alBufferData(m_name, toOpenAL(format), data.data(), size, format.sampleRate); });
+    const AudioStatus status =
+        m_mixer->run([&] { alBufferData(m_name, toOpenAL(format), data.data(), size, format.sampleRate); });
     if (status == AL_NO_ERROR) {
         m_format = format;
         m_size = data.size();

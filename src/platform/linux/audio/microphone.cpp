@@ -83,7 +83,8 @@ private:
         const std::size_t nextFrame = std::max(frame + 1, (index + 1) * m_format.sampleRate / m_sampleRate);
         if (nextFrame * m_format.channels > m_sound.size())
             return 0;
-        const auto covered = std::span(m_sound).subspan(frame * m_format.channels, (nextFrame - frame) * m_format.channels);
+        const auto covered =
+            std::span(m_sound).subspan(frame * m_format.channels, (nextFrame - frame) * m_format.channels);
         return static_cast<std::int16_t>(std::accumulate(covered.begin(), covered.end(), 0) / std::ssize(covered));
     }
 

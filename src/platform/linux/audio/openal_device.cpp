@@ -47,8 +47,13 @@ std::shared_ptr<ALCdevice> openDevice()
 std::vector<ALCint> contextAttributes(int sampleRate, bool isRunning)
 {
     if (isLoopback()) {
-        return {ALC_FREQUENCY, loopbackSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                ALC_FLOAT_SOFT, 0};
+        return {ALC_FREQUENCY,
+                loopbackSampleRate,
+                ALC_FORMAT_CHANNELS_SOFT,
+                ALC_STEREO_SOFT,
+                ALC_FORMAT_TYPE_SOFT,
+                ALC_FLOAT_SOFT,
+                0};
     }
     if (isRunning)
         return {0};
