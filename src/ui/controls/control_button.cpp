@@ -1,0 +1,394 @@
+#include "ui/controls/control_button.h"
+
+#include "base/boxed.h"
+#include "base/log.h"
+#include "scene/actions/transform_actions.h"
+#include "scene/labels/label_bm_font.h"
+#include "scene/labels/label_ttf.h"
+#include "ui/controls/control_utils.h"
+#include "ui/controls/scale9_sprite.h"
+
+#include <algorithm>
+
+namespace curtain {
+
+namespace {
+
+constexpr int kZoomActionTag = static_cast<int>(0xCCCB0001);
+constexpr float kZoomDuration = 0.05f;
+constexpr float kZoomedScale = 1.1f;
+constexpr float kDefaultFontSize = 12;
+constexpr int kBackgroundZOrder = 0;
+constexpr int kLabelZOrder = 1;
+
+template <class Value>
+Value lookUp(const std::map<CCControlState, Value>& table, CCControlState state, const Value& fallback = {})
+{
+    for (const CCControlState key : {state, CCControlStateNormal}) {
+        if (const auto found = table.find(key); found != table.end())
+            return found->second;
+    }
+    return fallback;
+}
+
+CCLabelProtocol* asLabel(CCNode* node)
+{
+    return dynamic_cast<CCLabelProtocol*>(node);
+}
+
+CCRect boxOf(CCNode* part)
+{
+    return part ? part->boundingBox() : CCRectZero;
+}
+
+} // namespace
+
+CCControlButton* CCControlButton::create()
+{
+    return createWith(&CCControlButton::init);
+}
+
+CCControlButton* CCControlButton::create(CCNode* label, CCScale9Sprite* background)
+{
+    return createWith(&CCControlButton::initWithLabelAndBackground, label, background);
+}
+
+CCControlButton* CCControlButton::create(const std::string& title, const std::string& fontName, float fontSize)
+{
+    return createWith(&CCControlButton::initWithTitle, title, fontName, fontSize);
+}
+
+CCControlButton* CCControlButton::create(CCScale9Sprite* background)
+{
+    return createWith(&CCControlButton::initWithBackground, background);
+}
+
+bool CCControlButton::init()
+{
+    return initWithTitle("", "Helvetica", kDefaultFontSize);
+}
+
+bool CCControlButton::initWithTitle(const std::string& title, const std::string& fontName, float fontSize)
+{
+    return initWithLabelAndBackground(CCLabelTTF::create(title, fontName, fontSize), CCScale9Sprite::create());
+}
+
+bool CCControlButton::initWithBackground(CCScale9Sprite* background)
+{
+    return initWithLabelAndBackground(CCLabelTTF::create("", "Arial", 30), background);
+}
+
+bool CCControlButton::initWithLabelAndBackground(CCNode* label, CCScale9Sprite* background)
+{
+    if (!asLabel(label) || !CCControl::init())
+        return false;
+    setTouchEnabled(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setOpacityModifyRGB(true);
+
+    setTitleForState(CCString::create(asLabel(label)->getString()), CCControlStateNormal);
+    setTitleColorForState(label->getColor(), CCControlStateNormal);
+    setTitleLabelForState(label, CCControlStateNormal);
+    if (background)
+        setBackgroundSpriteForState(background, CCControlStateNormal);
+    m_initialized = true;
+    relayout();
+    return true;
+}
+
+CCString* CCControlButton::getCurrentTitle() const
+{
+    return m_currentTitle;
+}
+
+CCScale9Sprite* CCControlButton::getBackgroundSprite() const
+{
+    return m_background;
+}
+
+// Size
+
+void CCControlButton::setAdjustBackgroundImage(bool adjust)
+{
+    m_adjustsBackground = adjust;
+    relayout();
+}
+
+void CCControlButton::setPreferredSize(const CCSize& size)
+{
+    m_preferredSize = size;
+    if (size != CCSizeZero) {
+        for (const auto& [state, background] : m_backgrounds)
+            background->setPreferredSize(size);
+    }
+    setAdjustBackgroundImage(size == CCSizeZero);
+}
+
+void CCControlButton::setMargins(int horizontal, int vertical)
+{
+    m_horizontalMargin = horizontal;
+    m_verticalMargin = vertical;
+    relayout();
+}
+
+void CCControlButton::setLabelAnchorPoint(const CCPoint& anchor)
+{
+    m_labelAnchorPoint = anchor;
+    if (m_titleLabel)
+        m_titleLabel->setAnchorPoint(anchor);
+}
+
+// By state
+
+void CCControlButton::setTitleForState(CCString* title, CCControlState state)
+{
+    if (title)
+        m_titles[state] = title;
+    else
+        m_titles.erase(state);
+    relayoutIfIn(state);
+}
+
+CCString* CCControlButton::getTitleForState(CCControlState state) const
+{
+    return lookUp(m_titles, state);
+}
+
+std::string CCControlButton::titleText(CCControlState state) const
+{
+    const CCString* title = getTitleForState(state);
+    return title ? title->text() : "";
+}
+
+void CCControlButton::setTitleColorForState(const ccColor3B& color, CCControlState state)
+{
+    m_titleColors[state] = color;
+    relayoutIfIn(state);
+}
+
+ccColor3B CCControlButton::getTitleColorForState(CCControlState state) const
+{
+    return lookUp(m_titleColors, state, ccWHITE);
+}
+
+/// The caller holds the button, since the nodes that come and go may have listeners.
+template <class Part>
+bool CCControlButton::installPart(ByState<Ref<Part>>& parts, Part* part, CCControlState state, int zOrder)
+{
+    if (!hasChild(part) && !canAddChild(part)) {
+        CCEngineLog("CCControlButton: a title or background must be a node without a parent");
+        return false;
+    }
+    const Ref<Part> held = part;
+    const Ref<Part> old = std::exchange(parts[state], held);
+    // One node may serve several states.
+    if (std::ranges::none_of(parts, [&](const auto& entry) { return entry.second == old; }))
+        removeChild(old, true);
+
+    part->setVisible(part == m_titleLabel.get() || static_cast<CCNode*>(part) == m_background.get());
+    part->setAnchorPoint({0.5f, 0.5f});
+    addChild(part, zOrder);
+    return true;
+}
+
+void CCControlButton::setTitleLabelForState(CCNode* label, CCControlState state)
+{
+    const Ref<CCNode> self = this;
+    if (!asLabel(label))
+        CCEngineLog("CCControlButton: a title must be a label");
+    else if (installPart(m_labels, label, state, kLabelZOrder))
+        relayoutIfIn(state);
+}
+
+CCNode* CCControlButton::getTitleLabelForState(CCControlState state) const
+{
+    return lookUp(m_labels, state);
+}
+
+void CCControlButton::setTitleTTFForState(const std::string& fontName, CCControlState state)
+{
+    setTitleLabelForState(CCLabelTTF::create(titleText(state), fontName, kDefaultFontSize), state);
+}
+
+std::string CCControlButton::getTitleTTFForState(CCControlState state) const
+{
+    const auto* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state));
+    return label ? label->getFontName() : "";
+}
+
+void CCControlButton::setTitleTTFSizeForState(float size, CCControlState state)
+{
+    if (auto* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state)))
+        label->setFontSize(size);
+}
+
+float CCControlButton::getTitleTTFSizeForState(CCControlState state) const
+{
+    const auto* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state));
+    return label ? label->getFontSize() : 0;
+}
+
+void CCControlButton::setTitleBMFontForState(const std::string& fntFile, CCControlState state)
+{
+    setTitleLabelForState(CCLabelBMFont::create(titleText(state), fntFile), state);
+}
+
+std::string CCControlButton::getTitleBMFontForState(CCControlState state) const
+{
+    const auto* label = dynamic_cast<CCLabelBMFont*>(getTitleLabelForState(state));
+    return label ? label->getFntFile() : "";
+}
+
+void CCControlButton::setBackgroundSpriteForState(CCScale9Sprite* sprite, CCControlState state)
+{
+    const Ref<CCNode> held[] = {this, sprite};
+    if (!installPart(m_backgrounds, sprite, state, kBackgroundZOrder))
+        return;
+    if (m_preferredSize != CCSizeZero)
+        sprite->setPreferredSize(m_preferredSize);
+    relayoutIfIn(state);
+}
+
+void CCControlButton::setBackgroundSpriteFrameForState(CCSpriteFrame* frame, CCControlState state)
+{
+    setBackgroundSpriteForState(CCScale9Sprite::createWithSpriteFrame(frame), state);
+}
+
+CCScale9Sprite* CCControlButton::getBackgroundSpriteForState(CCControlState state) const
+{
+    return lookUp(m_backgrounds, state);
+}
+
+// Layout
+
+void CCControlButton::relayoutIfIn(CCControlState state)
+{
+    if (state == m_state)
+        relayout();
+}
+
+void CCControlButton::relayout()
+{
+    if (!m_initialized)
+        return;
+    showParts(false);
+    chooseParts();
+    centerParts();
+    if (m_background)
+        m_background->setContentSize(backgroundSize(boxOf(m_titleLabel).size));
+    setContentSize(CCControlUtils::CCRectUnion(boxOf(m_titleLabel), boxOf(m_background)).size);
+    centerParts();
+    showParts(true);
+}
+
+void CCControlButton::chooseParts()
+{
+    m_currentTitle = getTitleForState(m_state);
+    m_currentTitleColor = getTitleColorForState(m_state);
+    m_titleLabel = getTitleLabelForState(m_state);
+    m_background = getBackgroundSpriteForState(m_state);
+    if (!m_titleLabel)
+        return;
+    if (m_currentTitle)
+        asLabel(m_titleLabel)->setString(m_currentTitle->text());
+    m_titleLabel->setColor(m_currentTitleColor);
+    m_titleLabel->setAnchorPoint(m_labelAnchorPoint);
+}
+
+CCSize CCControlButton::backgroundSize(const CCSize& titleSize) const
+{
+    if (m_adjustsBackground)
+        return titleSize + CCSize(m_horizontalMargin, m_verticalMargin) * 2;
+    const auto [width, height] = m_background->getPreferredSize();
+    return {width <= 0 ? titleSize.width : width, height <= 0 ? titleSize.height : height};
+}
+
+void CCControlButton::centerParts()
+{
+    if (m_titleLabel)
+        m_titleLabel->setPosition(contentCenter(*this));
+    if (m_background)
+        m_background->setPosition(contentCenter(*this));
+}
+
+void CCControlButton::showParts(bool visible)
+{
+    if (m_titleLabel)
+        m_titleLabel->setVisible(visible);
+    if (m_background)
+        m_background->setVisible(visible);
+}
+
+// The control
+
+void CCControlButton::setHighlighted(bool highlighted)
+{
+    m_state = highlighted ? CCControlStateHighlighted : CCControlStateNormal;
+    CCControl::setHighlighted(highlighted);
+
+    stopActionByTag(kZoomActionTag);
+    if (!m_zoomsOnTouchDown)
+        return;
+    const bool zoomed = highlighted && isEnabled() && !isSelected();
+    CCAction* zoom = CCScaleTo::create(kZoomDuration, zoomed ? kZoomedScale : 1);
+    zoom->setTag(kZoomActionTag);
+    runAction(zoom);
+}
+
+void CCControlButton::setColor(const ccColor3B& color)
+{
+    CCControl::setColor(color);
+    for (const auto& [state, background] : m_backgrounds)
+        background->setColor(color);
+}
+
+void CCControlButton::setOpacity(std::uint8_t opacity)
+{
+    CCControl::setOpacity(opacity);
+    for (const auto& [state, background] : m_backgrounds)
+        background->setOpacity(opacity);
+}
+
+void CCControlButton::setPushed(bool pushed)
+{
+    m_pushed = pushed;
+    setHighlighted(pushed);
+}
+
+bool CCControlButton::ccTouchBegan(CCTouch* touch, CCEvent*)
+{
+    if (!acceptsTouch(touch) || !hasVisibleParents())
+        return false;
+    setPushed(true);
+    sendActionsForControlEvents(CCControlEventTouchDown);
+    return true;
+}
+
+void CCControlButton::ccTouchMoved(CCTouch* touch, CCEvent*)
+{
+    const bool tracking = isEnabled() && m_pushed && !isSelected();
+    const bool inside = tracking && isTouchInside(touch);
+    const bool crossed = inside != isHighlighted();
+    if (crossed)
+        setHighlighted(inside);
+    if (!tracking)
+        return;
+    if (inside)
+        sendActionsForControlEvents(crossed ? CCControlEventTouchDragEnter : CCControlEventTouchDragInside);
+    else
+        sendActionsForControlEvents(crossed ? CCControlEventTouchDragExit : CCControlEventTouchDragOutside);
+}
+
+void CCControlButton::ccTouchEnded(CCTouch* touch, CCEvent*)
+{
+    setPushed(false);
+    sendActionsForControlEvents(isTouchInside(touch) ? CCControlEventTouchUpInside : CCControlEventTouchUpOutside);
+}
+
+void CCControlButton::ccTouchCancelled(CCTouch*, CCEvent*)
+{
+    setPushed(false);
+    sendActionsForControlEvents(CCControlEventTouchCancel);
+}
+
+} // namespace curtain
