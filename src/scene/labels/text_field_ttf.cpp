@@ -106,7 +106,7 @@ std::string CCTextFieldTTF::shownInput() const
         return m_inputText;
 
     std::string bullets;
-    for (std::size_t count = m_inputText.size(); count > 0; --count)
+    for (int count = getCharCount(); count > 0; --count)
         bullets += "\u2022";
     return bullets;
 }

@@ -49,7 +49,7 @@ public:
     virtual void setColorSpaceHolder(const ccColor3B& color) { m_placeHolderColor = color; }
     virtual const ccColor3B& getColorSpaceHolder() const { return m_placeHolderColor; }
 
-    /// Shows a bullet for each byte of the input.
+    /// Shows a bullet for each character of the input.
     virtual void setSecureTextEntry(bool secure);
     virtual bool isSecureTextEntry() const { return m_secureTextEntry; }
 

@@ -142,7 +142,7 @@ test("a text field collects what is typed, up to a line break", function()
     assert(ink(field, white).count > 0)
 
     field:setSecureTextEntry(true)
-    expect.equal(field:getContentSize().width, CCLabelTTF:create("••••", "Helvetica", 20):getContentSize().width)
+    expect.equal(field:getContentSize().width, CCLabelTTF:create("••", "Helvetica", 20):getContentSize().width)
     stage.type("b\ncd")
     stage.type("lost")
     expect.equal(field:getString(), "a中b")
