@@ -9,7 +9,7 @@
 namespace curtain::test {
 namespace {
 
-TEST(Window, ShowsTheSceneAndTakesARealClickAndTheBackKey)
+TEST(Window, ShowsTheSceneAndTakesRealClicksAndKeys)
 {
     const ScratchFolder bundle;
     bundle.write("scripts/main.lua", kColourScene + std::string(R"(
@@ -24,8 +24,13 @@ TEST(Window, ShowsTheSceneAndTakesARealClickAndTheBackKey)
         ground:addNodeEventListener(CAPTURE, report("ground"))
         patch:addNodeEventListener(TOUCH, report("patch"))
         patch:setTouchEnabled(true)
+
+        local field = CCTextFieldTTF:textFieldWithPlaceHolder("", "Helvetica", 10)
+        field:setVisible(false)
+        scene:addChild(field)
+        field:attachWithIME()
         ground:addNodeEventListener(KEYPAD, function(event)
-            io.write(event.key, "\n")
+            io.write(field:getString(), " ", event.key, "\n")
             director:endToLua()
         end)
         ground:setKeypadEnabled(true)
@@ -40,7 +45,7 @@ TEST(Window, ShowsTheSceneAndTakesARealClickAndTheBackKey)
     display.perform("mousemove --window %1 5 74 mousedown 1");
     display.perform("mousemove --window %1 15 72 mouseup 1");
     EXPECT_TRUE(waitUntil([&] { return display.pixelAt(19, 70) == ccc3(0, 255, 0); }));
-    display.perform("windowfocus --sync %1 key --window 0 Escape");
+    display.perform("windowfocus --sync %1 key --window 0 h e x BackSpace y Escape");
 
     const ProgramResult result = client.finish();
     EXPECT_EQ(result.status, 0) << result.errors;
@@ -51,7 +56,7 @@ TEST(Window, ShowsTheSceneAndTakesARealClickAndTheBackKey)
                                   "patch targeting moved 15,8\n"
                                   "ground capturing ended 15,8\n"
                                   "patch targeting ended 15,8\n"
-                                  "back\n"));
+                                  "hey back\n"));
 }
 
 } // namespace
