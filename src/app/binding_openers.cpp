@@ -63,6 +63,8 @@ void bindAudio(Module& lua);
 // The helper toolkit
 
 // Physics
+void bindPhysicsWorld(Module& lua);
+void bindPhysicsJoints(Module& lua);
 
 // Filters
 
@@ -137,6 +139,8 @@ void useAllBindings()
         // The helper toolkit
 
         // Physics
+        bindPhysicsWorld,
+        bindPhysicsJoints,
 
         // Filters
 

@@ -1,5 +1,44 @@
 -- How to make a working value of the types for which the sweep's guess fails. It guesses by trying the functions that
 -- answer the type, with ordinary arguments.
 -- Each is given the function that makes a value of any type. False says that scripts can never get one.
+
+local runningWorld
+
+-- Joints need bodies of one world, which goes with the scene.
+local function world()
+    if tolua.isnull(runningWorld) then
+        runningWorld = CCPhysicsWorld:create(0, -100)
+        stage.scene():addChild(runningWorld)
+        runningWorld:addChild(runningWorld:createDebugNode())
+        runningWorld:start()
+    end
+    return runningWorld
+end
+
+local function ball()
+    return world():createCircleBody(1, 10)
+end
+
+local function joint(name, ...)
+    local lengths = {...}
+    return function() return CCPhysicsBody[name](ball(), ball(), unpack(lengths)) end
+end
+
 return {
+    CCGrooveJoint = false,
+    CCJoint = function(make) return make("CCPinJoint") end,
+    CCPinJoint = joint("pinJoint"),
+    CCPivotJoint = joint("pivotJoint"),
+    CCSlideJoint = joint("slideJoint", 1, 2),
+    CCDampedSpringJoint = joint("dampedSpringJoint", 1, 2, 3),
+    CCPhysicsWorld = world,
+    CCPhysicsBody = ball,
+    CCPhysicsCollisionEvent = function()
+        local contact
+        world():addCollisionScriptListener(function(_, event) contact = event end, 0, 0)
+        ball()
+        ball()
+        world():step(0.1)
+        return contact
+    end,
 }

@@ -4,4 +4,5 @@ return {
     "actions",
     "sprites",
     "labels",
+    "physics",
 }
