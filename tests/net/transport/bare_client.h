@@ -2,38 +2,21 @@
 
 #include "net/transport/wirenest_client.h"
 #include "support/net/client_checks.h"
+#include "support/net/event_trail.h"
 #include "support/net/loopback_server.h"
-#include "support/wait.h"
 
 #include <gmock/gmock.h>
 
 namespace curtain::test {
 
 /// The least that can own a transport. It answers a connection with the handshake, and writes down all that it hears.
-class BareClient : public net::IWirenestEvents, public net::ITransportEvents {
+class BareClient : public net::IWirenestEvents, public net::ITransportEvents, public EventTrail {
 public:
     BareClient()
     {
         transport->addController(net::kSystemControllerId, std::make_shared<System>(*this));
         transport->setReconnectionDelayMillis(10);
         transport->setPollSpeed(platform::Seconds(0.02));
-    }
-
-    /// Waits for as many events as are given, and takes them if those are the ones that came.
-    [[nodiscard]] testing::AssertionResult hears(const std::vector<std::string>& expected)
-    {
-        if (waitUntil([&] { return events.size() >= expected.size(); })
-            && std::equal(expected.begin(), expected.end(), events.begin())) {
-            events.erase(events.begin(), events.begin() + expected.size());
-            return testing::AssertionSuccess();
-        }
-        return testing::AssertionFailure() << "heard " << testing::PrintToString(events);
-    }
-
-    [[nodiscard]] testing::AssertionResult hearsNothingMore()
-    {
-        waitFor(platform::Seconds(0.1));
-        return testing::AssertionResult(events.empty()) << "heard " << testing::PrintToString(events);
     }
 
     [[nodiscard]] testing::AssertionResult connects(int port)
@@ -53,9 +36,6 @@ public:
         transport->send(
             {.id = 13, .targetController = 1, .content = {{"c", name}, {"r", -1}, {"p", params}}, .isUDP = isUDP});
     }
-
-    /// Runs the action the next time that the event is heard.
-    void on(const std::string& event, std::function<void()> action) { m_reactions[event] = std::move(action); }
 
     bool debug() const override { return isDebug; }
     int mySelfId() const override { return m_userId; }
@@ -82,7 +62,6 @@ public:
 
     bool isDebug = false;
     std::optional<net::WirenestClient> transport{std::in_place, *this};
-    std::vector<std::string> events;
     std::string token;
     /// The latest of each.
     net::Message message;
@@ -113,16 +92,8 @@ private:
 
     void hearOutcome(const net::TLXEvent& event) { hear(fmt::format("{} {}", event.type, event.get<bool>("success"))); }
 
-    void hear(const std::string& event)
-    {
-        events.push_back(event);
-        if (const auto reaction = m_reactions.extract(event))
-            reaction.mapped()();
-    }
-
     net::ITransportEvents* m_application = this;
     int m_userId = 0;
-    std::map<std::string, std::function<void()>> m_reactions;
 };
 
 /// A server, and a client that has not connected yet.
