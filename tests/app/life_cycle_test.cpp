@@ -1,10 +1,13 @@
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
+#include "audio/effects/sound_source.h"
+#include "audio/simple_audio_engine.h"
 #include "files/user_default.h"
 #include "platform/preferences.h"
 #include "stage/director_caller.h"
 #include "support/files/test_bundle.h"
 #include "support/log_capture.h"
+#include "support/source_path.h"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
@@ -86,6 +89,25 @@ TEST_F(LifeCycle, InTheBackgroundNothingIsDrawnAndTheUserDefaultsAreOnDisk)
     EXPECT_EQ(director.getTotalFrames(), frames + 1);
     EXPECT_FALSE(director.isPaused());
     EXPECT_EQ(link.interval(), 2);
+}
+
+TEST_F(LifeCycle, TheBackgroundSilencesAllSoundAndOnlyTheEffectsComeBack)
+{
+    auto& audio = *curtain_audio::SimpleAudioEngine::sharedEngine();
+    const std::string tone = sourcePath("tests/audio/data/tone.wav");
+    audio.playBackgroundMusic(tone, true);
+    const Ref<CDSoundSource> effect = audio.soundSourceForFile(tone);
+    effect->setLooping(true);
+    effect->play();
+
+    changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_FALSE(effect->isPlaying());
+    changeWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.end();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/files/packed_data.h"
 #include "support/geometry_checks.h"
 #include "support/program/client_process.h"
+#include "support/source_path.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,28 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
         EXPECT_THAT(result.errors, AllOf(MatchesRegex("curtaincall: [^\n]*\n"), HasSubstr(complaint)));
     }
     EXPECT_THAT(runClient({"--help"}).output, HasSubstr("--fixed-step"));
+}
+
+TEST_F(Program, HeadlessItHearsTheMicrophoneFileAndSoundsEndInRealTime)
+{
+    const std::string tone = sourcePath("tests/audio/data/tone.wav");
+    const std::string settings = folder.write("settings.json", R"({"audio": {"microphoneFile": ")" + tone + R"("}})");
+    const ProgramResult result = run(R"(
+        local voice = {path = CCFileUtils:sharedFileUtils():getWritablePath() .. "voice.amr"}
+        local center = CCNotificationCenter:sharedNotificationCenter()
+        center:registerScriptObserver(nil, function(_, level)
+            -- The root of the tone's mean amplitude, 0.2 / sqrt(2).
+            if math.abs(level:getValue() - 0.376) > 0.1 then return end
+            CCLuaObjcBridge.callStaticMethod("DIZOrezev", "s_playStart", voice)
+        end, "DIZOrezev_RecordVolume")
+        center:registerScriptObserver(nil, function() os.exit(7) end, "DIZOrezev_PlayStop")
+        -- Over and over, since a busy machine may miss so short a tone.
+        CCDirector:sharedDirector():getScheduler():scheduleScriptFunc(function()
+            CCLuaObjcBridge.callStaticMethod("DIZOrezev", "s_recordStart", voice)
+        end, 1)
+    )",
+                                     {"--settings", settings});
+    EXPECT_EQ(result.status, 7) << result.output << result.errors;
 }
 
 TEST_F(Program, WithoutABundleItRunsTheShowcase)

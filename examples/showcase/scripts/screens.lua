@@ -5,4 +5,5 @@ return {
     "sprites",
     "labels",
     "physics",
+    "sound",
 }

@@ -1,6 +1,7 @@
 #include "support/script/script_test.h"
 
 #include "app/binding_openers.h"
+#include "audio/simple_audio_engine.h"
 #include "files/file_utils.h"
 #include "gfx/render_stats.h"
 #include "script/binder/module.h"
@@ -103,6 +104,7 @@ ScriptTest::~ScriptTest()
 {
     freshScene();
     EXPECT_EQ(takeErrors(), 0) << "script errors";
+    curtain_audio::SimpleAudioEngine::end();
     CCScriptEngineHolder::purgeSharedHolder();
     stageCatalog.reset();
 }
