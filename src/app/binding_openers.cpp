@@ -38,6 +38,11 @@ void bindEases(Module& lua);
 void bindSpriteActions(Module& lua);
 
 // Menus and drawing
+void bindShapes(Module& lua);
+void bindClipping(Module& lua);
+void bindMotionStreak(Module& lua);
+void bindProgressTimer(Module& lua);
+void bindRenderTexture(Module& lua);
 
 // Grid effects and transitions
 
@@ -114,6 +119,11 @@ void useAllBindings()
         bindSpriteActions,
 
         // Menus and drawing
+        bindShapes,
+        bindClipping,
+        bindMotionStreak,
+        bindProgressTimer,
+        bindRenderTexture,
 
         // Grid effects and transitions
 

@@ -6,4 +6,5 @@ return {
     "labels",
     "physics",
     "sound",
+    "drawing",
 }

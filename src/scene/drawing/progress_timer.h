@@ -10,7 +10,7 @@ namespace curtain {
 class CCSprite;
 
 /// Scripts can pass any number as a type. A timer of another type draws nothing.
-enum CCProgressTimerType : unsigned { kCCProgressTimerTypeRadial, kCCProgressTimerTypeBar };
+enum CCProgressTimerType : int { kCCProgressTimerTypeRadial, kCCProgressTimerTypeBar };
 
 /// Shows as much of a sprite as its percentage says: a sector swept from twelve o'clock, or a growing rectangle.
 /// The sprite is no child. A new timer draws nothing until its percentage first changes.
