@@ -25,6 +25,7 @@ local function joint(name, ...)
 end
 
 return {
+    CCRenderTexture = function() return CCRenderTexture:create(16, 16) end,
     CCGrooveJoint = false,
     CCJoint = function(make) return make("CCPinJoint") end,
     CCPinJoint = joint("pinJoint"),
