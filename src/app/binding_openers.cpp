@@ -72,6 +72,7 @@ void bindPhysicsWorld(Module& lua);
 void bindPhysicsJoints(Module& lua);
 
 // Filters
+void bindFilters(Module& lua);
 
 // Network, crypto and phone extras
 
@@ -153,6 +154,7 @@ void useAllBindings()
         bindPhysicsJoints,
 
         // Filters
+        bindFilters,
 
         // Network, crypto and phone extras
 

@@ -7,4 +7,5 @@ return {
     "physics",
     "sound",
     "drawing",
+    "filters",
 }

@@ -1,3 +1,4 @@
+#include "bindings/scene/bind_sprite_factories.h"
 #include "gfx/sprite_frame.h"
 #include "gfx/texture_atlas.h"
 #include "scene/sprites/atlas_node.h"
@@ -45,19 +46,6 @@ void bindSprite(Module& lua)
         .method<&T::setFlipX>("setFlipX")
         .method<&T::isFlipY>("isFlipY")
         .method<&T::setFlipY>("setFlipY");
-}
-
-void bindGraySprite(Module& lua)
-{
-    using T = CCGraySprite;
-    lua.type<T, CCSprite>("CCGraySprite")
-        .function<overload<Text, Rect>(&T::create)>("create", nullable<1>, constant<2>)
-        .function<overload<Text>(&T::create)>("create", nullable<1>)
-        .function<overload<>(&T::create)>("create")
-        .function<overload<CCTexture2D*, Rect>(&T::createWithTexture)>("createWithTexture", nullable<1>, constant<2>)
-        .function<overload<CCTexture2D*>(&T::createWithTexture)>("createWithTexture", nullable<1>)
-        .function<&T::createWithSpriteFrame>("createWithSpriteFrame", nullable<1>)
-        .function<&T::createWithSpriteFrameName>("createWithSpriteFrameName", nullable<1>);
 }
 
 void bindSpriteBatchNode(Module& lua)
@@ -110,7 +98,7 @@ void bindSprites(Module& lua)
     bindAtlasNode(lua);
     bindSprite(lua);
     bindSpriteBatchNode(lua);
-    bindGraySprite(lua);
+    bindSpriteFactories(lua.type<CCGraySprite, CCSprite>("CCGraySprite"));
 }
 
 } // namespace curtain

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "scene/sprites/sprite.h"
+#include "scene/sprites/sprite_factories.h"
 
 namespace curtain {
 
 /// A sprite drawn in shades of grey. Its shader takes no notice of the node's colour and opacity.
-class CCGraySprite : public CCSprite {
+class CCGraySprite : public WithSpriteFactories<CCGraySprite> {
 public:
-    static CCGraySprite* create();
-    static CCGraySprite* create(const std::string& file);
-    static CCGraySprite* create(const std::string& file, const CCRect& rect);
-    static CCGraySprite* createWithTexture(CCTexture2D* texture);
-    static CCGraySprite* createWithTexture(CCTexture2D* texture, const CCRect& rect);
-    static CCGraySprite* createWithSpriteFrame(CCSpriteFrame* frame);
-    static CCGraySprite* createWithSpriteFrameName(const std::string& name);
-
     using CCSprite::initWithTexture;
     bool initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated) override;
 };
