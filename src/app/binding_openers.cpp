@@ -43,6 +43,7 @@ void bindClipping(Module& lua);
 void bindMotionStreak(Module& lua);
 void bindProgressTimer(Module& lua);
 void bindRenderTexture(Module& lua);
+void bindMenus(Module& lua);
 
 // Grid effects and transitions
 
@@ -125,6 +126,7 @@ void useAllBindings()
         bindMotionStreak,
         bindProgressTimer,
         bindRenderTexture,
+        bindMenus,
 
         // Grid effects and transitions
 

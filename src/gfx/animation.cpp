@@ -1,26 +1,10 @@
 #include "gfx/animation.h"
 
+#include "base/array_members.h"
 #include "base/log.h"
 #include "gfx/texture_cache.h"
 
-#include <stdexcept>
-
 namespace curtain {
-
-namespace {
-
-template <class Member>
-std::vector<Member*> membersOf(const CCArray* array, const char* className)
-{
-    std::vector<Member*> members;
-    for (unsigned i = 0; array && i < array->count(); ++i) {
-        if (!members.emplace_back(array->get<Member>(i)))
-            throw std::invalid_argument(fmt::format("the array's member at index {} is no {}", i, className));
-    }
-    return members;
-}
-
-} // namespace
 
 bool CCAnimationFrame::initWithSpriteFrame(CCSpriteFrame* spriteFrame, float delayUnits, CCDictionary* userInfo)
 {

@@ -2,4 +2,4 @@
 
 local showcase = require("showcase")
 
-CCDirector:sharedDirector():runWithScene(showcase.scene(os.getenv("SHOWCASE_SCREEN") or require("screens")[1]))
+CCDirector:sharedDirector():runWithScene(showcase.scene(os.getenv("SHOWCASE_SCREEN")))

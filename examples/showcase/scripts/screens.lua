@@ -4,6 +4,7 @@ return {
     "actions",
     "sprites",
     "labels",
+    "menus",
     "physics",
     "sound",
     "drawing",

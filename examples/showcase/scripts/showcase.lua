@@ -3,8 +3,13 @@
 local showcase = {
     WIDTH = 480,
     HEIGHT = 320,
-    -- The top of every screen is kept free for its title.
+    -- The top of every screen is kept free for its title and its back button.
     TITLE_HEIGHT = 32,
+
+    FONT = "Helvetica",
+    GOLD = ccc3(232, 176, 64),
+    RED = ccc3(214, 72, 88),
+    BLUE = ccc3(96, 176, 214),
 
     -- The events of addNodeEventListener.
     NODE_EVENT = 0,
@@ -20,19 +25,108 @@ function showcase.everyFrame(node, tick)
     node:scheduleUpdate()
 end
 
-function showcase.scene(name)
-    local window = CCDirector:sharedDirector():getWinSize()
-    local root = CCNode:create()
-    root:setContentSize(showcase.WIDTH, showcase.HEIGHT)
-    root:setAnchorPoint(0.5, 0.5)
-    root:setPosition(window.width / 2, window.height / 2)
-    root:setScale(math.min(window.width / showcase.WIDTH, window.height / showcase.HEIGHT))
+function showcase.array(...)
+    local array = CCArray:create()
+    for _, member in ipairs({...}) do
+        array:addObject(member)
+    end
+    return array
+end
 
+function showcase.sequence(...)
+    return CCSequence:create(showcase.array(...))
+end
+
+-- Adds the node to the parent at a position, and answers it.
+function showcase.place(parent, node, x, y)
+    node:setPosition(x, y)
+    parent:addChild(node)
+    return node
+end
+
+-- How much the screens are scaled to fit the window.
+local function zoom()
+    local window = CCDirector:sharedDirector():getWinSize()
+    return math.min(window.width / showcase.WIDTH, window.height / showcase.HEIGHT)
+end
+
+-- A line of text around a position. To be sharp, it is rendered at the size that it has in the window and scaled back.
+function showcase.label(parent, text, x, y, fontSize)
+    local label = CCLabelTTF:create(text, showcase.FONT, (fontSize or 12) * zoom())
+    label:setScale(1 / zoom())
+    return showcase.place(parent, label, x, y)
+end
+
+-- A button around a position. Answers its menu item, and the label on it.
+function showcase.button(parent, text, x, y, onTap, width, height)
+    width, height = width or 96, height or 26
+    local item = CCMenuItemSprite:create(
+        CCLayerColor:create(ccc4(124, 44, 68, 255), width, height),
+        CCLayerColor:create(ccc4(214, 72, 88, 255), width, height),
+        CCLayerColor:create(ccc4(70, 62, 72, 255), width, height))
+    item:addNodeEventListener(showcase.MENU_ITEM_CLICKED_EVENT, function() onTap() end)
+    showcase.place(parent, CCMenu:createWithItem(item), x, y)
+
+    local label = showcase.label(item, text, width / 2, height / 2, 13)
+    label:setScale(math.min(label:getScale(), (width - 8) / label:getContentSize().width))
+    return item, label
+end
+
+-- Adds a node of the screens' size to the scene, fitted to the window.
+local function addCanvas(scene)
+    local window = CCDirector:sharedDirector():getWinSize()
+    local canvas = CCNode:create()
+    canvas:setContentSize(showcase.WIDTH, showcase.HEIGHT)
+    canvas:setAnchorPoint(0.5, 0.5)
+    canvas:setScale(zoom())
+    return showcase.place(scene, canvas, window.width / 2, window.height / 2)
+end
+
+local function buildFrontMenu(root)
+    local COLUMNS, WIDTH, TOP = 4, 112, 232
+    showcase.label(root, "Curtaincall", showcase.WIDTH / 2, 284, 32):setColor(showcase.GOLD)
+    showcase.label(root, "Pick a screen. Escape leads back here.", showcase.WIDTH / 2, 252)
+
+    local names = require("screens")
+    local rowHeight = math.min(44, (TOP - 10) / math.ceil(#names / COLUMNS))
+    for i, name in ipairs(names) do
+        local column, row = (i - 1) % COLUMNS, math.floor((i - 1) / COLUMNS)
+        local x, y = showcase.WIDTH / 2 + WIDTH * (column - (COLUMNS - 1) / 2), TOP - rowHeight * (row + 0.5)
+        local title = require("screens." .. name).title
+        showcase.button(root, title, x, y, function() showcase.open(name) end, WIDTH - 6, rowHeight - 6)
+    end
+end
+
+local function addTitleBar(canvas, title)
+    local height = showcase.TITLE_HEIGHT
+    local bar = CCLayerColor:create(ccc4(0, 0, 0, 110), showcase.WIDTH, height)
+    showcase.place(canvas, bar, 0, showcase.HEIGHT - height)
+    showcase.label(bar, title, showcase.WIDTH / 2, height / 2, 17):setColor(showcase.GOLD)
+    showcase.button(bar, "‹ Back", 36, height / 2, showcase.open, 62, 22)
+
+    bar:addNodeEventListener(showcase.KEYPAD_EVENT, function(event)
+        if event.key == "back" then showcase.open() end
+    end)
+    bar:setKeypadEnabled(true)
+end
+
+-- A new scene with the screen of that name, or else with the front menu.
+function showcase.scene(name)
     local scene = CCScene:create()
     scene:addChild(CCLayerGradient:create(ccc4(58, 16, 34, 255), ccc4(18, 12, 28, 255)))
-    scene:addChild(root)
-    require("screens." .. name).build(root)
+    if name then
+        local screen = require("screens." .. name)
+        screen.build(addCanvas(scene))
+        addTitleBar(addCanvas(scene), screen.title)
+    else
+        buildFrontMenu(addCanvas(scene))
+    end
     return scene
+end
+
+-- Goes to the screen of that name, or else to the front menu.
+function showcase.open(name)
+    CCDirector:sharedDirector():replaceScene(showcase.scene(name))
 end
 
 return showcase

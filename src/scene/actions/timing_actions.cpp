@@ -1,12 +1,11 @@
 #include "scene/actions/timing_actions.h"
 
-#include "base/array.h"
+#include "base/array_members.h"
 #include "base/saturate.h"
 #include "stage/node.h"
 
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 
 namespace curtain {
 
@@ -38,13 +37,7 @@ Actions upToFirstNull(const std::initializer_list<CCFiniteTimeAction*>& actions)
 
 std::vector<CCFiniteTimeAction*> actionsIn(const CCArray* array)
 {
-    std::vector<CCFiniteTimeAction*> actions;
-    for (unsigned i = 0; array && i < array->count(); ++i) {
-        actions.push_back(array->get<CCFiniteTimeAction>(i));
-        if (!actions.back())
-            throw std::invalid_argument("every member of the array must be a CCFiniteTimeAction.");
-    }
-    return actions;
+    return membersOf<CCFiniteTimeAction>(array, "CCFiniteTimeAction");
 }
 
 CCFiniteTimeAction& paddedTo(float duration, CCFiniteTimeAction& action)

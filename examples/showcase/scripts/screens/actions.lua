@@ -2,33 +2,17 @@
 
 local showcase = require("showcase")
 
-local GOLD, RED, BLUE = ccc3(232, 176, 64), ccc3(214, 72, 88), ccc3(96, 176, 214)
-
-local function sequence(...)
-    local steps = CCArray:create()
-    for _, step in ipairs({...}) do
-        steps:addObject(step)
-    end
-    return CCSequence:create(steps)
-end
+local GOLD, RED, BLUE = showcase.GOLD, showcase.RED, showcase.BLUE
+local sequence = showcase.sequence
 
 local function thereAndBack(action)
     return CCRepeatForever:create(sequence(action, CCDelayTime:create(0.3), action:reverse(), CCDelayTime:create(0.3)))
 end
 
-local function addCaption(root, text, x, y, anchorX)
-    local caption = CCLabelTTF:create(text, "Arial", 11)
-    caption:setAnchorPoint(anchorX, 0.5)
-    caption:setPosition(x, y)
-    root:addChild(caption)
-end
-
 local function addSquare(root, color, side, x, y)
     local square = CCLayerColor:create(ccc4(color.r, color.g, color.b, 255), side, side)
     square:setIgnoreAnchorPointForPosition(false)
-    square:setPosition(x, y)
-    root:addChild(square)
-    return square
+    return showcase.place(root, square, x, y)
 end
 
 local function addRace(root)
@@ -38,10 +22,8 @@ local function addRace(root)
     }
     for i, lane in ipairs(lanes) do
         local y = 300 - 44 * i
-        local track = CCLayerColor:create(ccc4(255, 255, 255, 50), 100, 2)
-        track:setPosition(110, y - 1)
-        root:addChild(track)
-        addCaption(root, lane[1], 10, y, 0)
+        showcase.place(root, CCLayerColor:create(ccc4(255, 255, 255, 50), 100, 2), 110, y - 1)
+        showcase.label(root, lane[1], 10, y):setAnchorPoint(0, 0.5)
         addSquare(root, GOLD, 14, 110, y):runAction(thereAndBack(lane[2]:create(CCMoveBy:create(1.5, ccp(100, 0)))))
     end
 end
@@ -66,7 +48,7 @@ local function addTroupe(root)
     for i, act in ipairs(acts) do
         local x, y = 290 + 72 * ((i - 1) % 3), i <= 3 and 215 or 90
         local performer = addSquare(root, i % 2 == 0 and RED or BLUE, 28, x, y)
-        addCaption(root, act[1], x, y - 40, 0.5)
+        showcase.label(root, act[1], x, y - 40)
         performer:runAction(thereAndBack(act[2]))
 
         performer:addNodeEventListener(showcase.TOUCH_EVENT, function(touch)

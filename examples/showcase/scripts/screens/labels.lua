@@ -2,11 +2,7 @@
 
 local showcase = require("showcase")
 
-local function place(parent, node, x, y)
-    node:setPosition(x, y)
-    parent:addChild(node)
-    return node
-end
+local place = showcase.place
 
 local function addParagraphs(root)
     local paragraphs = {

@@ -22,12 +22,9 @@ local function addSamples(root)
         {"grey", CCGraySprite:createWithSpriteFrameName("gem")},
     }
     for i, sample in ipairs(samples) do
-        local caption, sprite = CCLabelTTF:create(sample[1], "Helvetica", 13), sample[2]
         local x = showcase.WIDTH * (i - 0.5) / #samples
-        sprite:setPosition(x, 252)
-        caption:setPosition(x, 215)
-        root:addChild(sprite)
-        root:addChild(caption)
+        showcase.place(root, sample[2], x, 252)
+        showcase.label(root, sample[1], x, 215)
     end
 end
 
