@@ -2,32 +2,48 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <map>
 
 namespace curtain {
 
 namespace {
 
-std::vector<std::function<void()>>& hooks()
+using Hooks = std::map<unsigned long, std::function<void()>, std::greater<>>;
+
+Hooks& hooks()
 {
-    static auto* instance = new std::vector<std::function<void()>>;
+    static auto* instance = new Hooks;
     return *instance;
+}
+
+unsigned long addHook(std::function<void()> hook)
+{
+    static unsigned long serial = 0;
+    hooks().emplace(++serial, std::move(hook));
+    return serial;
 }
 
 } // namespace
 
 void atShutdown(std::function<void()> hook)
 {
-    hooks().push_back(std::move(hook));
+    addHook(std::move(hook));
+}
+
+ShutdownHook::ShutdownHook(std::function<void()> hook)
+    : m_serial(addHook(std::move(hook)))
+{
+}
+
+ShutdownHook::~ShutdownHook()
+{
+    hooks().erase(m_serial);
 }
 
 void runShutdownHooks()
 {
-    while (!hooks().empty()) {
-        const auto hook = std::move(hooks().back());
-        hooks().pop_back();
-        hook();
-    }
+    while (!hooks().empty())
+        hooks().extract(hooks().begin()).mapped()();
 }
 
 void exitProcess(int status)

@@ -9,6 +9,18 @@ namespace curtain {
 /// For a service that has a thread to stop or data to save. Hooks run newest first.
 void atShutdown(std::function<void()> hook);
 
+/// The same for as long as this object lives, for work that comes and goes.
+class ShutdownHook {
+public:
+    explicit ShutdownHook(std::function<void()> hook);
+    ~ShutdownHook();
+    ShutdownHook(const ShutdownHook&) = delete;
+    ShutdownHook& operator=(const ShutdownHook&) = delete;
+
+private:
+    unsigned long m_serial;
+};
+
 /// Runs and forgets the hooks.
 void runShutdownHooks();
 

@@ -1,12 +1,11 @@
 #include "platform/folders.h"
 
+#include "platform/output_file.h"
+
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 
@@ -33,7 +32,7 @@ State& state()
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
-        : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666))
+        : m_descriptor(open(path.c_str(), flags | O_CLOEXEC))
     {
     }
     OpenFile(const OpenFile&) = delete;
@@ -64,18 +63,6 @@ fs::path userFolder(const char* variable, const char* belowHome)
     const char* given = std::getenv(variable);
     const char* home = std::getenv("HOME");
     return (given && given[0] == '/' ? fs::path(given) : fs::path(home ? home : ".") / belowHome) / "curtaincall";
-}
-
-bool writeThrough(const std::string& path, ByteView content)
-{
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!content.empty()) {
-        const ssize_t count = write(file.descriptor(), content.data(), content.size());
-        if (count <= 0)
-            return false;
-        content = content.subspan(count);
-    }
-    return fsync(file.descriptor()) == 0;
 }
 
 } // namespace
@@ -146,12 +133,8 @@ std::optional<Bytes> readFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, ByteView content)
 {
-    static std::atomic<unsigned> serial;
-    const std::string draft = fs::path(path).replace_filename(fmt::format(".draft-{}-{}", getpid(), ++serial));
-    if (writeThrough(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(draft.c_str());
-    return false;
+    OutputFile file(path, OutputFile::Mode::Replace);
+    return file.write(content) && file.commit();
 }
 
 } // namespace curtain::platform
