@@ -50,6 +50,7 @@ void bindMenus(Module& lua);
 // Particles
 
 // Tile maps
+void bindTileMaps(Module& lua);
 
 // Sound
 void bindAudio(Module& lua);
@@ -133,6 +134,7 @@ void useAllBindings()
         // Particles
 
         // Tile maps
+        bindTileMaps,
 
         // Sound
         bindAudio,

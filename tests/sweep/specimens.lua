@@ -24,7 +24,25 @@ local function joint(name, ...)
     return function() return CCPhysicsBody[name](ball(), ball(), unpack(lengths)) end
 end
 
+local function island()
+    return CCTMXTiledMap:create("tilemaps/island.tmx")
+end
+
+local function islandInfo()
+    return CCTMXMapInfo:formatWithTMXFile("tilemaps/island.tmx")
+end
+
 return {
+    CCTMXTiledMap = island,
+    CCTMXLayer = function() return island():layerNamed("ground") end,
+    CCTMXObjectGroup = function() return island():objectGroupNamed("places") end,
+    CCTMXMapInfo = islandInfo,
+    CCTMXLayerInfo = function() return islandInfo():getLayers():objectAtIndex(0) end,
+    CCTMXTilesetInfo = function() return islandInfo():getTilesets():objectAtIndex(0) end,
+    CCTileMapAtlas = function()
+        local map = stage.write("map.tga", "\0\0\2" .. ("\0"):rep(9) .. "\3\0\3\0\24\0" .. ("\1"):rep(27))
+        return CCTileMapAtlas:create("tilemaps/tiles.png", map, 16, 16)
+    end,
     CCRenderTexture = function() return CCRenderTexture:create(16, 16) end,
     CCGrooveJoint = false,
     CCJoint = function(make) return make("CCPinJoint") end,

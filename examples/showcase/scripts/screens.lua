@@ -9,4 +9,5 @@ return {
     "sound",
     "drawing",
     "filters",
+    "tilemaps",
 }

@@ -85,6 +85,8 @@ protected:
     /// Stamps the sprite's quad into the atlas, before the quad at `index`. The sprite does not join the tree, and
     /// stays attached to that quad until its batch node is next set. False when the atlas cannot take it.
     bool insertQuadFromSprite(CCSprite* sprite, unsigned index);
+    /// Null for a bare quad.
+    CCSprite* descendantAt(unsigned index) const;
     /// Does nothing for a quad that belongs to a descendant.
     void removeBareQuad(unsigned index);
     /// Gives a bare quad to a sprite, which becomes a child with that index as its z-order. This passes by the virtual
@@ -99,7 +101,6 @@ private:
     using Descendants = std::vector<Ref<CCSprite>>;
 
     bool owns(const CCSprite* sprite) const;
-    CCSprite* descendantAt(unsigned index) const;
     Descendants::const_iterator firstDescendantFrom(unsigned index) const;
     void shiftDescendantsFrom(unsigned index, int step);
 
