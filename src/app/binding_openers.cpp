@@ -58,6 +58,7 @@ void bindAudio(Module& lua);
 // Controls
 
 // Views and text nodes
+void bindViews(Module& lua);
 
 // Widgets
 
@@ -142,6 +143,7 @@ void useAllBindings()
         // Controls
 
         // Views and text nodes
+        bindViews,
 
         // Widgets
 
