@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/controls/control.h"
+#include "ui/controls/control_utils.h"
+
+namespace curtain {
+
+class CCControlHuePicker;
+class CCControlSaturationBrightnessPicker;
+
+/// A panel, centred on the node's origin, with a ring of hues around a field of saturation and brightness.
+/// The chosen colour is the node's own.
+class CCControlColourPicker : public CCControl {
+public:
+    /// Null when the bundle has a sheet of its own that cannot be used.
+    static CCControlColourPicker* create();
+
+    bool init() override;
+
+    CCControlHuePicker* getHuePicker() const;
+    CCControlSaturationBrightnessPicker* getSaturationBrightnessPicker() const;
+
+    /// Moves the sliders, and sends no event.
+    void setColor(const ccColor3B& color) override;
+    void setEnabled(bool enabled) override;
+
+    /// The two parts take the touches.
+    bool ccTouchBegan(CCTouch*, CCEvent*) override { return false; }
+
+private:
+    void hueChanged(CCObject* sender, CCControlEvent event);
+    void saturationBrightnessChanged(CCObject* sender, CCControlEvent event);
+    void announceColor();
+    void updateParts();
+
+    HSV m_hsv;
+    Ref<CCControlHuePicker> m_huePicker;
+    Ref<CCControlSaturationBrightnessPicker> m_fieldPicker;
+};
+
+} // namespace curtain
