@@ -56,6 +56,9 @@ void bindTileMaps(Module& lua);
 void bindAudio(Module& lua);
 
 // Controls
+void bindScale9Sprite(Module& lua);
+void bindControls(Module& lua);
+void bindValueControls(Module& lua);
 
 // Views and text nodes
 void bindViews(Module& lua);
@@ -141,6 +144,9 @@ void useAllBindings()
         bindAudio,
 
         // Controls
+        bindScale9Sprite,
+        bindControls,
+        bindValueControls,
 
         // Views and text nodes
         bindViews,

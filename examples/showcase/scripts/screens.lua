@@ -5,6 +5,7 @@ return {
     "sprites",
     "labels",
     "menus",
+    "controls",
     "physics",
     "sound",
     "drawing",

@@ -41,7 +41,8 @@ void CCControlSwitch::setOn(bool on, bool animated)
     // A slide that is still under way would carry the strip to the wrong side.
     m_sprite->stopAllActions();
     if (animated)
-        m_sprite->runAction(CCActionTween::create(kSlideDuration, "sliderXPosition", m_sprite->getSliderXPosition(), x));
+        m_sprite->runAction(
+            CCActionTween::create(kSlideDuration, "sliderXPosition", m_sprite->getSliderXPosition(), x));
     else
         m_sprite->setSliderXPosition(x);
     sendActionsForControlEvents(CCControlEventValueChanged);

@@ -27,6 +27,7 @@ bool CCControlSwitchSprite::initWithMask(const SwitchParts& parts)
     addChild(parts.thumb);
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_ControlSwitch));
     setTexture(m_canvas->getSprite()->getTexture());
+    getTexture()->setAntiAliasTexParameters();
     setFlipY(true);
     redraw();
     return true;
