@@ -1,8 +1,10 @@
 // Linked into every program, so that a sanitized one behaves the same by hand as under ./dev test.
 
+// The sanitizer guesses the bounds of a loaded library's thread-local block from its address. At some addresses it
+// guesses wrong, and the leak check then crashes.
 extern "C" const char* __asan_default_options()
 {
-    return "handle_abort=1";
+    return "handle_abort=1:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options()
