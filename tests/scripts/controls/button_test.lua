@@ -1,9 +1,9 @@
 local PICTURE = "images/quarters.png"
 local NORMAL, HIGHLIGHTED, DISABLED = CCControlStateNormal, CCControlStateHighlighted, CCControlStateDisabled
 
--- 100 by 20, since a text picture is two rows higher than its dimensions.
+-- 100 by 20, once it is padded.
 local function label(text)
-    return CCLabelTTF:create(text, "Arial", 12, CCSize(100, 18), kCCTextAlignmentCenter)
+    return CCLabelTTF:create(text, "Arial", 12, CCSize(98, 18), kCCTextAlignmentCenter)
 end
 
 local function background(x, y)
