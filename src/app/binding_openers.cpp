@@ -48,6 +48,7 @@ void bindMenus(Module& lua);
 // Grid effects and transitions
 
 // Particles
+void bindParticles(Module& lua);
 
 // Tile maps
 void bindTileMaps(Module& lua);
@@ -136,6 +137,7 @@ void useAllBindings()
         // Grid effects and transitions
 
         // Particles
+        bindParticles,
 
         // Tile maps
         bindTileMaps,

@@ -26,6 +26,8 @@ public:
     bool initWithImageData(ByteView bytes, Format format = kFmtUnKnown, int width = 0, int height = 0,
                            int bitsPerComponent = 8);
 
+    bool initWithBitmap(std::optional<platform::Bitmap> bitmap);
+
     /// The definition's lengths are in pixels.
     bool initWithString(std::string_view text, const ccFontDefinition& definition);
 
@@ -46,7 +48,6 @@ public:
     ccColor4F getColor4F(float x, float y) const { return ccc4FFromccc4B(getColor4B(x, y)); }
 
 private:
-    bool initWithBitmap(std::optional<platform::Bitmap> bitmap);
     bool initWithRawData(ByteView bytes, int width, int height, int bitsPerComponent);
 
     platform::Bitmap m_bitmap;

@@ -45,6 +45,7 @@ return {
     end,
     CCRenderTexture = function() return CCRenderTexture:create(16, 16) end,
     CCGrooveJoint = false,
+    tCCParticle = false,
     CCJoint = function(make) return make("CCPinJoint") end,
     CCPinJoint = joint("pinJoint"),
     CCPivotJoint = joint("pivotJoint"),

@@ -11,4 +11,5 @@ return {
     "drawing",
     "filters",
     "tilemaps",
+    "particles",
 }
