@@ -2,6 +2,11 @@
 -- answer the type, with ordinary arguments.
 -- Each is given the function that makes a value of any type. False says that scripts can never get one.
 
+-- Making a colour picker loads the frames that its parts need.
+local function pickerPart(class)
+    return function() return _G[class]:create(CCControlColourPicker:create(), ccp(0, 0)) end
+end
+
 local runningWorld
 
 -- Joints need bodies of one world, which goes with the scene.
@@ -44,6 +49,10 @@ return {
         return CCTileMapAtlas:create("tilemaps/tiles.png", map, 16, 16)
     end,
     CCRenderTexture = function() return CCRenderTexture:create(16, 16) end,
+    CCControlHuePicker = pickerPart("CCControlHuePicker"),
+    CCControlSaturationBrightnessPicker = pickerPart("CCControlSaturationBrightnessPicker"),
+    HSV = false,
+    RGBA = false,
     CCGrooveJoint = false,
     tCCParticle = false,
     CCJoint = function(make) return make("CCPinJoint") end,
