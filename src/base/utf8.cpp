@@ -19,6 +19,17 @@ std::optional<std::u32string> utf8ToUtf32(std::string_view text)
     return isLegalUTF8String(text) ? std::optional(utf8::utf8to32(text)) : std::nullopt;
 }
 
+std::string_view utf8Prefix(std::string_view text, std::size_t characters)
+{
+    std::size_t end = 0;
+    for (; characters > 0 && end < text.size(); --characters) {
+        do
+            ++end;
+        while (end < text.size() && !startsUtf8Character(text[end]));
+    }
+    return text.substr(0, end);
+}
+
 bool isUnicodeSpace(char32_t unit)
 {
     constexpr std::u32string_view singles = U" \x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";

@@ -15,6 +15,14 @@ bool isLegalUTF8String(std::string_view text);
 std::optional<std::u16string> utf8ToUtf16(std::string_view text);
 std::optional<std::u32string> utf8ToUtf32(std::string_view text);
 
+// These two take any bytes.
+constexpr bool startsUtf8Character(char byte)
+{
+    return (byte & 0xC0) != 0x80;
+}
+/// The first characters of the text, or all that it has.
+std::string_view utf8Prefix(std::string_view text, std::size_t characters);
+
 bool isUnicodeSpace(char32_t unit);
 void trimTrailingUnicodeSpace(std::u16string& units);
 

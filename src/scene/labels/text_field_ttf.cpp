@@ -1,5 +1,6 @@
 #include "scene/labels/text_field_ttf.h"
 
+#include "base/utf8.h"
 #include "stage/director.h"
 #include "stage/egl_view.h"
 
@@ -9,16 +10,11 @@ namespace curtain {
 
 namespace {
 
-bool startsCharacter(char byte)
-{
-    return (byte & 0xC0) != 0x80;
-}
-
 /// For a text that is not empty.
 std::size_t startOfLastCharacter(std::string_view text)
 {
     std::size_t start = text.size() - 1;
-    while (start > 0 && !startsCharacter(text[start]))
+    while (start > 0 && !startsUtf8Character(text[start]))
         --start;
     return start;
 }
@@ -85,7 +81,7 @@ void CCTextFieldTTF::setString(const std::string& text)
 
 int CCTextFieldTTF::getCharCount() const
 {
-    return static_cast<int>(std::ranges::count_if(m_inputText, startsCharacter));
+    return static_cast<int>(std::ranges::count_if(m_inputText, startsUtf8Character));
 }
 
 void CCTextFieldTTF::setPlaceHolder(const std::string& text)
