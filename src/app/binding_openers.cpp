@@ -46,6 +46,8 @@ void bindRenderTexture(Module& lua);
 void bindMenus(Module& lua);
 
 // Grid effects and transitions
+void bindGridActions(Module& lua);
+void bindTransitions(Module& lua);
 
 // Particles
 void bindParticles(Module& lua);
@@ -135,6 +137,8 @@ void useAllBindings()
         bindMenus,
 
         // Grid effects and transitions
+        bindGridActions,
+        bindTransitions,
 
         // Particles
         bindParticles,

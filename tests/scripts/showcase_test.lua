@@ -24,7 +24,7 @@ test("the front menu leads to a screen, and both the back button and the back ke
         stage.back,
     }) do
         act()
-        stage.step(10, 0.1)
+        stage.step(6, 0.5)
     end
     showcase.scene = make
     local first = require("screens")[1]

@@ -6,6 +6,7 @@ return {
     "labels",
     "menus",
     "controls",
+    "grids",
     "physics",
     "sound",
     "drawing",

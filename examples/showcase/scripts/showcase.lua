@@ -73,7 +73,7 @@ function showcase.button(parent, text, x, y, onTap, width, height)
 end
 
 -- Adds a node of the screens' size to the scene, fitted to the window.
-local function addCanvas(scene)
+function showcase.addCanvas(scene)
     local window = CCDirector:sharedDirector():getWinSize()
     local canvas = CCNode:create()
     canvas:setContentSize(showcase.WIDTH, showcase.HEIGHT)
@@ -116,17 +116,32 @@ function showcase.scene(name)
     scene:addChild(CCLayerGradient:create(ccc4(58, 16, 34, 255), ccc4(18, 12, 28, 255)))
     if name then
         local screen = require("screens." .. name)
-        screen.build(addCanvas(scene))
-        addTitleBar(addCanvas(scene), screen.title)
+        screen.build(showcase.addCanvas(scene))
+        addTitleBar(showcase.addCanvas(scene), screen.title)
     else
-        buildFrontMenu(addCanvas(scene))
+        buildFrontMenu(showcase.addCanvas(scene))
     end
     return scene
 end
 
+-- Each change of screen takes the next of these: a class, and what its create needs beside a time and a scene.
+local TRANSITIONS = {
+    {CCTransitionPageTurn, false}, {CCTransitionPageTurn, true}, {CCTransitionSlideInR}, {CCTransitionSlideInL},
+    {CCTransitionFadeTR}, {CCTransitionCrossFade}, {CCTransitionZoomFlipX}, {CCTransitionProgressRadialCW},
+    {CCTransitionSplitCols}, {CCTransitionTurnOffTiles}, {CCTransitionShrinkGrow}, {CCTransitionProgressInOut},
+    {CCTransitionMoveInT}, {CCTransitionFlipY}, {CCTransitionRotoZoom}, {CCTransitionFade},
+}
+local lastTransition = 0
+
 -- Goes to the screen of that name, or else to the front menu.
 function showcase.open(name)
-    CCDirector:sharedDirector():replaceScene(showcase.scene(name))
+    local director = CCDirector:sharedDirector()
+    -- A transition holds back touches, but not the back key.
+    if tolua.type(director:getRunningScene()) ~= "CCScene" then return end
+
+    lastTransition = lastTransition % #TRANSITIONS + 1
+    local transition = TRANSITIONS[lastTransition]
+    director:replaceScene(transition[1]:create(0.6, showcase.scene(name), unpack(transition, 2)))
 end
 
 return showcase

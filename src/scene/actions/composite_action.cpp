@@ -71,6 +71,12 @@ void WrapperAction::startWithTarget(CCNode* target)
     m_inner.start(target);
 }
 
+void WrapperAction::setAmplitudeRate(float rate)
+{
+    if (auto* interval = dynamic_cast<CCActionInterval*>(m_inner.get()))
+        interval->setAmplitudeRate(rate);
+}
+
 void WrapperAction::stop()
 {
     m_inner.stop();

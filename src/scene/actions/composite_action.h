@@ -63,6 +63,7 @@ public:
     void startWithTarget(CCNode* target) override;
     void update(float progress) override { m_inner.update(progress); }
     void stop() override;
+    void setAmplitudeRate(float rate) override;
 
 protected:
     WrapperAction(float duration, CCFiniteTimeAction& inner);
