@@ -48,6 +48,8 @@ return {
         local map = stage.write("map.tga", "\0\0\2" .. ("\0"):rep(9) .. "\3\0\3\0\24\0" .. ("\1"):rep(27))
         return CCTileMapAtlas:create("tilemaps/tiles.png", map, 16, 16)
     end,
+    -- An empty size makes no grid effect.
+    CCSize = function() return CCSize(4, 3) end,
     CCRenderTexture = function() return CCRenderTexture:create(16, 16) end,
     CCControlHuePicker = pickerPart("CCControlHuePicker"),
     CCControlSaturationBrightnessPicker = pickerPart("CCControlSaturationBrightnessPicker"),

@@ -37,9 +37,9 @@ function showcase.sequence(...)
     return CCSequence:create(showcase.array(...))
 end
 
--- Adds the node to the parent at a position, and answers it.
+-- Adds the node to the parent at a position, or else at the origin, and answers it.
 function showcase.place(parent, node, x, y)
-    node:setPosition(x, y)
+    node:setPosition(x or 0, y or 0)
     parent:addChild(node)
     return node
 end

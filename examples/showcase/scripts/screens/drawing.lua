@@ -5,11 +5,7 @@ local showcase = require("showcase")
 local GOLD, ROSE, SKY = ccc4f(0.91, 0.69, 0.25, 1), ccc4f(0.84, 0.28, 0.35, 1), ccc4f(0.38, 0.69, 0.84, 1)
 local CANVAS = {x = 20, y = 28, width = 440, height = 130}
 
-local function place(parent, node, x, y)
-    node:setPosition(x or 0, y or 0)
-    parent:addChild(node)
-    return node
-end
+local place = showcase.place
 
 local function forever(node, action)
     node:runAction(CCRepeatForever:create(action))

@@ -12,8 +12,8 @@ end
 -- A grid measures in the window's points, of which a point of the screen has `zoom`.
 local function effectsFor(centre, zoom)
     return {
-        {"Ripple", function() return CCRipple3D:create(TIME, MESH, centre, 200 * zoom, 3, 50 * zoom) end},
-        {"Waves", function() return CCWaves:create(TIME, MESH, 2, 8 * zoom, true, true) end},
+        {"Waves", function() return CCWaves:create(TIME, MESH, 2, 12 * zoom, true, true) end},
+        {"Ripple", function() return CCRipple3D:create(TIME, CCSize(64, 64), centre, 300 * zoom, 3, 80 * zoom) end},
         {"Waves in depth", function() return CCWaves3D:create(TIME, MESH, 2, 20 * zoom) end},
         {"Liquid", function() return CCLiquid:create(TIME, MESH, 2, 10 * zoom) end},
         {"Twirl", function() return CCTwirl:create(TIME, MESH, centre, 1, 0.8) end},
