@@ -104,7 +104,7 @@ local function addCanvas(root)
         return true
     end)
     pad:setTouchEnabled(true)
-    place(root, CCLabelTTF:create("a render texture: drag to paint", "Helvetica", 13), showcase.WIDTH / 2, 15)
+    showcase.label(root, "a render texture: drag to paint", showcase.WIDTH / 2, 15, 13)
 end
 
 local function build(root)
@@ -112,7 +112,7 @@ local function build(root)
     for i, sample in ipairs(samples) do
         local x = showcase.WIDTH * (i - 0.5) / #samples
         sample[2](place(root, CCNode:create(), x, 238))
-        place(root, CCLabelTTF:create(sample[1], "Helvetica", 13), x, 183)
+        showcase.label(root, sample[1], x, 183, 13)
     end
     addCanvas(root)
 end

@@ -28,13 +28,9 @@ local function build(root)
         {"mask", filtered(CCMaskFilter:create(CCString:create("labels/digits.png")))},
     }
     for i, sample in ipairs(samples) do
-        local caption, sprite = CCLabelTTF:create(sample[1], "Helvetica", 13), sample[2]
         local x, y = showcase.WIDTH * ((i - 1) % COLUMNS + 0.5) / COLUMNS, i <= COLUMNS and 225 or 100
-        sprite:setScale(1.5)
-        sprite:setPosition(x, y)
-        caption:setPosition(x, y - 52)
-        root:addChild(sprite)
-        root:addChild(caption)
+        showcase.place(root, sample[2], x, y):setScale(1.5)
+        showcase.label(root, sample[1], x, y - 52, 13)
     end
     showcase.everyFrame(root, function(dt)
         degrees = degrees + 90 * dt

@@ -14,10 +14,8 @@ local function addBox(parent, color, x, y, width, height)
 end
 
 local function addCaption(box, text)
-    local caption, size = CCLabelTTF:create(text, "Helvetica", 15), box:getContentSize()
-    caption:setPosition(size.width / 2, size.height / 2)
-    box:addChild(caption)
-    return caption
+    local size = box:getContentSize()
+    return showcase.label(box, text, size.width / 2, size.height / 2, 15)
 end
 
 -- A layer takes touches from the whole window, so a plain node of its size listens in its place.
