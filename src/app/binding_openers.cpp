@@ -67,6 +67,11 @@ void bindValueControls(Module& lua);
 void bindViews(Module& lua);
 
 // Widgets
+void bindWidgets(Module& lua);
+void bindPictureWidgets(Module& lua);
+void bindTextWidgets(Module& lua);
+void bindScrollingWidgets(Module& lua);
+void bindWidgetServices(Module& lua);
 
 // Editor documents
 
@@ -158,6 +163,11 @@ void useAllBindings()
         bindViews,
 
         // Widgets
+        bindWidgets,
+        bindPictureWidgets,
+        bindTextWidgets,
+        bindScrollingWidgets,
+        bindWidgetServices,
 
         // Editor documents
 

@@ -7,6 +7,7 @@ return {
     "menus",
     "controls",
     "grids",
+    "widgets",
     "physics",
     "sound",
     "drawing",
