@@ -65,6 +65,8 @@ void bindValueControls(Module& lua);
 
 // Views and text nodes
 void bindViews(Module& lua);
+void bindTextNodes(Module& lua);
+void bindEditBox(Module& lua);
 
 // Widgets
 void bindWidgets(Module& lua);
@@ -161,6 +163,8 @@ void useAllBindings()
 
         // Views and text nodes
         bindViews,
+        bindTextNodes,
+        bindEditBox,
 
         // Widgets
         bindWidgets,

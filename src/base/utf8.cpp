@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include <algorithm>
+
 namespace curtain {
 
 bool isLegalUTF8String(std::string_view text)
@@ -22,12 +24,32 @@ std::optional<std::u32string> utf8ToUtf32(std::string_view text)
 std::string_view utf8Prefix(std::string_view text, std::size_t characters)
 {
     std::size_t end = 0;
-    for (; characters > 0 && end < text.size(); --characters) {
-        do
-            ++end;
-        while (end < text.size() && !startsUtf8Character(text[end]));
-    }
+    for (; characters > 0 && end < text.size(); --characters)
+        end = nextCharacter(text, end);
     return text.substr(0, end);
+}
+
+std::size_t countCharacters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, startsUtf8Character));
+}
+
+std::size_t nextCharacter(std::string_view text, std::size_t place)
+{
+    while (++place < text.size()) {
+        if (startsUtf8Character(text[place]))
+            return place;
+    }
+    return text.size();
+}
+
+std::size_t previousCharacter(std::string_view text, std::size_t place)
+{
+    while (place > 1) {
+        if (startsUtf8Character(text[--place]))
+            return place;
+    }
+    return 0;
 }
 
 bool isUnicodeSpace(char32_t unit)

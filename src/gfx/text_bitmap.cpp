@@ -77,4 +77,10 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
     return bitmap;
 }
 
+CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize)
+{
+    const platform::TextBlock block(text, {fontName, static_cast<float>(fontSize)});
+    return block.isValid() ? CCSize(paddedSide(block.size().width), paddedSide(block.size().height)) : CCSizeZero;
+}
+
 } // namespace curtain

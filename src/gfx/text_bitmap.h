@@ -9,4 +9,7 @@ namespace curtain {
 /// Nothing for an unknown vertical alignment, a font size below 1, or a picture too large.
 std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition);
 
+/// The size of that picture for a text without a box, stroke or shadow, without drawing it. Zero where there is none.
+CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize);
+
 } // namespace curtain

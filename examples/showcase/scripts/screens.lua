@@ -14,4 +14,6 @@ return {
     "filters",
     "tilemaps",
     "particles",
+    "views",
+    "text",
 }

@@ -4,20 +4,9 @@
 #include "stage/director.h"
 #include "stage/egl_view.h"
 
-#include <algorithm>
-
 namespace curtain {
 
 namespace {
-
-/// For a text that is not empty.
-std::size_t startOfLastCharacter(std::string_view text)
-{
-    std::size_t start = text.size() - 1;
-    while (start > 0 && !startsUtf8Character(text[start]))
-        --start;
-    return start;
-}
 
 void showKeyboard(bool open)
 {
@@ -81,7 +70,7 @@ void CCTextFieldTTF::setString(const std::string& text)
 
 int CCTextFieldTTF::getCharCount() const
 {
-    return static_cast<int>(std::ranges::count_if(m_inputText, startsUtf8Character));
+    return static_cast<int>(countCharacters(m_inputText));
 }
 
 void CCTextFieldTTF::setPlaceHolder(const std::string& text)
@@ -136,7 +125,7 @@ void CCTextFieldTTF::deleteBackward()
         return;
 
     const Ref<CCTextFieldTTF> held = this;
-    const std::size_t start = startOfLastCharacter(m_inputText);
+    const std::size_t start = previousCharacter(m_inputText, m_inputText.size());
     if (!m_delegate || !m_delegate->vetoDeleteBackward(this, m_inputText.substr(start)))
         setString(m_inputText.substr(0, start));
 }

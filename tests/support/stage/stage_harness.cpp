@@ -3,7 +3,6 @@
 #include "base/settings.h"
 #include "gfx/gl_state.h"
 #include "platform/image_codec.h"
-#include "stage/ime_dispatcher.h"
 #include "support/gfx/gl_context.h"
 
 #include <fstream>
@@ -84,12 +83,14 @@ void StageHarness::pressKey(int key)
 
 void StageHarness::typeText(const std::string& text)
 {
-    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text);
+    TextResponder* responder = m_surface.firstResponder();
+    (responder ? responder : &m_surface)->insertText(text);
 }
 
 void StageHarness::deleteBackward()
 {
-    CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+    TextResponder* responder = m_surface.firstResponder();
+    (responder ? responder : &m_surface)->pressEditKey(platform::EditKey::Backspace);
 }
 
 ccColor3B StageHarness::pixelAt(float x, float y) const

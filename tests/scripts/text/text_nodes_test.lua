@@ -1,0 +1,156 @@
+local WHITE = ccc3(255, 255, 255)
+
+local function children(node)
+    local list = {}
+    for i = 1, node:getChildrenCount() do list[i] = node:getChildren():objectAtIndex(i - 1) end
+    return list
+end
+
+local function sizeOf(text, fontSize)
+    return CCLabelTTF:create(text, "Helvetica", fontSize or 20):getContentSize()
+end
+
+local function add(node, x, y)
+    node:setPosition(x or 0, y or 0)
+    stage.scene():addChild(node)
+    return node
+end
+
+local function reenter(node)
+    node:retain()
+    node:removeSelf()
+    stage.scene():addChild(node)
+    node:release()
+end
+
+test("rich text on one line is as wide as its labels, which share their bottom edge", function()
+    local text = add(KVRichText:createWithString("Hi <font size=30 color='#ff0000'>you</font>", 20, "Helvetica", WHITE))
+    reenter(text)
+    local hi, you = sizeOf("Hi "), sizeOf("you", 30)
+    local labels = children(text)
+    expect.equal({tolua.type(text), #labels}, {"KVRichText", 2})
+    expect.equal(text:getContentSize(), {width = hi.width + you.width, height = hi.height})
+    expect.equal({labels[2]:getPosition()}, {hi.width, -hi.height})
+    expect.equal(labels[2]:getColor(), {r = 255, g = 0, b = 0})
+end)
+
+test("rich text wraps between whole characters, with at least one on each line", function()
+    local line = sizeOf("x").height
+    for _, case in ipairs({
+        {"中文中文中文中文", sizeOf("中文中").width, {"中文中", "文中文", "中文"}, lines = 3},
+        {"ééééé", sizeOf("éé").width + 3, {"éé", "éé", "é"}, lines = 3},
+        {"中文<f size=20>中</f>", sizeOf("中文").width, {"中文", "", "中"}, lines = 2},
+        {"a😀b", 1, {"a", "😀", "b"}, lines = 3},
+    }) do
+        local text = add(KVRichText:createWithStringAndMaxWitdh(case[1], 20, "Helvetica", WHITE, case[2] + 0.7))
+        local labels, strings = children(text), {}
+        for i, label in ipairs(labels) do strings[i] = label:getString() end
+        expect.equal(strings, case[3])
+        expect.equal(text:getContentSize(), {width = case[2], height = case.lines * line})
+        expect.equal({labels[#labels]:getPosition()}, {0, -case.lines * line})
+    end
+end)
+
+test("rich text without a width takes its parent's", function()
+    for width, lines in pairs({[sizeOf("mm").width] = 2, [0] = 4}) do
+        local parent = add(CCNode:create())
+        parent:setContentSize(width, 0)
+        local text = KVRichText:createWithString("mmmm", 20, "Helvetica", WHITE)
+        parent:addChild(text)
+        expect.equal(text:getChildrenCount(), lines)
+    end
+end)
+
+-- Draws a frame, and answers the colours along a row as runs of letters: w for white, r for red, and . for neither.
+local function runsAlong(y)
+    stage.step()
+    local row = ""
+    for x = 50, 200 do
+        local r, g = stage.pixel(x, y)
+        row = row .. (r > 240 and g > 240 and "w" or r > 240 and g < 15 and "r" or r < 15 and "." or "")
+    end
+    return (row:gsub("w+", "w"):gsub("rrr+", "r"):gsub("%.+", "."))
+end
+
+test("an outline surrounds the letters, wherever the anchor is", function()
+    for _, anchor in ipairs({0.5, 0}) do
+        local label = add(CStrokeLabel:create("I", "Helvetica", 60, WHITE), 100, 100)
+        label:setAnchorPoint(anchor, anchor)
+        label:setStroke(4.9, ccc3(255, 0, 0))
+        label:showStroke(true)
+        local size = sizeOf("I", 60)
+        local middle = 100 + size.height * (0.5 - anchor)
+        expect.equal(runsAlong(middle), ".rwr.")
+        expect.equal(children(label)[1]:getSprite():getContentSize(), {width = size.width + 8, height = size.height + 8})
+
+        reenter(label)
+        expect.equal(runsAlong(middle), ".rwr.")
+        label:showStroke(nil)
+        expect.equal(runsAlong(middle), ".w.")
+        label:removeSelf()
+    end
+end)
+
+test("the outline follows the text and its opacity", function()
+    local label = add(CStrokeLabel:create("I", "Helvetica", 60, WHITE), 100, 100)
+    label:setStroke(4, ccc3(255, 0, 0))
+    label:showStroke(true)
+    label:setOpacity(0)
+    label:setString("I  I")
+    expect.equal(runsAlong(100), ".")
+    label:setOpacity(255)
+    expect.equal(runsAlong(100), ".rwr.rwr.")
+    label:setString("")
+    expect.equal(label:getChildrenCount(), 1)
+end)
+
+local function cursorField(placeholder)
+    local field = CursorTextField:createWithPlaceHolder(placeholder, "Helvetica", 20):setDesignedSize(CCSize(200, 40))
+    add(field, 150, 100)
+    stage.step()
+    return field, children(field)[1]
+end
+
+test("a cursor field takes the keyboard from a tap in its rectangle until a tap elsewhere, return or its exit", function()
+    local field, cursor = cursorField("")
+    expect.equal(field:getRect(), {origin = {x = -100, y = -20}, size = {width = 200, height = 40}})
+    stage.drag(60, 100, 82, 100, 1)
+    stage.type("lost")
+    assert(not cursor:isVisible())
+
+    for _, leave in ipairs({
+        function() stage.tap(400, 300) end,
+        function() stage.type("\n") end,
+        function() reenter(field) end,
+    }) do
+        stage.tap(60, 100)
+        stage.drag(400, 300, 400, 200, 1)
+        assert(cursor:isVisible())
+        stage.type("a")
+        leave()
+        assert(not cursor:isVisible())
+        stage.type("lost")
+    end
+    expect.equal(field:getString(), "aaa")
+
+    stage.step(16)
+    expect.near(cursor:getOpacity(), 0, 20)
+    stage.step(15)
+    expect.near(cursor:getOpacity(), 255, 20)
+end)
+
+test("a cursor field limits and masks by bytes, and keeps its cursor behind the text", function()
+    local field, cursor = cursorField("Name")
+    field:setMaxLength(7)
+    stage.tap(150, 100)
+    for _, text in ipairs({"中", "文", "字", "ab", "c"}) do stage.type(text) end
+    expect.equal({field:getString(), field:getCharCount()}, {"中文c", 3})
+    expect.equal({cursor:getPosition()}, {sizeOf("中文c").width, sizeOf("x").height / 2})
+
+    field:setPassword(true)
+    stage.backspace()
+    expect.equal(field:getContentSize().width, sizeOf("******").width)
+    stage.backspace()
+    stage.backspace()
+    expect.equal({field:getContentSize().width, cursor:getPositionX()}, {sizeOf("Name").width, 0})
+end)
