@@ -90,7 +90,9 @@ const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument
         return fits ? nullptr : nameOf(parameter.type);
     }
     case Form::Handler:
-        return type == LUA_TFUNCTION || allowedNil ? nullptr : type == LUA_TNIL ? "value" : "[not function]";
+        if (type == LUA_TFUNCTION || allowedNil)
+            return nullptr;
+        return type == LUA_TNIL && !parameter.functionOnly ? "value" : "[not function]";
     case Form::Table:
         return type == LUA_TTABLE || allowedNil ? nullptr : type == LUA_TNIL ? "value" : "table";
     case Form::UserData:
@@ -143,9 +145,10 @@ int raiseSelfError(lua_State* L, const Function& function, const char* nativeNam
 int raiseMismatch(lua_State* L, const Function& function, const Mismatch& mismatch)
 {
     const std::string expected = std::string(mismatch.constant ? "const " : "") + mismatch.expected;
+    const char* reportedName = function.overloads.back().reportedName;
     const std::string message = function.role == Function::Role::Setter
         ? "#vinvalid type in variable assignment."
-        : std::string("#ferror in function '") + function.name + "'.";
+        : std::string("#ferror in function '") + (reportedName ? reportedName : function.name) + "'.";
     tolua_Error error{mismatch.index, 0, expected.c_str()};
     tolua_error(L, message.c_str(), &error);
     return 0;

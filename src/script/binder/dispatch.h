@@ -47,6 +47,7 @@ struct Parameter {
     bool constant = false; ///< Errors name the type's "const" form.
     bool plain = false; ///< A "const" view is refused.
     bool echoed = false;
+    bool functionOnly = false; ///< Nil is reported like any other value that is no function.
     Argument fallback{};
 };
 
@@ -69,6 +70,7 @@ struct Overload {
     enum class Receiver : std::uint8_t { None, ClassTable, Self } receiver;
     const ScriptType* result = nullptr;
     const char* nativeName = nullptr;
+    const char* reportedName = nullptr;
     bool constantSelf = false;
     bool resultIsView = false;
     bool resultIsOwned = false;

@@ -43,6 +43,7 @@ void applyToArguments(const Option& option, std::vector<Parameter>& parameters)
         parameter.nullable |= option.kind == Kind::Nullable && parameter.form != Form::Record;
         parameter.constant |= option.kind == Kind::Constant && parameter.type;
         parameter.plain |= option.kind == Kind::Plain;
+        parameter.functionOnly |= option.kind == Kind::FunctionOnly;
         parameter.echoed |= option.kind == Kind::Echoed && parameter.form == Form::Text;
     }
     if (option.positions >> (position + 1) != 0)
@@ -60,6 +61,8 @@ Overload makeOverload(Overload::Receiver receiver, const Signature& signature, O
             applyToArguments(*option, overload.parameters);
         if (option->kind == Kind::NativeName)
             overload.nativeName = option->name;
+        if (option->kind == Kind::ReportedName)
+            overload.reportedName = option->name;
         overload.constantSelf |= option->kind == Kind::Constant && (option->positions & 1) != 0;
         overload.resultIsView |= option->kind == Kind::View;
         overload.resultIsOwned |= option->kind == Kind::Owned;

@@ -11,7 +11,18 @@ namespace curtain {
 namespace binder {
 
 struct Option {
-    enum class Kind : std::uint8_t { Nullable, Constant, Plain, Echoed, Defaults, NativeName, View, Owned };
+    enum class Kind : std::uint8_t {
+        Nullable,
+        Constant,
+        Plain,
+        Echoed,
+        FunctionOnly,
+        Defaults,
+        NativeName,
+        ReportedName,
+        View,
+        Owned
+    };
 
     Kind kind;
     unsigned positions = 0;
@@ -54,6 +65,10 @@ inline constexpr binder::Option plain{binder::Option::Kind::Plain, binder::posit
 template <int... N>
 inline constexpr binder::Option echoed{binder::Option::Kind::Echoed, binder::positionMask<N...>};
 
+/// Errors say that these handlers expect "[not function]" even for nil, rather than "value".
+template <int... N>
+inline constexpr binder::Option functionOnly{binder::Option::Kind::FunctionOnly, binder::positionMask<N...>};
+
 /// The result, a reference to a record inside self, is a live view of it rather than a copy.
 inline constexpr binder::Option view{binder::Option::Kind::View};
 
@@ -64,6 +79,12 @@ inline constexpr binder::Option owned{binder::Option::Kind::Owned};
 constexpr binder::Option native(const char* name)
 {
     return {binder::Option::Kind::NativeName, 0, name};
+}
+
+/// The name in the error about a wrong argument, where it is not the script's name.
+constexpr binder::Option reported(const char* name)
+{
+    return {binder::Option::Kind::ReportedName, 0, name};
 }
 
 /// The last arguments may be left out, and then have these values: numbers, booleans, texts or nullptr.
