@@ -76,6 +76,7 @@ void bindScrollingWidgets(Module& lua);
 void bindWidgetServices(Module& lua);
 
 // Editor documents
+void bindDocuments(Module& lua);
 
 // Armatures, scene files and timelines
 
@@ -174,6 +175,7 @@ void useAllBindings()
         bindWidgetServices,
 
         // Editor documents
+        bindDocuments,
 
         // Armatures, scene files and timelines
 

@@ -6,6 +6,7 @@ return {
     "labels",
     "menus",
     "controls",
+    "documents",
     "grids",
     "widgets",
     "physics",

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/array.h"
+
+#include <string>
+
+namespace curtain {
+
+class CCNode;
+
+/// What a script-controlled document leaves for scripts to connect: its named nodes, and its menu items and controls
+/// that name a selector. The lists of each kind run in parallel.
+struct ScriptConnections {
+    void addOutlet(const std::string& name, CCNode& node);
+    void addCallback(const std::string& selector, CCNode& node, unsigned controlEvents);
+    void append(const ScriptConnections& other);
+    void clear();
+
+    const Ref<CCArray> outletNames = makeRef<CCArray>();
+    const Ref<CCArray> outletNodes = makeRef<CCArray>();
+    const Ref<CCArray> callbackNames = makeRef<CCArray>();
+    const Ref<CCArray> callbackNodes = makeRef<CCArray>();
+    const Ref<CCArray> callbackControlEvents = makeRef<CCArray>();
+};
+
+} // namespace curtain
