@@ -92,6 +92,12 @@ void bindPhysicsJoints(Module& lua);
 void bindFilters(Module& lua);
 
 // Network, crypto and phone extras
+void bindCrypto(Module& lua);
+void bindDialogs(Module& lua);
+void bindHttp(Module& lua);
+void bindWebSocket(Module& lua);
+void bindAssetsManager(Module& lua);
+void bindStore(Module& lua);
 
 // The shell
 
@@ -191,6 +197,12 @@ void useAllBindings()
         bindFilters,
 
         // Network, crypto and phone extras
+        bindCrypto,
+        bindDialogs,
+        bindHttp,
+        bindWebSocket,
+        bindAssetsManager,
+        bindStore,
 
         // The shell
     };

@@ -12,7 +12,7 @@ enum class Purge {
 };
 
 /// Hooks run in this order, so that whatever holds textures lets go of them before the texture cache looks.
-enum class PurgeOrder { Fonts, Primitives, Animations, SpriteFrames, Textures, Shaders };
+enum class PurgeOrder { Services, Fonts, Primitives, Animations, SpriteFrames, Textures, Shaders };
 
 /// The hook stays for the life of the process. Adding it again for the same purge changes nothing.
 void addPurgeHook(Purge purge, PurgeOrder order, void (*hook)());

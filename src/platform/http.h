@@ -112,6 +112,9 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+/// With every byte but letters, digits and "-._~" written as "%XX".
+std::string urlEncoded(std::string_view text);
+
 /// The same transfer for a caller that has to answer at once. It blocks its thread, so give it a time-out.
 HttpResponse performHttpRequest(const HttpRequest& request);
 

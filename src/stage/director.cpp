@@ -155,13 +155,22 @@ void CCDirector::updateDeltaTime(std::optional<float> fixedDelta)
     m_deltaTime = std::exchange(m_nextDeltaTimeZero, false) ? 0 : std::max(0.f, fixedDelta.value_or(measured));
 }
 
+CCNode& CCDirector::overlay()
+{
+    if (!m_overlay)
+        m_overlay = makeRef<CCNode>();
+    return *m_overlay;
+}
+
 void CCDirector::drawScenes()
 {
     const PushedMatrix pushed;
     if (const Ref<CCScene> scene = getRunningScene())
         scene->visit();
-    if (const Ref<CCNode> node = m_notificationNode)
-        node->visit();
+    for (const Ref<CCNode>& node : {m_notificationNode, m_overlay}) {
+        if (node)
+            node->visit();
+    }
     if (m_displayStats)
         drawStats();
 }
@@ -196,6 +205,7 @@ void CCDirector::shutDown()
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     m_notificationNode = nullptr;
+    m_overlay = nullptr;
     m_statsOverlay = nullptr;
     CCAutoreleasePoolManager::purgeManager();
 

@@ -109,6 +109,9 @@ public:
     CCNode* getNotificationNode() const;
     void setNotificationNode(CCNode* node);
 
+    /// The parent of what the system shows above all of the game. It too is never entered.
+    CCNode& overlay();
+
     // The view
 
     CCEGLView* getOpenGLView() const { return m_view; }
@@ -177,6 +180,7 @@ private:
 
     SceneStack m_scenes;
     Ref<CCNode> m_notificationNode;
+    Ref<CCNode> m_overlay;
 
     CCEGLView* m_view = nullptr;
     CCSize m_winSize;

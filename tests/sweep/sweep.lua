@@ -248,5 +248,4 @@ return function(scope)
         sweepFunction(overload, scope)
     end
     sweepInherited(scope)
-    stage.takeErrors()
 end

@@ -40,6 +40,9 @@ TEST_P(Sweep, Survives)
     std::filesystem::current_path(bundle.documents.path());
     stack().addSearchPath(sourcePath("tests/sweep"));
     run("require('sweep')('" + GetParam() + "')");
+    // Handlers that raise errors may still be waiting for their events.
+    startEngine();
+    takeErrors();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 

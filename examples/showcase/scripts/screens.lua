@@ -17,4 +17,5 @@ return {
     "particles",
     "views",
     "text",
+    "extras",
 }

@@ -5,19 +5,9 @@
 
 namespace curtain {
 
-namespace {
-
-/// The call must return at once, and the desktop's own alert would stop the frames. So it goes to the log.
-void CCMessageBox(std::string_view message, std::string_view title)
-{
-    CCEngineLog("[ALERT] {}: {}", title, message);
-}
-
-} // namespace
-
 void bindNotifications(Module& lua)
 {
-    lua.function<&CCLuaLogPrint>("CCLuaLog").function<&CCMessageBox>("CCMessageBox", nullable<1, 2>);
+    lua.function<&CCLuaLogPrint>("CCLuaLog");
 
     using T = CCNotificationCenter;
     lua.type<T, CCObject>("CCNotificationCenter")

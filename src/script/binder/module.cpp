@@ -129,7 +129,10 @@ Scope::Scope(lua_State* L, Catalog& catalog, const char* table, ScriptType* type
 
 void Scope::addFunction(const char* name, Overload::Receiver receiver, const Signature& signature, Options options)
 {
-    add(name, name, Function::Role::Function, makeOverload(receiver, signature, options));
+    Overload overload = makeOverload(receiver, signature, options);
+    // Without a self there is no self error, and the native name is that of the argument error.
+    const char* reported = receiver == Overload::Receiver::None && overload.nativeName ? overload.nativeName : name;
+    add(name, reported, Function::Role::Function, std::move(overload));
 }
 
 void Scope::addConstructor(const Signature& signature, Options options)

@@ -92,6 +92,15 @@ public:
         return *this;
     }
 
+    /// A method that also takes nil as self. Its lambda takes a pointer first, which counts as argument 1.
+    template <class Lambda, class... O>
+    ScriptClass& lenientMethod(const char* name, Lambda, const O&... options)
+    {
+        m_scope.addFunction(name, Receiver::None, binder::FunctionBinding<binder::Unnamed<Lambda>>::signature,
+                            {&nullable<1>, &options...});
+        return *this;
+    }
+
     /// Called on the class table, with a colon.
     template <auto F, class... O>
     ScriptClass& function(const char* name, const O&... options)

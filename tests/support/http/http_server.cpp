@@ -1,10 +1,13 @@
 #include "support/http/http_server.h"
 
+#include "base/base64.h"
+#include "base/byte_reader.h"
 #include "base/settings.h"
 #include "support/http/self_signed_tls.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <openssl/sha.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
 
@@ -106,6 +109,41 @@ std::string headOf(const Reply& reply)
     return head + fmt::format("Content-Length: {}\r\nConnection: close\r\n\r\n", reply.body.size());
 }
 
+/// Accepts a web socket with its last protocol, sends the greeting as it is, and then sends every frame back.
+void echoFrames(Stream& stream, const Request& request, const std::string& greeting)
+{
+    const std::string key = request.header("sec-websocket-key") + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+    Bytes digest(SHA_DIGEST_LENGTH);
+    SHA1(asBytes(key).data(), key.size(), digest.data());
+    const std::string protocols = request.header("sec-websocket-protocol");
+    stream.write(fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                             "Sec-WebSocket-Accept: {}\r\nSec-WebSocket-Protocol: {}\r\n\r\n{}",
+                             base64Encode(digest), protocols.substr(protocols.rfind(',') + 1), greeting));
+
+    for (std::string input; stream.readMore(input);) {
+        for (;;) {
+            ByteReader reader(asBytes(input), std::endian::big);
+            const int opcode = reader.read<std::uint8_t>() & 0x0F;
+            const int shortLength = reader.read<std::uint8_t>() & 0x7F;
+            const std::size_t length = shortLength == 127 ? reader.read<std::uint64_t>()
+                : shortLength == 126                      ? reader.read<std::uint16_t>()
+                                                          : shortLength;
+            std::string frame = input.substr(0, reader.position());
+            const ByteView mask = reader.take(4);
+            const ByteView payload = reader.take(length);
+            if (!reader.ok())
+                break;
+            frame[1] = static_cast<char>(shortLength);
+            for (std::size_t i = 0; i < length; ++i)
+                frame += static_cast<char>(payload[i] ^ mask[i % 4]);
+            stream.write(frame);
+            if (constexpr int kClose = 8; opcode == kClose)
+                return;
+            input.erase(0, reader.position());
+        }
+    }
+}
+
 } // namespace
 
 class HttpServer::State {
@@ -175,6 +213,8 @@ private:
         if (!request)
             return;
         Reply reply = answer(*request);
+        if (reply.status == 101)
+            return echoFrames(stream, *request, reply.body);
         applyRange(*request, reply);
         stream.write(headOf(reply));
         if (request->method == "HEAD")

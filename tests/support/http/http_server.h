@@ -28,6 +28,7 @@ public:
     };
 
     struct Reply {
+        /// 101 makes a web socket, which sends the body as raw frames and then echoes.
         int status = 200;
         /// Whole lines, without their ends. The length is added.
         std::vector<std::string> headers;

@@ -1,5 +1,6 @@
 #include "platform/linux/network/curl_request.h"
 
+#include "base/log.h"
 #include "base/saturate.h"
 #include "base/settings.h"
 
@@ -76,7 +77,11 @@ void CurlRequest::setConnection(const HttpRequest& request)
     require(CURLOPT_FRESH_CONNECT, long{request.freshConnection});
 
     // Preferences: the transfer goes ahead when libcurl cannot follow them.
-    curl_easy_setopt(handle(), CURLOPT_DNS_SERVERS, textOrNull(request.dnsServers));
+    if (!request.dnsServers.empty()
+        && curl_easy_setopt(handle(), CURLOPT_DNS_SERVERS, request.dnsServers.c_str()) != CURLE_OK) {
+        static std::once_flag said;
+        std::call_once(said, [] { CCEngineLog("HTTP: the DNS servers cannot be chosen; the system's are used"); });
+    }
     curl_easy_setopt(handle(), CURLOPT_IPRESOLVE, long{request.ipResolve});
 }
 

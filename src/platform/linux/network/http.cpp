@@ -76,6 +76,13 @@ HttpProgress HttpTransfer::progress() const
     return m_state->progress();
 }
 
+std::string urlEncoded(std::string_view text)
+{
+    const std::unique_ptr<char, void (*)(void*)> encoded(
+        curl_easy_escape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())), curl_free);
+    return encoded ? encoded.get() : "";
+}
+
 HttpResponse performHttpRequest(const HttpRequest& request)
 {
     CurlRequest transfer(request);

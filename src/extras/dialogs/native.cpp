@@ -1,0 +1,109 @@
+#include "extras/dialogs/native.h"
+
+#include "base/digest.h"
+#include "extras/dialogs/activity_indicator.h"
+#include "files/user_default.h"
+#include "platform/open_url.h"
+#include "platform/reachability.h"
+
+#include <algorithm>
+#include <random>
+
+namespace curtain {
+
+namespace {
+
+std::optional<AlertTexts> alert;
+Weak<Dialog> shownAlert;
+Weak<Dialog> indicator;
+
+Dialog* shown(const Ref<Dialog>& dialog)
+{
+    dialog->show();
+    return dialog;
+}
+
+void dismiss(Weak<Dialog>& dialog)
+{
+    if (const Ref<Dialog> held = std::exchange(dialog, nullptr).get())
+        held->dismiss();
+}
+
+} // namespace
+
+void CCNative::showActivityIndicator()
+{
+    if (!indicator)
+        indicator = shown(makeRef<ActivityIndicator>());
+}
+
+void CCNative::hideActivityIndicator()
+{
+    dismiss(indicator);
+}
+
+void CCNative::createAlert(const std::string& title, const std::string& message, const char* cancelButtonTitle)
+{
+    if (alert)
+        return;
+    alert = {title, message};
+    if (cancelButtonTitle)
+        addAlertButton(cancelButtonTitle);
+}
+
+int CCNative::addAlertButton(const char* title)
+{
+    if (!alert)
+        return 0;
+    alert->buttons.emplace_back(title ? title : "Button");
+    return static_cast<int>(alert->buttons.size()) - 1;
+}
+
+void CCNative::showAlert(AlertView::Listener listener)
+{
+    if (!alert)
+        return;
+    dismiss(shownAlert);
+    shownAlert = shown(makeRef<AlertView>(*alert, [listener = std::move(listener)](int button) {
+        alert.reset();
+        shownAlert = nullptr;
+        listener(button);
+    }));
+}
+
+void CCNative::cancelAlert()
+{
+    alert.reset();
+    dismiss(shownAlert);
+}
+
+std::string CCNative::getOpenUDID()
+{
+    constexpr const char* kKey = "OpenUDID";
+    CCUserDefault& defaults = *CCUserDefault::sharedUserDefault();
+    if (defaults.getStringForKey(kKey).empty()) {
+        Bytes bytes(20);
+        std::random_device source;
+        std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(source()); });
+        defaults.setStringForKey(kKey, toHex(bytes));
+        defaults.flush();
+    }
+    return defaults.getStringForKey(kKey);
+}
+
+std::string CCNative::getDeviceName()
+{
+    return platform::hostName();
+}
+
+void CCNative::openURL(const std::string& url)
+{
+    platform::openUrl(url);
+}
+
+void CCMessageBox(const std::string& message, const std::string& title)
+{
+    makeRef<AlertView>(AlertTexts{title, message, {"OK"}}, nullptr)->show();
+}
+
+} // namespace curtain

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "extras/dialogs/alert_view.h"
+
+namespace curtain {
+
+/// The phone's own odds and ends, for scripts. There is at most one alert of theirs, and one activity indicator.
+class CCNative {
+public:
+    static void showActivityIndicator();
+    static void hideActivityIndicator();
+
+    /// Does nothing while there is an alert. A null title makes no cancel button.
+    static void createAlert(const std::string& title, const std::string& message, const char* cancelButtonTitle);
+    /// The button's index, with the cancel button first; 0 without an alert. A null title reads "Button".
+    static int addAlertButton(const char* title);
+    /// The alert is gone by the time of the listener's call, so that can make the next.
+    static void showAlert(AlertView::Listener listener);
+    /// The listener is not called.
+    static void cancelAlert();
+
+    /// Random, and the same from one run to the next.
+    static std::string getOpenUDID();
+    static std::string getDeviceName();
+    static void openURL(const std::string& url);
+};
+
+/// An alert with the one button "OK", apart from CCNative's.
+void CCMessageBox(const std::string& message, const std::string& title);
+
+} // namespace curtain

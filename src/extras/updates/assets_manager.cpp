@@ -1,0 +1,128 @@
+#include "extras/updates/assets_manager.h"
+
+#include "base/main_thread.h"
+#include "files/file_utils.h"
+#include "files/user_default.h"
+#include "platform/folders.h"
+
+namespace curtain {
+
+namespace {
+
+constexpr const char* kVersionKey = "current-version-code";
+constexpr const char* kArchiveName = "update-package.zip";
+constexpr platform::Seconds kVersionCheckLimit{30};
+
+std::string trimmed(std::string_view text)
+{
+    constexpr const char* kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(kSpace) + 1 - first));
+}
+
+void storeVersion(const std::string& version)
+{
+    CCUserDefault::sharedUserDefault()->setStringForKey(kVersionKey, version);
+    CCUserDefault::sharedUserDefault()->flush();
+}
+
+} // namespace
+
+AssetsManager::AssetsManager(std::string packageUrl, std::string versionFileUrl, const std::string& storagePath)
+    : m_packageUrl(std::move(packageUrl))
+    , m_versionFileUrl(std::move(versionFileUrl))
+{
+    setStoragePath(storagePath);
+}
+
+void AssetsManager::setStoragePath(const std::string& path)
+{
+    m_storagePath = path.empty() || path.ends_with('/') ? path : path + "/";
+}
+
+std::string AssetsManager::getVersion()
+{
+    return CCUserDefault::sharedUserDefault()->getStringForKey(kVersionKey);
+}
+
+void AssetsManager::deleteVersion()
+{
+    storeVersion("");
+}
+
+platform::HttpRequest AssetsManager::requestFor(const std::string& url) const
+{
+    return {.url = url,
+            .connectTimeout = platform::Seconds(m_connectionTimeout),
+            .totalTimeout = url == m_versionFileUrl ? kVersionCheckLimit : platform::Seconds::zero(),
+            .followRedirects = true,
+            .failOnErrorStatus = true};
+}
+
+std::optional<std::string> AssetsManager::newVersionIn(const platform::HttpResponse& response)
+{
+    const std::string version = trimmed(asText(response.body));
+    if (response.ok() && version != getVersion())
+        return version;
+    report(response.ok() ? "errorNoNewVersion" : "errorNetwork");
+    return std::nullopt;
+}
+
+bool AssetsManager::checkUpdate()
+{
+    return newVersionIn(platform::performHttpRequest(requestFor(m_versionFileUrl))).has_value();
+}
+
+void AssetsManager::update()
+{
+    if (m_versionCheck || m_download || m_unpacking)
+        return;
+    const auto checked = [this](const platform::HttpResponse& response) {
+        if (const std::optional<std::string> version = newVersionIn(response))
+            download(*version);
+        m_versionCheck.reset();
+    };
+    m_versionCheck.emplace(requestFor(m_versionFileUrl), platform::HttpTransfer::Handlers{.finished = checked});
+}
+
+void AssetsManager::download(const std::string& version)
+{
+    const std::string folder = m_storagePath;
+    if (folder.empty() || !platform::createFolder(folder))
+        return report("errorCreateFile");
+
+    const std::string archive = folder + kArchiveName;
+    const auto progress = [this](int percent) { report(std::to_string(percent)); };
+    const auto finished = [=, this](FileDownload::Result result, const platform::HttpResponse&) {
+        if (result == FileDownload::Result::Done)
+            unpack(archive, folder, version);
+        else
+            report(result == FileDownload::Result::CannotCreateFile ? "errorCreateFile" : "errorNetwork");
+        m_download.reset();
+    };
+    m_download.emplace(requestFor(m_packageUrl), archive, FileDownload::Mode::Replace,
+                       FileDownload::Handlers{progress, finished});
+}
+
+void AssetsManager::unpack(const std::string& archive, const std::string& folder, const std::string& version)
+{
+    const auto finished = [=, this](const Unpacking::Failure& failure) {
+        platform::removePath(archive);
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        if (!failure)
+            storeVersion(version);
+        report(failure ? "errorUncompress" : "success");
+        m_unpacking.reset();
+    };
+    m_unpacking.emplace(archive, folder, Unpacking::Handlers{.finished = finished});
+}
+
+void AssetsManager::report(std::string event)
+{
+    postToMainThread([watched = std::weak_ptr(m_listener), event = std::move(event)] {
+        if (const Listener listener = watched.expired() ? nullptr : *watched.lock())
+            listener(event);
+    });
+}
+
+} // namespace curtain

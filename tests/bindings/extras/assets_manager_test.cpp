@@ -1,0 +1,56 @@
+#include "support/files/packed_data.h"
+#include "web_test.h"
+
+namespace curtain::test {
+namespace {
+
+class AssetsManagerTest : public WebTest {
+protected:
+    AssetsManagerTest()
+    {
+        server.serve("/version", {.body = " 1.2\r\n"});
+        run("folder = '" + bundle.documents.path("assets") + R"('
+            -- Answers the last event and the last percentage. The manager is dropped at once.
+            function update(package, storage)
+                local ending, percent
+                local manager = AssetsManager:new(web .. package, web .. "/version", storage or folder)
+                manager:registerScriptHandler(function(event)
+                    if tonumber(event) then percent = event else ending = event end
+                end)
+                manager:update()
+                manager:update()
+                manager = nil
+                collectgarbage()
+                stage.waitUntil(function() return ending ~= nil end)
+                return ending, percent
+            end)");
+    }
+};
+
+TEST_F(AssetsManagerTest, ANewVersionIsInstalledOnce)
+{
+    server.serve("/package", {.body = zipOf({{"level.lua", "return 2"}})});
+    run(R"(
+        local manager = AssetsManager(web .. "/package", web .. "/version", folder)
+        assert(manager:checkUpdate())
+        expect.equal({update("/package")}, {"success", "100"})
+        expect.equal({manager:getVersion(), manager:checkUpdate(), update("/package")}, {"1.2", false, "errorNoNewVersion"})
+        manager:deleteVersion()
+        assert(manager:checkUpdate())
+        manager:delete()
+        expect.error("invalid 'self' in function 'update'", manager.update, manager))");
+    EXPECT_EQ(bundle.documents.read("assets/level.lua"), "return 2");
+    EXPECT_FALSE(bundle.documents.has("assets/update-package.zip"));
+}
+
+TEST_F(AssetsManagerTest, AFailureLeavesTheVersionAsItWas)
+{
+    server.serve("/junk", {.body = "no archive"});
+    run(R"(
+        expect.equal({update("/missing"), update("/junk"), (update("/junk", stage.write("file", "") .. "/below"))},
+                     {"errorNetwork", "errorUncompress", "errorCreateFile"})
+        expect.equal(AssetsManager():getVersion(), ""))");
+}
+
+} // namespace
+} // namespace curtain::test
