@@ -4,9 +4,13 @@ namespace curtain {
 
 void ImageLoader::request(std::string fullPath, CCImage::Format format)
 {
-    const std::lock_guard lock(m_lock);
-    m_jobs.push_back({std::move(fullPath), format});
-    m_wake.notify_one();
+    m_worker.post([this, fullPath = std::move(fullPath), format] {
+        auto image = makeRef<CCImage>();
+        if (!image->initWithImageFileThreadSafe(fullPath, format))
+            image = nullptr;
+        const std::lock_guard lock(m_lock);
+        m_results.push_back(std::move(image));
+    });
 }
 
 std::optional<Ref<CCImage>> ImageLoader::takeResult()
@@ -17,23 +21,6 @@ std::optional<Ref<CCImage>> ImageLoader::takeResult()
     Ref<CCImage> image = std::move(m_results.front());
     m_results.pop_front();
     return image;
-}
-
-void ImageLoader::run(const std::stop_token& stop)
-{
-    std::unique_lock lock(m_lock);
-    while (m_wake.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
-        const Job job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        lock.unlock();
-
-        auto image = makeRef<CCImage>();
-        if (!image->initWithImageFileThreadSafe(job.fullPath, job.format))
-            image = nullptr;
-
-        lock.lock();
-        m_results.push_back(std::move(image));
-    }
 }
 
 } // namespace curtain

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "base/ref.h"
+#include "base/worker_thread.h"
 #include "gfx/image.h"
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace curtain {
 
@@ -19,20 +18,11 @@ public:
     std::optional<Ref<CCImage>> takeResult();
 
 private:
-    struct Job {
-        std::string fullPath;
-        CCImage::Format format;
-    };
-
-    void run(const std::stop_token& stop);
-
     std::mutex m_lock;
-    std::condition_variable_any m_wake;
-    std::deque<Job> m_jobs;
     std::deque<Ref<CCImage>> m_results;
 
-    /// Last, so that it starts after the other members and ends before them.
-    std::jthread m_thread{[this](const std::stop_token& stop) { run(stop); }};
+    /// Last, so that it ends before the other members.
+    WorkerThread m_worker;
 };
 
 } // namespace curtain
