@@ -79,6 +79,10 @@ void bindWidgetServices(Module& lua);
 void bindDocuments(Module& lua);
 
 // Armatures, scene files and timelines
+void bindArmatures(Module& lua);
+void bindBones(Module& lua);
+void bindSceneFiles(Module& lua);
+void bindTimelines(Module& lua);
 
 // The skeletal-animation kit
 
@@ -184,6 +188,10 @@ void useAllBindings()
         bindDocuments,
 
         // Armatures, scene files and timelines
+        bindArmatures,
+        bindBones,
+        bindSceneFiles,
+        bindTimelines,
 
         // The skeletal-animation kit
 

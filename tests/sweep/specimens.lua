@@ -7,6 +7,28 @@ local function pickerPart(class)
     return function() return _G[class]:create(CCControlColourPicker:create(), ccp(0, 0)) end
 end
 
+local function walker()
+    CCArmatureDataManager:sharedArmatureDataManager():addArmatureFileInfo("armatures/walker.json")
+    local armature = CCArmature:create("walker")
+    armature:getAnimation():play("walk")
+    return armature
+end
+
+local function parade()
+    return (ActionTimelineCache:getInstance():createAction("armatures/parade.json"))
+end
+
+-- Scripts get frames from events only.
+local function eventFrame()
+    local action = ActionTimelineCache:getInstance():loadAnimationActionWithContent("specimen",
+        '{"action": {"duration": 1, "timelines": [{"event": [{"frame": 0, "value": ""}]}]}}')
+    local passed
+    action:setFrameEventCallFunc(function(frame) passed = frame end)
+    action:gotoFrameAndPlay(0)
+    action:step(0)
+    return passed
+end
+
 local runningWorld
 
 -- Joints need bodies of one world, which goes with the scene.
@@ -53,6 +75,18 @@ return {
     CCRenderTexture = function() return CCRenderTexture:create(16, 16) end,
     CCControlHuePicker = pickerPart("CCControlHuePicker"),
     CCControlSaturationBrightnessPicker = pickerPart("CCControlSaturationBrightnessPicker"),
+    CCArmature = walker,
+    CCArmatureAnimation = function() return walker():getAnimation() end,
+    CCBone = function() return walker():getBone("head") end,
+    CCTween = function() return walker():getBone("thigh"):getTween() end,
+    CCDisplayManager = function() return walker():getBone("head"):getDisplayManager() end,
+    CCSkin = function() return walker():getBone("head"):getDisplayRenderNode() end,
+    ActionTimeline = parade,
+    Frame = eventFrame,
+    CCDisplayData = false,
+    CCMovementBoneData = false,
+    ActionNode = false,
+    ["rapidjson::Value"] = false,
     HSV = false,
     RGBA = false,
     CCGrooveJoint = false,

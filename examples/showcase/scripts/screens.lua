@@ -18,4 +18,5 @@ return {
     "views",
     "text",
     "extras",
+    "armatures",
 }

@@ -1,5 +1,6 @@
 // What goes with the widgets: layout parameters, the touch group, the searches and the reader.
 
+#include "bindings/shared_instance.h"
 #include "bindings/ui/widget_binding_tools.h"
 #include "ui/widgets/gui_reader.h"
 #include "ui/widgets/touch_group.h"
@@ -123,7 +124,7 @@ void bindWidgetReader(Module& lua)
     using T = GUIReader;
     lua.type<T, CCObject>("GUIReader")
         .constructor<>()
-        .destructor()
+        .method<&deleteInstance<T>>("delete")
         .function<&T::shareReader>("shareReader")
         .function<&T::purge>("purge")
         .method<&T::widgetFromJsonFile>("widgetFromJsonFile", nullable<1>)

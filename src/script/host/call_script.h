@@ -13,4 +13,10 @@ int callScript(const ScriptHandler& handler, const Args&... args)
     return stack && handler ? stack->call(handler.id(), args...) : 0;
 }
 
+/// The handler as a native callback of any signature.
+inline auto scriptCallback(ScriptHandler handler)
+{
+    return [handler = std::move(handler)](const auto&... args) { callScript(handler, args...); };
+}
+
 } // namespace curtain

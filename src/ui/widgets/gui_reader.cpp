@@ -1,6 +1,7 @@
 #include "ui/widgets/gui_reader.h"
 
 #include "base/log.h"
+#include "gfx/shared_cache.h"
 #include "ui/widgets/node_schema.h"
 
 #include <cstdio>
@@ -8,12 +9,6 @@
 namespace curtain::ui {
 
 namespace {
-
-Ref<GUIReader>& sharedReader()
-{
-    static auto* reader = new Ref<GUIReader>;
-    return *reader;
-}
 
 std::map<std::string, GUIReader::SectionReader>& sectionReaders()
 {
@@ -25,14 +20,12 @@ std::map<std::string, GUIReader::SectionReader>& sectionReaders()
 
 GUIReader* GUIReader::shareReader()
 {
-    if (!sharedReader())
-        sharedReader() = makeRef<GUIReader>();
-    return sharedReader();
+    return SharedCache<GUIReader>::get(PurgeOrder::Animations, purge);
 }
 
 void GUIReader::purge()
 {
-    sharedReader() = nullptr;
+    SharedCache<GUIReader>::release();
 }
 
 void GUIReader::setSectionReader(const std::string& key, SectionReader read)

@@ -126,6 +126,12 @@ std::vector<JsonValue> JsonValue::items(std::size_t count) const
     return items();
 }
 
+std::vector<JsonValue> JsonValue::itemsOf(std::string_view key) const
+{
+    const std::optional<JsonValue> list = find(key);
+    return list ? list->items() : std::vector<JsonValue>();
+}
+
 std::vector<JsonValue> JsonValue::members() const
 {
     if (!m_value->IsObject())
@@ -170,10 +176,16 @@ bool readJsonText(std::string_view text, std::string_view label, std::string_vie
 
 bool readJsonFile(const std::string& file, const JsonReading& read)
 {
+    const std::optional<std::string> text = readFileText(file);
+    return text && readJsonText(*text, file, folderOfFile(file), read);
+}
+
+std::optional<std::string> readFileText(const std::string& file)
+{
     if (const std::optional<Bytes> bytes = ZAVerizuRuza::getFileData(file))
-        return readJsonText(asText(*bytes), file, folderOfFile(file), read);
+        return std::string(asText(*bytes));
     CCEngineLog("{}: the file cannot be read", file);
-    return false;
+    return std::nullopt;
 }
 
 } // namespace curtain::ui

@@ -48,6 +48,8 @@ public:
     std::string path() const;
 
     std::vector<JsonValue> items() const;
+    /// The items of a member that may be left out.
+    std::vector<JsonValue> itemsOf(std::string_view key) const;
     std::vector<JsonValue> members() const;
     std::optional<JsonValue> find(std::string_view key) const;
     /// The member must be there.
@@ -86,6 +88,9 @@ bool readJsonText(std::string_view text, std::string_view label, std::string_vie
 
 /// The same for a file, which may be enciphered. The files that it names are beside it.
 bool readJsonFile(const std::string& file, const JsonReading& read);
+
+/// The text of such a file. Nothing, after one log line, when it cannot be read.
+std::optional<std::string> readFileText(const std::string& file);
 
 /// Up to and including the last slash.
 inline std::string folderOfFile(const std::string& file)
