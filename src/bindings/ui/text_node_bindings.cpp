@@ -44,29 +44,23 @@ void bindStrokeLabel(Module& lua)
         .method<&T::setColor>("setColor");
 }
 
-/// The field's setters answer the field, so that scripts can chain them.
-template <auto set, class Value>
-CursorTextField* chained(CursorTextField& field, Value value)
-{
-    (field.*set)(value);
-    return &field;
-}
-
 void bindCursorTextField(Module& lua)
 {
     using T = CursorTextField;
     lua.type<T, CCTextFieldTTF>("CursorTextField")
-        .function<&T::create>("create", nullable<1>)
-        .function<&T::createWithPlaceHolder>("createWithPlaceHolder", nullable<1, 2>)
-        .method<&chained<&T::setColor, const ccColor3B&>>("setColor")
-        .method<&T::getDesignedSize>("getDesignedSize")
-        .method<&chained<&T::setDesignedSize, const CCSize&>>("setDesignedSize")
-        .method<&T::getMaxLength>("getMaxLength")
-        .method<&chained<&T::setMaxLength, unsigned>>("setMaxLength")
-        .method<&T::isPassword>("isPassword")
-        .method<&chained<&T::setPassword, bool>>("setPassword")
-        .method<&T::getRect>("getRect")
-        .method<&chained<&T::setString, Text>>("setString", nullable<1>);
+        .relaxed()
+        .function<&T::create>("create", nullable<1>, noSurplus)
+        .function<&T::createWithPlaceHolder>("createWithPlaceHolder", nullable<1, 2>, noSurplus,
+                                             reported("createWithPlaceHolder"))
+        .method<&T::setColor>("setColor", chained, noSurplus, reported("setColor"))
+        .method<&T::getDesignedSize>("getDesignedSize", noSurplus)
+        .method<&T::setDesignedSize>("setDesignedSize", chained, noSurplus)
+        .method<&T::getMaxLength>("getMaxLength", noSurplus)
+        .method<&T::setMaxLength>("setMaxLength", chained, noSurplus)
+        .method<&T::isPassword>("isPassword", noSurplus)
+        .method<&T::setPassword>("setPassword", chained, noSurplus)
+        .method<&T::getRect>("getRect", noSurplus)
+        .method<&T::setString>("setString", nullable<1>, chained, noSurplus);
 }
 
 } // namespace

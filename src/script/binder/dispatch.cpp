@@ -132,7 +132,7 @@ bool matchesArguments(Call& call, int top, Mismatch& mismatch)
         ++index;
     }
     mismatch = {index, "[no object]", false};
-    return index > top;
+    return index > top || call.overload->takesSurplus;
 }
 
 int raiseSelfError(lua_State* L, const Function& function, const char* nativeName)
@@ -142,13 +142,20 @@ int raiseSelfError(lua_State* L, const Function& function, const char* nativeNam
     return luaL_error(L, "invalid 'self' in function '%s'", nativeName ? nativeName : function.name);
 }
 
+std::string nameInMismatch(const Function& function)
+{
+    const Overload& last = function.overloads.back();
+    if (last.reportedName)
+        return last.reportedName;
+    return last.relaxed ? std::string(function.owner->name) + "." + function.name : function.name;
+}
+
 int raiseMismatch(lua_State* L, const Function& function, const Mismatch& mismatch)
 {
     const std::string expected = std::string(mismatch.constant ? "const " : "") + mismatch.expected;
-    const char* reportedName = function.overloads.back().reportedName;
     const std::string message = function.role == Function::Role::Setter
         ? "#vinvalid type in variable assignment."
-        : std::string("#ferror in function '") + (reportedName ? reportedName : function.name) + "'.";
+        : "#ferror in function '" + nameInMismatch(function) + "'.";
     tolua_Error error{mismatch.index, 0, expected.c_str()};
     tolua_error(L, message.c_str(), &error);
     return 0;
@@ -192,17 +199,30 @@ int pushReturnedArguments(const Call& call)
     return count;
 }
 
+/// Answers the number of the call's results, given how many the native operation has pushed.
+int finishResults(const Call& call, int pushed)
+{
+    const Overload& overload = *call.overload;
+    if (!overload.chained && (!overload.relaxed || pushed > 0))
+        return pushed + pushReturnedArguments(call);
+    if (overload.chained && call.self)
+        lua_pushvalue(call.L, 1);
+    else
+        lua_pushnil(call.L);
+    return 1;
+}
+
 int perform(Call& call, const Function& function, const Box* self)
 {
     HeldObjects held;
-    if (call.overload->receiver == Receiver::Self && !(call.self = held.hold(self)))
-        return raiseSelfError(call.L, function, call.overload->nativeName);
+    const Overload& overload = *call.overload;
+    if (overload.receiver == Receiver::Self && !(call.self = held.hold(self)))
+        return overload.relaxed ? finishResults(call, 0) : raiseSelfError(call.L, function, overload.nativeName);
     convertArguments(call, function, held);
 
     // Lua would swallow a foreign exception and leave no message.
     try {
-        const int results = call.overload->invoke(call);
-        return results + pushReturnedArguments(call);
+        return finishResults(call, overload.invoke(call));
     } catch (const std::exception& failure) {
         return raiseFailure(call.L, function, failure.what());
     }

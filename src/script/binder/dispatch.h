@@ -72,6 +72,9 @@ struct Overload {
     const char* nativeName = nullptr;
     const char* reportedName = nullptr;
     bool constantSelf = false;
+    bool relaxed = false; ///< See ScriptClass::relaxed.
+    bool takesSurplus = false;
+    bool chained = false;
     bool resultIsView = false;
     bool resultIsOwned = false;
 };

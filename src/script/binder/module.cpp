@@ -50,10 +50,13 @@ void applyToArguments(const Option& option, std::vector<Parameter>& parameters)
         throw std::logic_error("a binding names an argument that its function does not have");
 }
 
-Overload makeOverload(Overload::Receiver receiver, const Signature& signature, Options options)
+Overload makeOverload(Overload::Receiver receiver, const Signature& signature, Options options, bool relaxed = false)
 {
     Overload overload{
         signature.invoke, {signature.parameters, signature.parameters + signature.count}, receiver, signature.result};
+    overload.relaxed = overload.takesSurplus = relaxed;
+    for (Parameter& parameter : overload.parameters)
+        parameter.functionOnly = relaxed;
     for (const Option* option : options) {
         if (option->kind == Kind::Defaults)
             applyDefaults(static_cast<const Defaults&>(*option), overload.parameters);
@@ -64,6 +67,8 @@ Overload makeOverload(Overload::Receiver receiver, const Signature& signature, O
         if (option->kind == Kind::ReportedName)
             overload.reportedName = option->name;
         overload.constantSelf |= option->kind == Kind::Constant && (option->positions & 1) != 0;
+        overload.takesSurplus &= option->kind != Kind::NoSurplus;
+        overload.chained |= option->kind == Kind::Chained;
         overload.resultIsView |= option->kind == Kind::View;
         overload.resultIsOwned |= option->kind == Kind::Owned;
     }
@@ -129,7 +134,9 @@ Scope::Scope(lua_State* L, Catalog& catalog, const char* table, ScriptType* type
 
 void Scope::addFunction(const char* name, Overload::Receiver receiver, const Signature& signature, Options options)
 {
-    Overload overload = makeOverload(receiver, signature, options);
+    Overload overload = makeOverload(receiver, signature, options, m_relaxed);
+    if (overload.chained)
+        overload.result = m_type;
     // Without a self there is no self error, and the native name is that of the argument error.
     const char* reported = receiver == Overload::Receiver::None && overload.nativeName ? overload.nativeName : name;
     add(name, reported, Function::Role::Function, std::move(overload));

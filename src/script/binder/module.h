@@ -22,6 +22,8 @@ public:
 
     lua_State* state() const { return m_state; }
 
+    void makeRelaxed() { m_relaxed = true; }
+
     void addFunction(const char* name, Overload::Receiver receiver, const Signature& signature, Options options);
     void addConstructor(const Signature& signature, Options options);
     void addDestructor();
@@ -41,6 +43,7 @@ private:
     Catalog* m_catalog;
     const char* m_table;
     ScriptType* m_type;
+    bool m_relaxed = false;
 };
 
 template <class T, class... Args>
@@ -75,6 +78,14 @@ public:
     explicit ScriptClass(binder::Scope scope)
         : m_scope(scope)
     {
+    }
+
+    /// The lines that follow have the manners of the helper toolkit: they ignore further arguments, answer nil when
+    /// self is gone or they have no result, and name the class in their errors.
+    ScriptClass& relaxed()
+    {
+        m_scope.makeRelaxed();
+        return *this;
     }
 
     /// Called on an instance. Anything but a member function takes self first, by reference or by pointer.
@@ -113,6 +124,15 @@ public:
     ScriptClass& function(const char* name, Lambda, const O&... options)
     {
         m_scope.addFunction(name, Receiver::ClassTable, binder::FunctionBinding<binder::Unnamed<Lambda>>::signature,
+                            {&options...});
+        return *this;
+    }
+
+    /// Lives in the class table, but takes the script's arguments from the first, whatever it is called on.
+    template <class Lambda, class... O>
+    ScriptClass& freeFunction(const char* name, Lambda, const O&... options)
+    {
+        m_scope.addFunction(name, Receiver::None, binder::FunctionBinding<binder::Unnamed<Lambda>>::signature,
                             {&options...});
         return *this;
     }

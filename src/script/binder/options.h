@@ -21,7 +21,9 @@ struct Option {
         NativeName,
         ReportedName,
         View,
-        Owned
+        Owned,
+        Chained,
+        NoSurplus
     };
 
     Kind kind;
@@ -74,6 +76,12 @@ inline constexpr binder::Option view{binder::Option::Kind::View};
 
 /// The result, a Ref, becomes a reference of the script's own, which it ends with `release`.
 inline constexpr binder::Option owned{binder::Option::Kind::Owned};
+
+/// The method answers self, in place of any result, so that scripts can chain calls.
+inline constexpr binder::Option chained{binder::Option::Kind::Chained};
+
+/// Further arguments are an error, even in a relaxed class.
+inline constexpr binder::Option noSurplus{binder::Option::Kind::NoSurplus};
 
 /// The name in the "invalid 'self'" error, where it is not the script's name.
 constexpr binder::Option native(const char* name)

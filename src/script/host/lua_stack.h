@@ -94,14 +94,14 @@ public:
     /// Answers 0 after a script error and 1 otherwise, also when the id has no function.
     int executeFunctionReturnArray(int handler, int argumentCount, int resultCount, CCArray* results);
 
+    /// Replaces a function and its arguments by its results, or by nothing when it fails or is no function.
+    bool protectedCall(int argumentCount, int resultCount);
+
     /// Inside a script call this raises a script error and does not return.
     bool handleAssert(const std::string& message);
 
 private:
     int executeChunk(std::string_view chunk, const std::string& chunkName, int argumentCount = 0);
-
-    /// Replaces a function and its arguments by its results, or by nothing when it fails or is no function.
-    bool protectedCall(int argumentCount, int resultCount);
 
     std::unique_ptr<binder::Catalog> m_catalog;
     lua_State* m_state = nullptr;
