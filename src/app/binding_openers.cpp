@@ -87,6 +87,8 @@ void bindTimelines(Module& lua);
 // The skeletal-animation kit
 
 // The helper toolkit
+void bindToolkit(Module& lua);
+void bindLuaProxy(Module& lua);
 
 // Physics
 void bindPhysicsWorld(Module& lua);
@@ -196,6 +198,8 @@ void useAllBindings()
         // The skeletal-animation kit
 
         // The helper toolkit
+        bindToolkit,
+        bindLuaProxy,
 
         // Physics
         bindPhysicsWorld,

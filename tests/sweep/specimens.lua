@@ -87,6 +87,12 @@ return {
     CCMovementBoneData = false,
     ActionNode = false,
     ["rapidjson::Value"] = false,
+    LuaTableView = function(make)
+        local answers = {numberOfCells = 5, cellSize = CCSize(20, 20)}
+        local handler = LuaEventHandler:create(function(name) return answers[name] or CCTableViewCell:new() end)
+        return LuaTableView:createWithHandler(handler, CCSize(20, 50)):setScrollNode(CCNode:create())
+            :setScrollBar(make("CCScale9Sprite")):setScrollTrack(make("CCScale9Sprite")):reloadData()
+    end,
     HSV = false,
     RGBA = false,
     CCGrooveJoint = false,

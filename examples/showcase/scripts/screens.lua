@@ -7,6 +7,7 @@ return {
     "menus",
     "controls",
     "documents",
+    "toolkit",
     "grids",
     "widgets",
     "physics",

@@ -74,6 +74,11 @@ void CCControl::addTargetForControlEvents(CCObject* target, ControlAction action
     forEachEvent(events, [&](CCControlEvent event) { m_invocations.push_back({target, action, event}); });
 }
 
+void CCControl::addHeldTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events)
+{
+    forEachEvent(events, [&](CCControlEvent event) { m_invocations.push_back({target, action, event, target}); });
+}
+
 void CCControl::removeTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events)
 {
     std::erase_if(m_invocations, [&](const CCInvocation& invocation) {

@@ -37,11 +37,12 @@ ControlAction controlAction(void (Target::*function)(CCObject*, CCControlEvent))
     return static_cast<ControlAction>(function);
 }
 
-/// One native listener to one event. It does not keep its target alive.
+/// One native listener to one event. It does not keep its target alive, unless that is also `held`.
 struct CCInvocation {
     Weak<CCObject> target;
     ControlAction action;
     CCControlEvent controlEvent;
+    Ref<CCObject> held = nullptr;
 
     void invoke(CCObject* sender) const;
 };
@@ -70,6 +71,8 @@ public:
     void sendActionsForControlEvents(CCControlEvent events);
 
     void addTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events);
+    /// For a target that exists only to listen: the control keeps it alive.
+    void addHeldTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events);
     /// A null target or action matches any.
     void removeTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events);
 

@@ -353,7 +353,7 @@ CCTableViewCell* CCTableView::cellUnderTouch(CCTouch* touch) const
 
 void CCTableView::unhighlightTouchedCell()
 {
-    tellDelegateOf(&CCTableViewDelegate::tableCellUnhighLight, std::exchange(m_touchedCell, nullptr));
+    tellDelegateOf(&CCTableViewDelegate::tableCellUnhighLight, takeTouchedCell());
 }
 
 bool CCTableView::ccTouchBegan(CCTouch* touch, CCEvent* event)
@@ -382,7 +382,7 @@ void CCTableView::ccTouchEnded(CCTouch* touch, CCEvent* event)
     const bool isTap = touch && isVisible() && getViewRect().containsPoint(touch->glLocation());
     // Should the first call have the cell recycled, there is none left for the second.
     tellDelegateOf(&CCTableViewDelegate::tableCellUnhighLight, m_touchedCell);
-    if (const auto cell = std::exchange(m_touchedCell, nullptr); isTap)
+    if (const auto cell = takeTouchedCell(); isTap)
         tellDelegateOf(&CCTableViewDelegate::tableCellTouched, cell);
     CCScrollView::ccTouchEnded(touch, event);
 }

@@ -94,6 +94,8 @@ public:
 protected:
     /// Null on blank space.
     CCTableViewCell* cellUnderTouch(CCTouch* touch) const;
+    /// The highlighted cell, if any, which it is then up to the caller to unhighlight.
+    Ref<CCTableViewCell> takeTouchedCell() { return std::exchange(m_touchedCell, nullptr); }
 
 private:
     using CellEvent = void (CCTableViewDelegate::*)(CCTableView*, CCTableViewCell*);

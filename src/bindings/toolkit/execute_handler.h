@@ -1,0 +1,36 @@
+#pragma once
+
+// How the toolkit calls a script function when it wants more than an integer back.
+
+#include "script/host/lua_engine.h"
+
+namespace curtain {
+
+/// Calls the handler with the values on top of the stack, and leaves its result there: nil after an error.
+/// An id from before a reload is logged.
+void callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount);
+
+/// Answers what `read` makes of the state, which has the result on top. Without a handler that is an empty value.
+template <class Read, class... Args>
+auto askHandler(const ScriptHandler& handler, Read read, const Args&... args)
+{
+    CCLuaStack* stack = CCLuaEngine::currentStack();
+    if (!stack || !handler)
+        return std::invoke_result_t<Read, lua_State*>();
+    const LuaStackGuard guard(stack->luaState());
+    (push(stack->luaState(), args), ...);
+    callWithPushedArguments(*stack, handler.id(), sizeof...(Args));
+    return read(stack->luaState());
+}
+
+template <class... Args>
+void executeHandler(const ScriptHandler& handler, const Args&... args)
+{
+    const auto ignoreResult = [](lua_State*) {};
+    askHandler(handler, ignoreResult, args...);
+}
+
+/// A function gets a new id each time that a script passes it, so ids cannot be compared.
+bool isSameFunction(const ScriptHandler& one, const ScriptHandler& other);
+
+} // namespace curtain
