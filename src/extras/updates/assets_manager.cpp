@@ -1,6 +1,7 @@
 #include "extras/updates/assets_manager.h"
 
 #include "base/main_thread.h"
+#include "base/trim.h"
 #include "files/file_utils.h"
 #include "files/user_default.h"
 #include "platform/folders.h"
@@ -12,13 +13,6 @@ namespace {
 constexpr const char* kVersionKey = "current-version-code";
 constexpr const char* kArchiveName = "update-package.zip";
 constexpr platform::Seconds kVersionCheckLimit{30};
-
-std::string trimmed(std::string_view text)
-{
-    constexpr const char* kSpace = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(kSpace) + 1 - first));
-}
 
 void storeVersion(const std::string& version)
 {

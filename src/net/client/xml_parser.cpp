@@ -1,17 +1,11 @@
 #include "net/client/xml_parser.h"
 
+#include "base/trim.h"
 #include "files/sax_parser.h"
 
 namespace curtain::net {
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    constexpr char kSpace[] = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
-}
 
 class TreeBuilder : public CCSAXDelegator {
 public:
