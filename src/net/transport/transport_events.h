@@ -65,9 +65,6 @@ public:
     virtual void onSocketClose(const WirenestEvent&) {}
 };
 
-/// What is logged when a callback throws.
-constexpr std::string_view kListenerWarning = "Exception in an event listener";
-
 /// Gives an event to the application, if there is one.
 void deliver(const IWirenestEvents& client, void (ITransportEvents::*callback)(const TLXEvent&), const TLXEvent& event);
 

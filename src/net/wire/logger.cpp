@@ -1,5 +1,6 @@
 #include "net/wire/logger.h"
 
+#include "base/scoped_flag.h"
 #include "net/wire/exceptions.h"
 
 #include <fmt/core.h>
@@ -47,8 +48,15 @@ void Logger::log(LogLevel level, std::string_view message)
         return;
     if (m_enableConsoleTrace)
         systemLog(fmt::format("[TLX - {}]{}", levelName(level), message));
-    if (m_enableEventDispatching && m_delegate)
-        m_delegate->onDebugMessage(LoggerEvent(std::string(levelName(level)), {{"message", std::string(message)}}));
+    if (m_enableEventDispatching && m_delegate && !m_isDispatching)
+        dispatch(LoggerEvent(std::string(levelName(level)), {{"message", std::string(message)}}));
+}
+
+// Lines are logged from the run loop and from exception handlers, so nothing may unwind out of the delegate.
+void Logger::dispatch(const LoggerEvent& event)
+{
+    const ScopedFlag dispatching(m_isDispatching);
+    guarded(kListenerWarning, [&] { m_delegate->onDebugMessage(event); });
 }
 
 void logException(std::string_view warning, const std::exception& exception)

@@ -19,6 +19,7 @@ struct LoggerEvent : BaseEvent {
 class ILoggerEvents {
 public:
     virtual ~ILoggerEvents();
+    /// Lines that this callback causes, by what it calls or throws, are only printed.
     virtual void onDebugMessage(const LoggerEvent&) {}
 };
 
@@ -54,10 +55,13 @@ public:
 private:
     Logger() = default;
 
+    void dispatch(const LoggerEvent& event);
+
     LogLevel m_loggingLevel = LogLevel::Info;
     bool m_enableConsoleTrace = true;
     bool m_enableEventDispatching = true;
     ILoggerEvents* m_delegate = nullptr;
+    bool m_isDispatching = false;
 };
 
 /// Short for `Logger::getInstance()`.
@@ -65,6 +69,9 @@ inline Logger& logger()
 {
     return Logger::getInstance();
 }
+
+/// What is logged when a callback throws.
+constexpr std::string_view kListenerWarning = "Exception in an event listener";
 
 /// Logs the warning, and then what the exception says.
 void logException(std::string_view warning, const std::exception& exception);

@@ -42,6 +42,24 @@ TEST(Message, ItsDescriptionShowsNoSecret)
     EXPECT_THAT((Message{1, 1, {{"p", "plain"}}}.description()), HasSubstr("plain"));
 }
 
+TEST(Logger, ADelegateMayLogAndThrow)
+{
+    struct Unruly : ILoggerEvents {
+        void onDebugMessage(const LoggerEvent&) override
+        {
+            if (++calls < 10)
+                logger().info("heard");
+            throw std::runtime_error("broken");
+        }
+        int calls = 0;
+    } delegate;
+    logger().setDelegate(&delegate);
+
+    EXPECT_NO_THROW(logger().warn("one"));
+    EXPECT_NO_THROW(logger().warn("two"));
+    EXPECT_EQ(delegate.calls, 2);
+}
+
 TEST(Logger, PrintsAndDispatchesWhatItsLevelAccepts)
 {
     testing::internal::CaptureStderr();
