@@ -148,6 +148,14 @@ void Tallix2XClient::disconnect()
     m_wirenest.disconnectAfter(kDisconnectDelay);
 }
 
+void Tallix2XClient::killConnection()
+{
+    // The transport reports no close for a connection that never opened.
+    if (!isConnected())
+        m_attempt = Attempt::None;
+    m_wirenest.killConnection();
+}
+
 void Tallix2XClient::initUDP(std::optional<std::string> host, int port)
 {
     if (!isConnected())

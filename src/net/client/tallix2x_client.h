@@ -45,8 +45,8 @@ public:
 
     /// Ends the connection, or the reconnection, with the reason "manual".
     void disconnect();
-    /// Drops the connection as if the network had.
-    void killConnection() { m_wirenest.killConnection(); }
+    /// Drops the connection as if the network had. An attempt that has not got through yet ends without an event.
+    void killConnection();
 
     bool isConnected() const { return m_wirenest.connected(); }
     bool isConnecting() const { return m_attempt == Attempt::Running; }

@@ -78,7 +78,10 @@ void TKClient::close()
 {
     m_sessionId.reset();
     m_pollTimer.stop();
-    m_requests.clear();
+    // Like bytes that a socket has taken, packets still go out: the last may be the one that ends the login.
+    std::erase_if(m_requests, [](const Request& request) { return request.command != kData; });
+    for (Request& request : m_requests)
+        request.isAwaited = false;
 }
 
 void TKClient::sendRequest(std::string_view command, ByteView data)
@@ -87,9 +90,12 @@ void TKClient::sendRequest(std::string_view command, ByteView data)
     if (m_delegate.debug())
         logger().info(fmt::format("[ TK-Send ]: {}, {} bytes", command, data.size()));
 
-    const auto entry = m_requests.emplace(m_requests.end());
+    const auto entry = m_requests.emplace(m_requests.end(), command);
     const auto finished = [this, entry, command](const platform::HttpResponse& response) {
+        const bool isAwaited = entry->isAwaited;
         m_requests.erase(entry);
+        if (!isAwaited)
+            return;
         if (response.ok())
             handleReply(command, asText(response.body));
         else
@@ -97,7 +103,8 @@ void TKClient::sendRequest(std::string_view command, ByteView data)
     };
     const std::string text =
         fmt::format("{}|{}|{}", m_sessionId.value_or(kNothing), command, data.empty() ? kNothing : base64Encode(data));
-    entry->emplace(formPost(m_url, "tlxHttp", text, kTimeout), platform::HttpTransfer::Handlers{.finished = finished});
+    entry->transfer.emplace(formPost(m_url, "tlxHttp", text, kTimeout),
+                            platform::HttpTransfer::Handlers{.finished = finished});
 }
 
 void TKClient::handleFailure(std::string_view request, const std::string& error)
@@ -120,7 +127,8 @@ void TKClient::handleReply(std::string_view request, std::string_view body)
         if (reply.command != kConnect)
             return m_delegate.onTKError("The server opened no Tunnelkit session");
         m_sessionId = reply.parameter;
-        poll();
+        // The handshake that the delegate sends goes first, so that this poll can already fetch its answer.
+        m_pollTimer.start(Seconds::zero(), [this] { poll(); });
         return m_delegate.onTKConnect();
     }
     if (reply.command == kUnknownSession)

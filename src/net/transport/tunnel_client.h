@@ -47,11 +47,22 @@ public:
     /// Only tells the server, whose answer to the next poll then ends the session.
     void disconnect();
 
-    /// Ends the session and cancels its requests, without an event.
+    /// Ends the session without an event. Packets that are on their way still go out, but no answer counts any more.
     void close();
 
 private:
     static constexpr platform::Seconds kDefaultPollSpeed{0.7};
+
+    struct Request {
+        explicit Request(std::string_view command)
+            : command(command)
+        {
+        }
+
+        std::string_view command;
+        bool isAwaited = true;
+        std::optional<platform::HttpTransfer> transfer;
+    };
 
     void poll();
     void sendRequest(std::string_view command, ByteView data = {});
@@ -65,7 +76,7 @@ private:
     std::optional<std::string> m_sessionId;
     platform::Seconds m_pollSpeed = kDefaultPollSpeed;
     platform::Timer m_pollTimer;
-    std::list<std::optional<platform::HttpTransfer>> m_requests;
+    std::list<Request> m_requests;
 };
 
 } // namespace curtain::net

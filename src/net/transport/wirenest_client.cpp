@@ -66,6 +66,9 @@ void WirenestClient::initCrypto(const std::string& host, int httpsPort, const st
 
 void WirenestClient::connect(const std::string& host, int port)
 {
+    // Tunnel mode ends with the session that used it, even one that is still trying to come back.
+    if (isReconnecting() && m_connectionMode == "http")
+        m_useTunnelkit = false;
     endSession();
     m_session = std::make_shared<char>();
     m_host = host;

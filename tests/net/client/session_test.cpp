@@ -193,6 +193,13 @@ TEST_F(Session, AFailedAttemptCanBeRetriedFromTheListener)
     EXPECT_TRUE(ann.hears({"connection success=false", kConnected}));
 }
 
+TEST_F(Session, AnAttemptThatIsKilledLeavesTheClientFreeToConnect)
+{
+    client.connect(kHost, server.port());
+    client.killConnection();
+    EXPECT_TRUE(ann.connects(server.port()));
+}
+
 TEST_F(Session, AHandshakeThatIsRefusedOrCutOffLeavesTheClientFreeToConnect)
 {
     server.refuse(action::Handshake, 0, {"1.6.2"});

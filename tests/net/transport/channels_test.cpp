@@ -72,6 +72,30 @@ TEST_F(Tunnel, PollingSurvivesRepliesThatMakeNoSense)
     EXPECT_FALSE(log.contains("TK-Send"));
 }
 
+TEST_F(Tunnel, TheLastPacketStillGoesOutAfterAClose)
+{
+    ASSERT_TRUE(connect());
+    answerWith({.status = 500});
+    client.command("bye");
+    transport.disconnect(ClientDisconnectionReason::kManual);
+    EXPECT_TRUE(client.hears({"close manual"}));
+
+    // The handshake was the first.
+    const auto carriesData = [](const auto& request) { return request.body.find("%7Cdata%7C") != std::string::npos; };
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count_if(web.http.requests(), carriesData) == 2; }));
+    EXPECT_TRUE(client.hearsNothingMore());
+    EXPECT_FALSE(log.contains("failed"));
+}
+
+TEST_F(Tunnel, ANewConnectionInPlaceOfItsReconnectionGoesBySocket)
+{
+    ASSERT_TRUE(connect());
+    transport.setReconnectionSeconds(60);
+    transport.killConnection();
+    transport.connect("127.0.0.1", server.port());
+    EXPECT_TRUE(client.hears({"retry", "connect", "action 0"}));
+}
+
 TEST_F(Tunnel, AFailedPollLosesTheSession)
 {
     ASSERT_TRUE(connect());
