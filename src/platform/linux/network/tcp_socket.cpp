@@ -5,6 +5,7 @@
 #include "platform/linux/uv_handle.h"
 
 #include <optional>
+#include <tuple>
 
 namespace curtain::platform {
 
@@ -34,7 +35,8 @@ struct TcpSocket::State {
             auto request = std::make_unique<uv_connect_t>();
             error = uv_tcp_connect(request.get(), handle.get(), asAddress(addresses[nextAddress++]), onConnect);
             if (error == 0) {
-                request.release();
+                // From here on it is `onConnect` that owns the request.
+                std::ignore = request.release();
                 return;
             }
         }
@@ -138,7 +140,7 @@ void TcpSocket::write(ByteView bytes)
     pending->request.data = pending.get();
     buffer = asUvBuffer(pending->bytes);
     if (uv_write(&pending->request, asStream(m_state->handle), &buffer, 1, State::onWritten) == 0)
-        pending.release();
+        std::ignore = pending.release(); // Until `onWritten`.
 }
 
 std::size_t TcpSocket::queuedBytes() const
