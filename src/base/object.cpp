@@ -2,6 +2,7 @@
 
 #include "base/autorelease_pool.h"
 #include "base/data_visitor.h"
+#include "base/object_count.h"
 #include "base/script_engine.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@ namespace curtain {
 namespace {
 
 std::atomic<unsigned> lastObjectID = 0;
+std::atomic<unsigned> objectsDestroyed = 0;
 
 /// The count of an object whose destructor runs: far from zero, so that a passing Ref cannot destroy it again.
 constexpr unsigned kDying = 1u << 30;
@@ -31,6 +33,12 @@ CCObject::~CCObject()
 {
     while (m_uAutoreleaseCount > 0 && CCAutoreleasePoolManager::sharedManager()->removeObject(this)) {}
     dismissWatchers();
+    ++objectsDestroyed;
+}
+
+int countObjects()
+{
+    return static_cast<int>(lastObjectID - objectsDestroyed);
 }
 
 CCObject* CCObject::autorelease()

@@ -1,0 +1,93 @@
+-- Goes round the showcase's screens, with a new connection in every round and a reload of the
+-- engine after every fifth. After the warm-up, no round may end with more in use than the last round of the warm-up.
+
+local ROUNDS, WARM_UP, ROUNDS_PER_RELOAD = 100, 15, 5
+local FRAMES_PER_ROUND = 1000
+local FIGURES = {"objects", "handlers", "glNames", "descriptors", "kilobytes"}
+local SLACK = {kilobytes = 1.05}
+
+CCFileUtils:sharedFileUtils():addSearchPath((__LUA_STARTUP_FILE__:gsub("bench/soak/.*", "examples/showcase/")))
+package.path = package.path .. ";scripts/?.lua"
+local showcase, screens = require("showcase"), require("screens")
+local director = CCDirector:sharedDirector()
+
+-- These outlast a reload.
+local memory = CCUserDefault:sharedUserDefault()
+local function count(key, step)
+    memory:setIntegerForKey(key, memory:getIntegerForKey(key) + step)
+    return memory:getIntegerForKey(key)
+end
+
+local callNative = CCLuaObjcBridge.callStaticMethod
+local joined = false
+
+function CCLuaObjcBridge.callStaticMethod(class, method, arguments)
+    if method == "s_connect" then
+        local listener = arguments.listener
+        arguments.listener = function(event)
+            joined = joined or event.cmd == "joined"
+            listener(event)
+        end
+    end
+    return callNative(class, method, arguments)
+end
+
+local function wait(frames)
+    for _ = 1, frames do coroutine.yield() end
+end
+
+local function visit(name)
+    joined = false
+    showcase.open(name)
+    wait(math.ceil(FRAMES_PER_ROUND / #screens))
+    if name == "lobby" then
+        while not joined do wait(1) end
+        count("connections", 1)
+    end
+end
+
+local function judge(round)
+    director:replaceScene(CCScene:create())
+    wait(30)
+    collectgarbage()
+    local _, figures = callNative("Soak", "measure")
+    local line = {"round " .. round}
+    for _, name in ipairs(FIGURES) do
+        if round <= WARM_UP then
+            memory:setIntegerForKey(name, figures[name])
+        elseif figures[name] > memory:getIntegerForKey(name) * (SLACK[name] or 1) then
+            count("rises", 1)
+            line[#line + 1] = "RISEN:"
+        end
+        line[#line + 1] = name .. " " .. figures[name]
+    end
+    print(table.concat(line, "  "))
+end
+
+local function play()
+    wait(2)
+    for _ = 1, ROUNDS_PER_RELOAD do
+        for _, name in ipairs(screens) do visit(name) end
+        judge(count("rounds", 1))
+    end
+    count("reloads", 1)
+    callNative("Soak", "reload")
+    while true do wait(1) end
+end
+
+if count("rounds", 0) >= ROUNDS then
+    print(("%d frames, %d connections, %d reloads, %d rises, %d script errors"):format(director:getTotalFrames(),
+        count("connections", 0), count("reloads", 0), count("rises", 0), count("errors", 0)))
+    os.exit(count("rises", 0) + count("errors", 0) == 0 and 0 or 1)
+end
+
+function __G__TRACKBACK__(message)
+    count("errors", 1)
+    print(debug.traceback(message))
+end
+
+local resume = coroutine.wrap(play)
+director:getScheduler():scheduleScriptFunc(function()
+    if not xpcall(resume, __G__TRACKBACK__) then os.exit(1) end
+end, 0)
+director:runWithScene(CCScene:create())
