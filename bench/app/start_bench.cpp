@@ -48,7 +48,9 @@ void startToFirstFrame(benchmark::State& state)
     Cost bare, client;
     for (auto _ : state) {
         if (!measure({test::programPath("bare_start")}, bare)
-            || !measure({test::programPath("curtaincall"), "--headless", "--fixed-step", "--frames", "1", "--size", "480x320", "--documents", bundle.path("documents"), bundle.path()}, client))
+            || !measure({test::programPath("curtaincall"), "--headless", "--fixed-step", "--frames", "1", "--size",
+                         "480x320", "--documents", bundle.path("documents"), bundle.path()},
+                        client))
             state.SkipWithError("a program failed");
     }
     const auto runs = static_cast<double>(state.iterations());

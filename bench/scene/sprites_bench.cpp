@@ -16,7 +16,7 @@ thread_local std::size_t allocations = 0;
 }
 
 // These replace the whole program's, so that a benchmark can show that it allocates nothing.
-void* operator new(std::size_t size)
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     ++allocations;
     if (void* memory = std::malloc(size ? size : 1))

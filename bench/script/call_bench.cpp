@@ -1,5 +1,6 @@
 #include "app/binding_openers.h"
 #include "script/host/lua_engine.h"
+#include "support/stage/stage_harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,23 +9,24 @@ namespace {
 
 constexpr int kCallsPerRun = 10'000;
 
-/// Times a statement of Lua. `layer` is two classes below the one that has `setPosition`.
+/// Times a statement of Lua. A sprite inherits `setPosition`.
 void luaCall(benchmark::State& state, const std::string& statement)
 {
+    const test::StageHarness stage;
     useAllBindings();
     CCScriptEngineHolder::sharedHolder()->setScriptEngine(CCLuaEngine::sharedEngine());
     CCLuaStack& stack = *CCLuaEngine::currentStack();
     lua_register(stack.luaState(), "empty", [](lua_State*) { return 0; });
-    stack.executeString("local empty, layer = empty, CCLayerColor:create()\n"
-                        "layer:retain()\n"
+    stack.executeString("local empty, sprite = empty, CCSprite:create()\n"
+                        "sprite:retain()\n"
                         "function run() for i = 1, "
                         + std::to_string(kCallsPerRun) + " do " + statement + " end end");
     while (state.KeepRunningBatch(kCallsPerRun))
         stack.executeGlobalFunction("run");
     CCScriptEngineHolder::purgeSharedHolder();
 }
-BENCHMARK_CAPTURE(luaCall, emptyFunction, "empty(layer, i, i)");
-BENCHMARK_CAPTURE(luaCall, setPosition, "layer:setPosition(i, i)");
+BENCHMARK_CAPTURE(luaCall, emptyFunction, "empty(sprite, i, i)");
+BENCHMARK_CAPTURE(luaCall, setPosition, "sprite:setPosition(i, i)");
 
 } // namespace
 } // namespace curtain

@@ -44,9 +44,11 @@ CCLuaValueDict measure()
             {"kilobytes", residentKilobytes()}};
 }
 
-const bool registered = (postToMainThread([] {
-    CCLuaObjcBridge::registerClass("Soak", {{"measure", &measure}, {"reload", &AppDelegate::restartScripts}});
-}), true);
+const bool registered =
+    (postToMainThread([] {
+         CCLuaObjcBridge::registerClass("Soak", {{"measure", &measure}, {"reload", &AppDelegate::restartScripts}});
+     }),
+     true);
 
 } // namespace
 } // namespace curtain

@@ -38,11 +38,11 @@ CCLuaValueDict tableOf(const platform::StoreProducts& answer)
 
     CCLuaValueArray products;
     for (const platform::StoreProduct& product : answer.products) {
-        products.push_back(CCLuaValueDict{{"productIdentifier", product.identifier},
-                                          {"localizedTitle", product.title},
-                                          {"localizedDescription", product.description},
-                                          {"priceLocale", product.priceLocale},
-                                          {"price", product.price}});
+        products.emplace_back(CCLuaValueDict{{"productIdentifier", product.identifier},
+                                             {"localizedTitle", product.title},
+                                             {"localizedDescription", product.description},
+                                             {"priceLocale", product.priceLocale},
+                                             {"price", product.price}});
     }
     CCLuaValueDict table{{"products", products}};
     if (!answer.invalidIdentifiers.empty())

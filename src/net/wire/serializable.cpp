@@ -102,7 +102,7 @@ void registerSerializableClass(const std::string& name, std::function<std::share
 std::string encodeClassName(std::string name)
 {
     for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-        name.replace(at, 2, ".");
+        name.erase(at, 1)[at] = '.';
     return name;
 }
 

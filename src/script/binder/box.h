@@ -50,6 +50,8 @@ struct Box {
     unsigned references;
     Kind kind;
     bool constant;
+    /// Until then no lookup needs to ask for a peer table.
+    bool hasHadPeer = false;
 
     /// The native value, or null when it or its owner is gone.
     void* target() const { return !owner || owner->target() ? pointer : nullptr; }

@@ -2,6 +2,8 @@
 
 #include <tolua++.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace curtain::binder {
@@ -67,13 +69,14 @@ bool isClassTable(lua_State* L, const ScriptType& type)
 const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument)
 {
     const int index = argument.index;
+    if (parameter.form == Form::Number || parameter.form == Form::NumberOut) {
+        argument.number = lua_tonumber(L, index);
+        return argument.number != 0 || lua_isnumber(L, index) ? nullptr : "number";
+    }
+
     const int type = lua_type(L, index);
     const bool allowedNil = type == LUA_TNIL && parameter.nullable;
     switch (parameter.form) {
-    case Form::Number:
-    case Form::NumberOut:
-        argument.number = lua_tonumber(L, index);
-        return type == LUA_TNUMBER || lua_isnumber(L, index) ? nullptr : "number";
     case Form::Boolean:
         argument.flag = lua_toboolean(L, index);
         return type == LUA_TBOOLEAN || type == LUA_TNIL ? nullptr : "boolean";
@@ -204,7 +207,7 @@ int finishResults(const Call& call, int pushed)
 {
     const Overload& overload = *call.overload;
     if (!overload.chained && (!overload.relaxed || pushed > 0))
-        return pushed + pushReturnedArguments(call);
+        return overload.takesOnlyPlainValues ? pushed : pushed + pushReturnedArguments(call);
     if (overload.chained && call.self)
         lua_pushvalue(call.L, 1);
     else
@@ -218,7 +221,8 @@ int perform(Call& call, const Function& function, const Box* self)
     const Overload& overload = *call.overload;
     if (overload.receiver == Receiver::Self && !(call.self = held.hold(self)))
         return overload.relaxed ? finishResults(call, 0) : raiseSelfError(call.L, function, overload.nativeName);
-    convertArguments(call, function, held);
+    if (!overload.takesOnlyPlainValues)
+        convertArguments(call, function, held);
 
     // Lua would swallow a foreign exception and leave no message.
     try {
@@ -235,6 +239,15 @@ int enter(lua_State* L)
 
 } // namespace
 
+void Overload::summarize()
+{
+    takesOnlyPlainValues = std::ranges::all_of(parameters, [](const Parameter& parameter) {
+        return parameter.form == Form::Number || parameter.form == Form::Boolean;
+    });
+    const bool isOpen = takesSurplus || (!parameters.empty() && parameters.back().form == Form::Rest);
+    longestCall = isOpen ? INT_MAX : static_cast<int>(parameters.size()) + 1;
+}
+
 int dispatch(lua_State* L, const Function& function)
 {
     const int top = lua_gettop(L);
@@ -243,6 +256,8 @@ int dispatch(lua_State* L, const Function& function)
     Call call;
     call.L = L;
     for (const Overload& overload : function.overloads) {
+        if (top > overload.longestCall && &overload != &function.overloads.back())
+            continue;
         call.overload = &overload;
         if (overload.receiver == Receiver::Self && !self)
             self = toInstance(L, 1);

@@ -77,6 +77,12 @@ struct Overload {
     bool chained = false;
     bool resultIsView = false;
     bool resultIsOwned = false;
+
+    // What `summarize` has found, so that a call need not.
+    bool takesOnlyPlainValues = false; ///< Numbers and booleans, none of which is returned again.
+    int longestCall = 0; ///< The most values that a call may have, with self.
+
+    void summarize();
 };
 
 /// Everything under one name in one table.

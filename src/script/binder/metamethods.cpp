@@ -44,7 +44,7 @@ bool findMember(lua_State* L)
 bool pushPeer(lua_State* L)
 {
     lua_getfenv(L, kReceiver);
-    return lua_istable(L, -1) && !lua_rawequal(L, -1, LUA_REGISTRYINDEX);
+    return !lua_rawequal(L, -1, LUA_REGISTRYINDEX);
 }
 
 const Function* findAccessor(lua_State* L, const char* kind)
@@ -55,7 +55,7 @@ const Function* findAccessor(lua_State* L, const char* kind)
 int index(lua_State* L)
 {
     const Box* box = toBox(L, kReceiver);
-    if (box && pushPeer(L)) {
+    if (box && box->hasHadPeer && pushPeer(L)) {
         lua_pushvalue(L, kKey);
         lua_gettable(L, -2);
         if (!lua_isnil(L, -1))
@@ -106,6 +106,7 @@ void assignToTable(lua_State* L)
 void assignToPeer(lua_State* L)
 {
     if (!pushPeer(L)) {
+        toBox(L, kReceiver)->hasHadPeer = true;
         lua_newtable(L);
         lua_pushvalue(L, -1);
         lua_setfenv(L, kReceiver);

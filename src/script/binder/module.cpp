@@ -226,7 +226,7 @@ void Scope::pushTable() const
 void Scope::add(const char* key, const char* name, Function::Role role, Overload overload)
 {
     Function& function = m_catalog->functions[{{m_table ? m_table : "", key}, role}];
-    function.overloads.push_back(std::move(overload));
+    function.overloads.emplace_back(std::move(overload)).summarize();
     if (function.name)
         return;
     function.name = name;

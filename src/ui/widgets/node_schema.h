@@ -90,7 +90,13 @@ public:
     }
 
 private:
-    static bool isOfClass(const CCNode& node) { return dynamic_cast<const T*>(std::addressof(node)) != nullptr; }
+    static bool isOfClass(const CCNode& node)
+    {
+        if constexpr (std::is_same_v<T, CCNode>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&node) != nullptr;
+    }
 
     template <class Owner, class Argument>
     static void call(T& node, void (Owner::*setter)(Argument), const JsonValue& value)
