@@ -8,6 +8,8 @@
 #include "gfx/texture_pvr.h"
 #include "gfx/texture_upload.h"
 
+#include <algorithm>
+
 namespace curtain {
 
 namespace {
@@ -20,6 +22,22 @@ CCTexture2DPixelFormat formatForImages()
 {
     const PixelLayout* layout = pixelLayout(defaultFormat);
     return layout && !layout->isCompressed() ? defaultFormat : kCCTexture2DPixelFormat_RGBA8888;
+}
+
+constexpr GLenum kMagFilters[] = {GL_NEAREST, GL_LINEAR};
+constexpr GLenum kMinFilters[] = {GL_NEAREST,
+                                  GL_LINEAR,
+                                  GL_NEAREST_MIPMAP_NEAREST,
+                                  GL_LINEAR_MIPMAP_NEAREST,
+                                  GL_NEAREST_MIPMAP_LINEAR,
+                                  GL_LINEAR_MIPMAP_LINEAR};
+constexpr GLenum kWrapModes[] = {GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT};
+
+/// Any other value leaves the bound texture's setting as it is: scripts fill in only the fields that they care about.
+void setParameter(GLenum name, GLenum value, std::span<const GLenum> allowed)
+{
+    if (std::ranges::find(allowed, value) != allowed.end())
+        glTexParameteri(GL_TEXTURE_2D, name, value);
 }
 
 } // namespace
@@ -147,8 +165,8 @@ void CCTexture2D::setTexParameters(const ccTexParams& parameters)
     if (!bind())
         return;
     setFilters(parameters.minFilter, parameters.magFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, parameters.wrapS);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, parameters.wrapT);
+    setParameter(GL_TEXTURE_WRAP_S, parameters.wrapS, kWrapModes);
+    setParameter(GL_TEXTURE_WRAP_T, parameters.wrapT, kWrapModes);
 }
 
 void CCTexture2D::setAntiAliasTexParameters()
@@ -165,8 +183,8 @@ void CCTexture2D::setFilters(GLenum minFilter, GLenum magFilter)
 {
     if (!bind())
         return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    setParameter(GL_TEXTURE_MIN_FILTER, minFilter, kMinFilters);
+    setParameter(GL_TEXTURE_MAG_FILTER, magFilter, kMagFilters);
 }
 
 CCGLProgram* CCTexture2D::getShaderProgram() const

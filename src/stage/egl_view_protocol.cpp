@@ -63,9 +63,11 @@ CCPoint CCEGLViewProtocol::getVisibleOrigin() const
 
 std::array<int, 4> CCEGLViewProtocol::toPixels(const CCRect& rect) const
 {
+    // GL refuses a negative size, and would keep whatever box it had before.
+    const auto length = [](float pixels) { return std::max<int>(saturate(pixels), 0); };
     return {saturate(rect.origin.x * m_scaleX + m_viewPort.origin.x),
-            saturate(rect.origin.y * m_scaleY + m_viewPort.origin.y), saturate(rect.size.width * m_scaleX),
-            saturate(rect.size.height * m_scaleY)};
+            saturate(rect.origin.y * m_scaleY + m_viewPort.origin.y), length(rect.size.width * m_scaleX),
+            length(rect.size.height * m_scaleY)};
 }
 
 CCPoint CCEGLViewProtocol::toDesignUnits(const CCPoint& pixel) const

@@ -93,6 +93,12 @@ return {
         return LuaTableView:createWithHandler(handler, CCSize(20, 50)):setScrollNode(CCNode:create())
             :setScrollBar(make("CCScale9Sprite")):setScrollTrack(make("CCScale9Sprite")):reloadData()
     end,
+    CCAnimationFrame = function(make)
+        local animation = CCAnimation:create()
+        animation:addSpriteFrame(make("CCSpriteFrame"))
+        return animation:getFrames():lastObject()
+    end,
+    CCComponentContainer = false,
     HSV = false,
     RGBA = false,
     CCGrooveJoint = false,

@@ -190,10 +190,21 @@ local function perform(value)
     return true
 end
 
+-- A view must stay readable while its owner lives, whatever becomes of the other arguments.
+local function readLater(view, owner)
+    owner:retain()
+    stage.step()
+    for _, member in ipairs(members[tolua.type(view):gsub("^const ", "")] or {}) do
+        if member.role == "getter" then call(member, view, {}) end
+    end
+    owner:autorelease()
+end
+
 local function attempt(overload, self, spoil)
     local arguments = ordinaryArguments(overload)
     if spoil then spoil(arguments) end
     local result = call(overload, self, arguments)
+    if tolua.type(result):find("^const ") and isA(self, "CCObject") then readLater(result, self) end
     local shown = perform(self)
     if (result ~= self and perform(result)) or shown then
         stage.step(2, 0.7)

@@ -35,6 +35,18 @@ test("texture parameters are unsigned and start at zero", function()
     expect.error("error in function 'setTexParameters'", texture.setTexParameters, texture, nil)
 end)
 
+test("texture parameters that are left at zero keep their settings", function()
+    local texture, parameters = freshCache():addImage(PICTURE), ccTexParams()
+    parameters.wrapS = REPEAT
+    texture:setTexParameters(parameters)
+    local strip = CCSprite:createWithTexture(texture, CCRect(0, 0, 32, 16))
+    strip:setAnchorPoint(0, 0)
+    stage.scene():addChild(strip)
+    stage.step()
+    assert(stage.pixel(4, 12) ~= stage.pixel(12, 12))
+    expect.pixel(20, 12, {stage.pixel(4, 12)})
+end)
+
 test("each removal drops only the cache's reference", function()
     local cache = freshCache()
     local removals = {

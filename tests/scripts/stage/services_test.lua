@@ -26,6 +26,19 @@ test("the view maps a design size onto the frame", function()
     view:setDesignResolutionSize(480, 320, kResolutionExactFit)
 end)
 
+test("a scissor of negative size is empty", function()
+    local view = CCEGLView:sharedOpenGLView()
+    view:setScissorInPoints(1, 2, 30, 40)
+    view:setScissorInPoints(5, 6, -30, 40)
+    expect.equal(view:getScissorRect(), {origin = {x = 5, y = 6}, size = {width = 0, height = 40}})
+end)
+
+test("the application says that it runs on the phone", function()
+    local application = CCApplication:sharedApplication()
+    expect.equal({application:getTargetPlatform(), application:isIOS64bit()}, {kTargetIphone, true})
+    expect.error("error in function 'isIOS64bit'", application.isIOS64bit, CCApplication)
+end)
+
 test("a script can press the back key", function()
     local layer, keys = CCLayer:create(), {}
     layer:addNodeEventListener(KEYPAD_EVENT, function(event) keys[#keys + 1] = event.key end)

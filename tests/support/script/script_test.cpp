@@ -7,6 +7,7 @@
 #include "script/binder/module.h"
 #include "script/host/call_script.h"
 #include "script/host/lua_log.h"
+#include "stage/application.h"
 #include "support/script/catalog_value.h"
 #include "support/source_path.h"
 #include "support/wait.h"
@@ -16,6 +17,16 @@ namespace curtain::test {
 namespace {
 
 ScriptTest* current = nullptr;
+
+/// Gives scripts an application to ask, and leaves the making of frames to the test.
+struct IdleApplication final : CCApplication {
+    IdleApplication() { CCDirector::setFrameDriver(nullptr); }
+    bool finishLaunching() override { return true; }
+    void enterBackground() override {}
+    void enterForeground() override {}
+};
+
+std::optional<IdleApplication> application;
 
 /// Holds the functions of the `stage` table, which are no part of what the client binds.
 std::unique_ptr<binder::Catalog> stageCatalog;
@@ -94,6 +105,7 @@ void bindStage(Module lua)
 ScriptTest::ScriptTest()
 {
     current = this;
+    application.emplace();
     useAllBindings();
     for (const char* folder : {"tests/support/data/", "examples/showcase/"})
         CCFileUtils::sharedFileUtils()->addSearchPath(sourcePath(folder));
@@ -107,6 +119,7 @@ ScriptTest::~ScriptTest()
     curtain_audio::SimpleAudioEngine::end();
     CCScriptEngineHolder::purgeSharedHolder();
     stageCatalog.reset();
+    application.reset();
 }
 
 void ScriptTest::startEngine()
