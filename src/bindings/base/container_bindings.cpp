@@ -99,10 +99,13 @@ template <class Key>
 void bindKeyedMethods(ScriptClass<CCDictionary> dictionary)
 {
     using T = CCDictionary;
-    dictionary.method("objectForKey", [](T& self, Key key) { return self.objectForKey(key); })
-        .method("valueForKey", [](T& self, Key key) { return self.valueForKey(key); })
+    const auto objectForKey = [](T& self, Key key) { return self.objectForKey(key); };
+    const auto valueForKey = [](T& self, Key key) { return self.valueForKey(key); };
+    const auto removeObjectForKey = [](T& self, Key key) { self.removeObjectForKey(key); };
+    dictionary.method("objectForKey", objectForKey, nullable<1>)
+        .method("valueForKey", valueForKey, nullable<1>)
         .method("setObject", [](T& self, CCObject* object, Key key) { self.setObject(object, key); })
-        .method("removeObjectForKey", [](T& self, Key key) { self.removeObjectForKey(key); });
+        .method("removeObjectForKey", removeObjectForKey, nullable<1>);
 }
 
 void bindDictionary(Module& lua)
