@@ -6,6 +6,17 @@
 
 namespace curtain {
 
+namespace {
+
+/// Whether the scene has been shown and then covered by another. If it leaves the stack before it runs again, no switch
+/// will clean it up, and its actions and the touch dispatcher would hold it for ever.
+bool isSuspended(const CCScene& scene, const CCScene* running)
+{
+    return &scene != running && !scene.isRunning() && scene.getDrawOrder() != 0;
+}
+
+} // namespace
+
 CCScene* SceneStack::running() const
 {
     return m_running;
@@ -26,17 +37,21 @@ void SceneStack::replace(CCScene& scene)
 {
     m_sendCleanup = true;
     m_next = &scene;
-    m_scenes.back() = &scene;
+    const Ref<CCScene> replaced = std::exchange(m_scenes.back(), &scene);
+    if (isSuspended(*replaced, m_running))
+        dismiss(*replaced);
 }
 
 void SceneStack::pop()
 {
-    const Ref<CCScene> releasedLast = m_scenes.back();
+    const Ref<CCScene> popped = m_scenes.back();
     m_scenes.pop_back();
     if (m_scenes.empty())
         return;
     m_sendCleanup = true;
     m_next = m_scenes.back();
+    if (isSuspended(*popped, m_running))
+        dismiss(*popped);
 }
 
 void SceneStack::popToLevel(std::size_t level)

@@ -77,6 +77,19 @@ TEST_F(DirectorTest, ScenesChangeInTheNextFrameAndOnlyDiscardedOnesAreCleanedUp)
     EXPECT_THAT(frame(), ElementsAre("root exiting", "root exit", "c enter", "c entered"));
 }
 
+TEST_F(DirectorTest, CoveredScenesThatLeaveTheStackUnseenAreCleanedUp)
+{
+    for (const char* name : {"a", "b"}) {
+        director()->pushScene(named(name));
+        frame();
+    }
+    director()->popScene();
+    director()->popScene();
+    director()->replaceScene(named("c"));
+    EXPECT_THAT(frame(),
+                ElementsAre("a cleanup", "root cleanup", "b exiting", "b exit", "b cleanup", "c enter", "c entered"));
+}
+
 TEST_F(DirectorTest, PoppingToALevelExitsEachSceneOnce)
 {
     for (const char* name : {"a", "b"}) {
