@@ -1,6 +1,7 @@
 #include "base/array.h"
 #include "base/boxed.h"
 #include "script/host/call_script.h"
+#include "stage/accelerometer.h"
 #include "stage/node.h"
 #include "support/script/script_test.h"
 
@@ -23,6 +24,7 @@ TEST_F(LuaStackTest, CallsAnswerAnIntegerAndLeaveTheStackAsItWas)
     const std::pair<const char*, int> cases[] = {
         {"function(a, b) return a + b end", 3},  {"function() return true end", 1}, {"function() return {} end", 0},
         {"function() return 1e20 end", INT_MAX}, {"function() error('no') end", 0}, {"'no function'", 0},
+        {"function() return '7' end", 0},
     };
     stack().pushString("the caller's");
     for (const auto& [function, result] : cases) {
@@ -30,6 +32,24 @@ TEST_F(LuaStackTest, CallsAnswerAnIntegerAndLeaveTheStackAsItWas)
         EXPECT_EQ(lua_gettop(stack().luaState()), 1) << function;
     }
     EXPECT_EQ(takeErrors(), 1);
+}
+
+TEST_F(LuaStackTest, AnAccelerationKeepsItsWholeTimestamp)
+{
+    CCNode* node = CCNode::create();
+    node->addNodeEventListener(ACCELERATE_EVENT, handler("function(event) heard = event end"));
+    scriptEngine()->executeAccelerometerEvent(node, {1, 2, 3, 1700000000.25});
+    EXPECT_EQ(stack().executeString("return heard.name == 'changed' and heard.x == 1 and heard.y == 2 and heard.z == 3"
+                                    " and heard.timestamp == 1700000000.25"),
+              1);
+}
+
+TEST_F(LuaStackTest, TheConfigurationHookIsOptional)
+{
+    EXPECT_FALSE(scriptEngine()->parseConfig(1, "{}"));
+    stack().executeString("function __onParseConfig(kind, text) return kind == 1 and text == '{}' end");
+    EXPECT_TRUE(scriptEngine()->parseConfig(1, "{}"));
+    EXPECT_EQ(lua_gettop(stack().luaState()), 0);
 }
 
 TEST_F(LuaStackTest, ErrorsGoToTheScriptsOwnReporter)

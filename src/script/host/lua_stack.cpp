@@ -51,6 +51,13 @@ void pushRawGlobal(lua_State* L, const char* name)
     lua_rawget(L, LUA_GLOBALSINDEX);
 }
 
+int integerResult(lua_State* L, int index)
+{
+    if (lua_isboolean(L, index))
+        return lua_toboolean(L, index);
+    return lua_type(L, index) == LUA_TNUMBER ? saturate(lua_tonumber(L, index)) : 0;
+}
+
 Ref<CCObject> boxResult(lua_State* L, int index)
 {
     std::size_t length = 0;
@@ -219,7 +226,7 @@ int CCLuaStack::executeFunction(int argumentCount)
 {
     if (!protectedCall(argumentCount, 1))
         return 0;
-    const int result = lua_isboolean(m_state, -1) ? lua_toboolean(m_state, -1) : saturate(lua_tonumber(m_state, -1));
+    const int result = integerResult(m_state, -1);
     lua_pop(m_state, 1);
     return result;
 }

@@ -1,4 +1,4 @@
-local NODE_EVENT, ENTER_FRAME_EVENT, TOUCH_EVENT, KEYPAD_EVENT = 0, 1, 2, 6
+local NODE_EVENT, ENTER_FRAME_EVENT, TOUCH_EVENT, CAPTURE_EVENT, KEYPAD_EVENT = 0, 1, 2, 3, 6
 
 local function square(parent, x, y)
     local node = CCNode:create()
@@ -51,6 +51,46 @@ test("a touch reaches the node under it, until its listener refuses", function()
     heard, accepting = {}, false
     stage.tap(110, 110)
     expect.equal(#heard, 1)
+end)
+
+test("an ancestor hears a touch first, and may keep it from the target at its start only", function()
+    local heard, refused = {}, nil
+    local function hear(event)
+        heard[#heard + 1] = event.phase .. " " .. event.name
+        return event.name ~= refused
+    end
+    local parent = square(stage.scene(), 100, 100)
+    local node = square(parent, 0, 0)
+    parent:addNodeEventListener(CAPTURE_EVENT, hear)
+    node:addNodeEventListener(TOUCH_EVENT, hear)
+    node:setTouchEnabled(true)
+
+    refused = "moved"
+    stage.drag(110, 110, 120, 120, 1)
+    expect.equal(heard, {"capturing began", "targeting began", "capturing moved", "targeting moved",
+        "capturing ended", "targeting ended"})
+
+    heard, refused = {}, "began"
+    stage.tap(110, 110)
+    expect.equal(heard, {"capturing began"})
+end)
+
+test("fingers that are taken all at once come as points under their ids", function()
+    local heard = {}
+    local node = square(stage.scene(), 100, 100)
+    node:addNodeEventListener(TOUCH_EVENT, function(event)
+        local id, point = next(event.points)
+        expect.equal({point.id, event.mode}, {id, kCCTouchesAllAtOnce})
+        heard[#heard + 1] = ("%s %s at %.0f"):format(event.name, id, point.x)
+    end)
+    node:setTouchMode(kCCTouchesAllAtOnce)
+    node:setTouchEnabled(true)
+
+    stage.touch("began", 110, 110, 1)
+    stage.touch("began", 20, 20, 2)
+    stage.touch("ended", 111, 110, 1)
+    stage.touch("ended", 21, 20, 2)
+    expect.equal(heard, {"began 0 at 110", "added 1 at 20", "removed 0 at 111", "ended 1 at 21"})
 end)
 
 test("the back key reaches a layer that asks for keys", function()
