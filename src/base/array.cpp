@@ -90,8 +90,10 @@ void CCArray::insertObject(CCObject* object, unsigned index)
 
 void CCArray::replaceObjectAtIndex(unsigned index, CCObject* object)
 {
-    if (object && index < count())
-        m_members[index] = object;
+    if (!object || index >= count())
+        return;
+    insertObject(object, index);
+    removeObjectAtIndex(index + 1);
 }
 
 void CCArray::removeObjectAtIndex(unsigned index, bool release)

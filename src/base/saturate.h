@@ -16,7 +16,7 @@ constexpr Integer saturate(Real value)
         return Limits::max();
     if (value <= static_cast<Real>(Limits::min()))
         return Limits::min();
-    return value == value ? static_cast<Integer>(value) : 0;
+    return value == value ? static_cast<Integer>(value) : 0; // NOLINT(misc-redundant-expression): false for NaN.
 }
 
 } // namespace curtain
