@@ -5,8 +5,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdio>
-
 namespace curtain::net {
 
 std::string_view levelName(LogLevel level)
@@ -28,12 +26,6 @@ ILoggerEvents::~ILoggerEvents()
 {
     if (logger().delegate() == this)
         logger().setDelegate(nullptr);
-}
-
-void systemLog(std::string_view line)
-{
-    const std::string text = std::string(line) + '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 Logger& Logger::getInstance()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/system_log.h"
 #include "net/wire/base_event.h"
 
 namespace curtain::net {
@@ -22,9 +23,6 @@ public:
     /// Lines that this callback causes, by what it calls or throws, are only printed.
     virtual void onDebugMessage(const LoggerEvent&) {}
 };
-
-/// Writes a line to standard error, past the logger's level and delegate.
-void systemLog(std::string_view line);
 
 /// The one log of the game-server client. Main thread only.
 class Logger {
