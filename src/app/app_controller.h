@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/property_list.h"
+#include "platform/run_loop.h"
+#include "platform/services/channel_service.h"
 #include "stage/application.h"
 #include "stage/eagl_view.h"
+
+#include <list>
 
 namespace curtain {
 
@@ -13,7 +18,16 @@ public:
 
     EAGLView& view() { return m_view; }
 
-    void launch();
+    /// Runs the main script, and then starts the phone's services.
+    void launch(const platform::PropertyDictionary& options = {});
+
+    /// For a URL by which another app has opened this one.
+    void handleOpenURL(const platform::OpenedUrl& opened);
+
+    // Two debugging aids. Nothing in the program switches them on.
+    static void installUncaughtExceptionHandler();
+    /// Sends standard output and error to a new "dr.log".
+    static void redirectNSlogToDocumentFolder();
 
     /// Draws no further frame.
     void quit();
@@ -31,6 +45,7 @@ private:
 
     CCApplication& m_application;
     EAGLView m_view;
+    std::list<platform::Timer> m_urlHandOvers;
     bool m_quitting = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/binding_openers.h"
 #include "audio/simple_audio_engine.h"
 #include "base/log.h"
+#include "base/main_thread.h"
 #include "base/notification_center.h"
 #include "base/settings.h"
 #include "files/file_utils.h"
@@ -21,8 +22,23 @@ namespace {
 
 constexpr int kTargetVersion = 4;
 
-void runMainScript(CCLuaStack& stack)
+bool isRestartPending = false;
+
+void setScriptKey(CCLuaStack& stack)
 {
+    stack.setXXTEAKeyAndSign(Settings::shared().text("script.key"), Settings::shared().text("script.sign"));
+}
+
+void installLuaEngine()
+{
+    CCLuaEngine* engine = CCLuaEngine::sharedEngine();
+    CCScriptEngineHolder::sharedHolder()->setScriptEngine(engine);
+    AppDelegate::setupLuaStack(*engine->luaStack());
+}
+
+void runMainScript()
+{
+    CCLuaStack& stack = *CCLuaEngine::sharedEngine()->luaStack();
     const std::filesystem::path path = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMainScript);
     stack.addSearchPath(path.parent_path());
     stack.addSearchPath(path.parent_path().parent_path());
@@ -32,12 +48,47 @@ void runMainScript(CCLuaStack& stack)
     stack.executeScriptFile(path);
 }
 
+void restartWhenIdle()
+{
+    if (const CCLuaStack* stack = CCLuaEngine::currentStack(); stack && stack->isCalling())
+        return postToMainThread(restartWhenIdle);
+    isRestartPending = false;
+    // The old scripts' scenes would stay below the new ones, and their observers keep the new ones from registering.
+    CCDirector::sharedDirector()->removeAllScenes();
+    CCNotificationCenter::purgeNotificationCenter();
+    AppDelegate::reloadLuaEngine();
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    runMainScript();
+}
+
 } // namespace
 
 void AppDelegate::setupLuaStack(CCLuaStack& stack)
 {
     CCEngineLog("TARGET_VERSION ---{}", kTargetVersion);
-    stack.setXXTEAKeyAndSign(Settings::shared().text("script.key"), Settings::shared().text("script.sign"));
+    setScriptKey(stack);
+}
+
+void AppDelegate::reloadLuaEngine()
+{
+    CCEngineLog("reload lua engine!!!");
+    CCScriptEngineHolder::purgeSharedHolder();
+    installLuaEngine();
+}
+
+void AppDelegate::restartScripts()
+{
+    if (!std::exchange(isRestartPending, true))
+        postToMainThread(restartWhenIdle);
+}
+
+void AppDelegate::loadLuaZip(const std::string& path)
+{
+    if (!CCFileUtils::sharedFileUtils()->isFileExist(path))
+        return CCEngineLog("loadLuaZip not exist:{}", path);
+    CCLuaStack& stack = *CCLuaEngine::sharedEngine()->luaStack();
+    setScriptKey(stack);
+    stack.loadChunksFromZIP(path);
 }
 
 bool AppDelegate::finishLaunching()
@@ -50,10 +101,8 @@ bool AppDelegate::finishLaunching()
     director->setAnimationInterval(1.0 / 30);
 
     useAllBindings();
-    CCLuaEngine* engine = CCLuaEngine::sharedEngine();
-    CCScriptEngineHolder::sharedHolder()->setScriptEngine(engine);
-    setupLuaStack(*engine->luaStack());
-    runMainScript(*engine->luaStack());
+    installLuaEngine();
+    runMainScript();
     return true;
 }
 

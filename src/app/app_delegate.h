@@ -16,6 +16,16 @@ public:
     /// Gives a new stack the script key and sign of the settings.
     static void setupLuaStack(CCLuaStack& stack);
 
+    /// Replaces the script engine by a new one, which has run nothing yet. No script may be running.
+    static void reloadLuaEngine();
+
+    /// Starts the game afresh on the scripts that are installed now: drops the scenes and the observers, reloads the
+    /// engine and runs the main script. It happens after the frame, once no script is running.
+    static void restartScripts();
+
+    /// Puts the chunks of a script archive into `package.preload`. A missing archive is only logged.
+    static void loadLuaZip(const std::string& path);
+
     /// Runs the main script. True also when that fails: the script engine reports it, and the frames start anyway.
     bool finishLaunching() override;
     void enterBackground() override;

@@ -106,9 +106,19 @@ void bindAssetsManager(Module& lua);
 void bindStore(Module& lua);
 
 // The shell
+void bindDownLoad(Module& lua);
+void bindKVUpdater(Module& lua);
+void bindChannelPlugins(Module& lua);
 
 // The classes that scripts call through the bridge
+void registerAnalyticsBridges();
+void registerAppControllerBridge();
+void registerHeadPictureBridge();
+void registerSessionBridge();
+void registerSocialBridge();
+void registerUtilsBridge();
 void registerVoiceBridge();
+void registerWebPageBridges();
 
 void useAllBindings()
 {
@@ -217,11 +227,21 @@ void useAllBindings()
         bindStore,
 
         // The shell
+        bindDownLoad,
+        bindKVUpdater,
+        bindChannelPlugins,
     };
     // clang-format on
     CCLuaStack::setBindingOpeners(kOpeners);
 
+    registerAnalyticsBridges();
+    registerAppControllerBridge();
+    registerHeadPictureBridge();
+    registerSessionBridge();
+    registerSocialBridge();
+    registerUtilsBridge();
     registerVoiceBridge();
+    registerWebPageBridges();
 }
 
 } // namespace curtain

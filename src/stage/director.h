@@ -102,6 +102,9 @@ public:
     void popToRootScene() { popToSceneStackLevel(1); }
     void popToSceneStackLevel(int level);
 
+    /// Back to before the first scene, at once and without ending. Not for the middle of a frame.
+    void removeAllScenes() { m_scenes.clear(); }
+
     /// True after a scene was replaced or popped, false after a push.
     bool isSendCleanupToScene() const { return m_scenes.sendsCleanup(); }
 

@@ -2,12 +2,15 @@
 #include "app/app_delegate.h"
 #include "audio/effects/sound_source.h"
 #include "audio/simple_audio_engine.h"
+#include "base/script_engine.h"
 #include "files/user_default.h"
 #include "platform/preferences.h"
 #include "stage/director_caller.h"
 #include "support/files/test_bundle.h"
 #include "support/log_capture.h"
+#include "support/phone/fake_phone.h"
 #include "support/source_path.h"
+#include "support/wait.h"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
@@ -25,10 +28,14 @@ protected:
             for _, name in ipairs {"APP_ENTER_BACKGROUND", "APP_ENTER_FOREGROUND"} do
                 center:registerScriptObserver(CCDirector:sharedDirector(), function() print(name) end, name)
             end
+            CCLuaObjcBridge.callStaticMethod("AppController", "registerLuaListener",
+                {function(event) print(event.cmd .. " " .. event.obj.text) end})
+            CCLuaObjcBridge.callStaticMethod("UMengStat", "profileSignOff", nil)
             CCDirector:sharedDirector():runWithScene(CCScene:create())
         )");
         link.setFixedStep(true);
-        controller.launch();
+        controller.launch(
+            {{platform::launchOptionsRemoteNotificationKey, platform::PropertyDictionary{{"text", "tapped"}}}});
         controller.turn();
     }
 
@@ -42,11 +49,45 @@ protected:
 
     const LogCapture log;
     const TestBundle bundle;
+    FakePhone phone;
     AppDelegate delegate;
-    AppController controller{delegate, {.size = {8, 8}, .headless = true}};
+    AppController controller{delegate, {.size = {8, 12}, .headless = true}};
     CCDirectorCaller& link = CCDirectorCaller::sharedDirectorCaller();
     CCDirector& director = *CCDirector::sharedDirector();
 };
+
+TEST_F(LifeCycle, TheServicesStartAfterTheMainScript)
+{
+    EXPECT_EQ(phone.takeCalls(),
+              (FakePhone::Calls{"profileSignOff {}", "system.noIdleTimer", "social.start 1 998 997",
+                                "analytics.start 3a8e04b7c91d26f05e4b7a93 1 pp", "analytics.log false",
+                                "push.start 2718406395 KP704RT51ZMD", "push.debug false", "system.badge 0",
+                                "push.launching"}));
+    EXPECT_EQ(log.count("xgpush tapped"), 1);
+}
+
+TEST_F(LifeCycle, TheChannelHearsOfEverythingTwice)
+{
+    phone.takeCalls();
+    changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    changeWindow(SDL_WINDOWEVENT_RESTORED);
+    controller.handleOpenURL({"game://paid", "wallet"});
+    EXPECT_EQ(phone.takeCalls(),
+              (FakePhone::Calls{"channel.background", "channel.background", "channel.foreground", "channel.foreground",
+                                "channel.url game://paid wallet", "channel.url game://paid wallet"}));
+    ASSERT_TRUE(waitUntil([&] { return !phone.calls.empty(); }));
+    EXPECT_EQ(phone.takeCalls(), FakePhone::Calls{"channel.kit game://paid"});
+}
+
+TEST_F(LifeCycle, TheRootControllersTurnTheWindow)
+{
+    for (const auto& [letter, width] : {std::pair("V", 8), {"H", 12}, {"H", 12}, {"V", 8}}) {
+        scriptEngine()->executeString("CCLuaObjcBridge.callStaticMethod('AppController', 'changeRootViewController"
+                                      + std::string(letter) + "', nil)");
+        controller.turn();
+        EXPECT_EQ(controller.view().window().size(), (platform::PixelSize{width, 20 - width})) << letter;
+    }
+}
 
 TEST_F(LifeCycle, ATouchDoublesTheFrameRateForSixHundredFrames)
 {

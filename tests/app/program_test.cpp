@@ -18,6 +18,17 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using Words = std::vector<std::string>;
 
+/// Standard error, without the two lines that the services write at every start.
+std::string complaintsOf(const ProgramResult& result)
+{
+    std::string text = result.errors;
+    for (const std::string_view line : {"----channelID:test\n", "Push service: launch handling: unavailable\n"}) {
+        if (const std::size_t at = text.find(line); at != text.npos)
+            text.erase(at, line.size());
+    }
+    return text;
+}
+
 class Program : public testing::Test {
 protected:
     /// The command line for a small headless client whose main script is the colour scene and then the code.
@@ -61,7 +72,7 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
     for (const auto& [arguments, complaint] : cases) {
         const ProgramResult result = runClient(arguments);
         EXPECT_EQ(result.status, 2) << complaint;
-        EXPECT_THAT(result.errors, AllOf(MatchesRegex("curtaincall: [^\n]*\n"), HasSubstr(complaint)));
+        EXPECT_THAT(complaintsOf(result), AllOf(MatchesRegex("curtaincall: [^\n]*\n"), HasSubstr(complaint)));
     }
     EXPECT_THAT(runClient({"--help"}).output, HasSubstr("--fixed-step"));
 }
@@ -145,7 +156,7 @@ TEST_F(Program, TheStatusTellsHowTheScriptsFared)
             ClientProcess(commandFor(code, {"--fixed-step", "--frames", "5"}), {"LP_NUM_THREADS=2"}).finish();
         EXPECT_EQ(result.status, status) << code << '\n' << result.output;
         EXPECT_THAT(result.output, HasSubstr(output)) << code;
-        EXPECT_EQ(result.errors, "") << code;
+        EXPECT_EQ(complaintsOf(result), "") << code;
     }
 }
 

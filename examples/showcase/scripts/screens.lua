@@ -12,6 +12,7 @@ return {
     "widgets",
     "physics",
     "sound",
+    "lobby",
     "drawing",
     "filters",
     "tilemaps",

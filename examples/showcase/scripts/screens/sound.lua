@@ -116,7 +116,7 @@ local function build(root)
     root:addNodeEventListener(showcase.NODE_EVENT, function(event)
         if event.name ~= "exit" then return end
         audio:stopBackgroundMusic()
-        CCLuaObjcBridge.callStaticMethod("DIZOrezev", "s_recordCancel")
+        CCLuaObjcBridge.callStaticMethod("DIZOrezev", "s_recordCancel", nil)
         CCNotificationCenter:sharedNotificationCenter():removeAllObservers(root)
     end)
 end

@@ -1,0 +1,241 @@
+#include "app/app_delegate.h"
+#include "support/files/packed_data.h"
+#include "support/http/http_server.h"
+#include "support/program/client_process.h"
+#include "support/script/script_test.h"
+#include "support/wait.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace curtain::test {
+namespace {
+
+class Updates : public ScriptTest {
+protected:
+    Updates()
+    {
+        run(fmt::format("site, folder = '{}', '{}'", server.url(""), documents.path()) + R"(
+            -- Answers the result, and the percentages before it.
+            function download(path, into, unzip)
+                local percents, result = {}
+                local node = DownLoad:create(site .. path, into, unzip, function(text)
+                    assert(not result)
+                    if tonumber(text) then table.insert(percents, text) else result = text end
+                end)
+                stage.waitUntil(function() return result ~= nil end)
+                stage.step(2)
+                assert(tolua.isnull(node))
+                return result, percents
+            end
+
+            function newUpdater()
+                local updater = KVUpdater:create()
+                stage.scene():addChild(updater)
+                events = {}
+                updater:registerScriptHandler(function(name, value)
+                    if name == "progress" then
+                        percent = value:getValue()
+                    else
+                        table.insert(events, name .. " " .. value:getCString())
+                    end
+                end)
+                return updater
+            end
+
+            function expectEvents(...)
+                local expected = {...}
+                stage.waitUntil(function() return #events >= #expected end)
+                stage.step(2)
+                expect.equal(events, expected)
+                events = {}
+            end
+
+            function facts(updater)
+                return {updater:getErrorCode(), updater:getResponseStatusCode(), updater:getDownloadFileLenth()}
+            end
+        )");
+    }
+
+    HttpServer server;
+    const ScratchFolder& documents = bundle.documents;
+};
+
+TEST_F(Updates, DownLoadFetchesIntoItsFolderAndUnpacks)
+{
+    server.serve("/pkg.zip", {.body = zipOf({{"a/"}, {"a/b.txt", "new"}})});
+    documents.write("vb208/other", "");
+    run(R"(
+        local result, percents = download("/pkg.zip?v=2", folder:sub(1, -2), false)
+        expect.equal({result, percents[#percents]}, {"ok:" .. folder .. "pkg.zip?v=2", "100"})
+        result, percents = download("/pkg.zip", "", true)
+        expect.equal({result, percents[#percents]}, {"ok:" .. folder .. "vb208/pkg.zip", "100"})
+    )");
+    EXPECT_TRUE(documents.has("pkg.zip?v=2"));
+    EXPECT_FALSE(documents.has("a"));
+    EXPECT_EQ(documents.read("vb208/a/b.txt"), "new");
+    EXPECT_FALSE(documents.has("vb208/pkg.zip"));
+}
+
+TEST_F(Updates, DownLoadNamesEachFailure)
+{
+    server.serve("/page.zip", {.body = "<html>"});
+    server.serve("/moved.zip", {.status = 301, .headers = {"Location: /page.zip"}, .body = "moved"});
+    server.serve("/evil.zip", {.body = zipOf({{"../evil", "x"}})});
+    run(R"(
+        expect.equal(download("/page.zip", "", false), "error:CreateFile")
+        expect.equal(download("/absent.zip", folder, false), "error:Network")
+        expect.equal(download("/moved.zip", folder, false), "error:Network")
+        expect.equal(download("/page.zip", folder, true), "error:Uncompress:can not open downloaded zip file ")
+        expect.equal(download("/evil.zip", folder, true), "error:Uncompress:can not unpack outside the folder ../evil")
+        site = "file://"
+        expect.equal(download("/etc/passwd", folder, false), "error:Network")
+        expect.error("error in function 'create'", DownLoad.create, DownLoad, site, folder, true)
+    )");
+    for (const char* name : {"absent.zip", "moved.zip", "passwd"})
+        EXPECT_FALSE(documents.has(name)) << name;
+    EXPECT_TRUE(documents.has("page.zip"));
+}
+
+TEST_F(Updates, ScriptsLoadArchivesAndExtendTheirSearchPath)
+{
+    documents.write("game.zip", zipOf({{"packed", enciphered("return 'from the archive'")}}));
+    documents.write("loose/module.lua", "return 'from the folder'");
+    run(R"(
+        DownLoad:loadLuaZip(folder .. "absent.zip")
+        expect.equal(stage.logged("loadLuaZip not exist:" .. folder .. "absent.zip"), 1)
+        expect.equal(select("#", DownLoad:loadLuaZip(folder .. "game.zip")), 0)
+        DownLoad:addLuaSearchPath(folder .. "loose")
+        expect.equal({require("packed"), (require("module"))}, {"from the archive", "from the folder"})
+    )");
+}
+
+TEST_F(Updates, ARestartWaitsForTheRunningScript)
+{
+    bundle.write(kMainScript, "print('restarted')");
+    AppDelegate::restartScripts();
+    AppDelegate::restartScripts();
+    run("local turns = 0; stage.waitUntil(function() turns = turns + 1; return turns > 3 end)");
+    EXPECT_FALSE(log.contains("restarted"));
+    platform::turnRunLoop();
+    platform::turnRunLoop();
+    EXPECT_EQ(log.count("restarted"), 1);
+}
+
+TEST_F(Updates, TheUpdaterResumesACutTransfer)
+{
+    server.serve("/moved", {.status = 302, .headers = {"Location: /big"}});
+    server.serve("/big", {.body = "0123456789", .cutAfter = 4});
+    run(R"(
+        updater = newUpdater()
+        expect.equal(facts(updater), {-1, -1, 0})
+        updater:update(site .. "/moved", folder .. "absent/part")
+        expectEvents("error errorCreateFile")
+
+        updater:update(site .. "/moved", folder .. "part")
+        updater:update(site .. "/ignored", folder .. "ignored")
+        expectEvents("state downloadStart", "error errorNetwork")
+        expect.equal(facts(updater), {18, 200, 0})
+        expect.equal({percent, KVUpdater:getLocalFileLenth(folder .. "part")}, {40, 4})
+    )");
+    server.serve("/big", {.body = "0123456789"});
+    run(R"(
+        updater:update(site .. "/moved", folder .. "part")
+        expectEvents("state downloadStart", "state downloadDone", "success success")
+        expect.equal({percent, facts(updater)}, {100, {0, 206, 6}})
+        expect.equal(KVUpdater:renameFile(folder .. "part", folder .. "whole"), 0)
+        expect.equal({KVUpdater:renameFile(folder .. "part", folder .. "whole"), KVUpdater:getLocalFileLenth(folder .. "part")}, {-1, 0})
+    )");
+    EXPECT_EQ(documents.read("whole"), "0123456789");
+    EXPECT_FALSE(documents.has("ignored"));
+}
+
+TEST_F(Updates, TheUpdaterAsksForHeadersAndGivesUpInTime)
+{
+    server.serve("/moved", {.status = 302, .headers = {"Location: /slow"}, .body = "moved"});
+    server.serve("/slow", {.body = "0123456789", .stallAfter = 5});
+    run(R"(
+        local updater = newUpdater()
+        updater:requestHeader(site .. "/moved")
+        expectEvents("state downloadStart", "state downloadDone", "success success")
+        expect.equal(facts(updater), {0, 302, 5})
+        assert(updater:getResponseHeadersString():find("^HTTP/1.1 302.*\r\nLocation: /slow\r\n"))
+
+        updater:requestHeader(site .. "/absent")
+        expectEvents("state downloadStart", "error errorNetwork")
+        expect.equal(facts(updater), {22, 404, 0})
+
+        updater:setConnectionTimeout(1.9)
+        updater:update(site .. "/slow", folder .. "part")
+        expectEvents("state downloadStart", "error errorNetwork")
+        expect.equal(updater:getErrorCode(), 28)
+    )");
+    EXPECT_EQ(server.requests().front().method, "HEAD");
+}
+
+TEST_F(Updates, AnUpdaterThatNobodyHoldsUnpacksFromItsOwnEvent)
+{
+    server.serve("/pkg.zip", {.body = zipOf({{"a.txt", "new"}})});
+    run(R"(
+        local updater = KVUpdater:create()
+        events = {}
+        updater:registerScriptHandler(function(name, value)
+            if name == "progress" then return end
+            table.insert(events, value:getCString())
+            if value:getCString() == "downloadDone" then
+                updater:uncompressZip(folder .. "pkg.zip", folder .. "out")
+            elseif value:getCString() == "uncompressDone" then
+                updater:uncompressZip(folder .. "absent.zip", folder .. "out")
+            end
+        end)
+        updater:update(site .. "/pkg.zip", folder .. "pkg.zip")
+        expectEvents("downloadStart", "downloadDone", "success", "uncompressStart", "uncompressDone", "errorUncompress")
+        assert(tolua.isnull(updater))
+    )");
+    EXPECT_EQ(documents.read("out/a.txt"), "new");
+    EXPECT_TRUE(documents.has("pkg.zip"));
+}
+
+TEST(UpdatesInTheProgram, TheClientRestartsOnTheNewScriptsButNotAfterAFailure)
+{
+    const std::string newMain = R"(
+        local director, center = CCDirector:sharedDirector(), CCNotificationCenter:sharedNotificationCenter()
+        print("new main", leftOver, director:getRunningScene(), KVUpdater ~= nil)
+        center:registerScriptObserver(director, function() print("new observer") end, "ping")
+        center:postNotification("ping")
+        local scene = CCScene:create()
+        -- With no old scene below, this ends the program.
+        scene:addNodeEventListener(0, function(event) if event.name == "enter" then director:popScene() end end)
+        director:runWithScene(scene)
+    )";
+    HttpServer server(HttpServer::Scheme::Https);
+    server.serve("/pkg.zip", {.body = zipOf({{"scripts/"}, {"scripts/main.lua", enciphered(newMain)}})});
+
+    const ScratchFolder folder;
+    folder.write("bundle/scripts/main.lua", "local site = '" + server.url() + R"('
+        leftOver = true
+        local director, files = CCDirector:sharedDirector(), CCFileUtils:sharedFileUtils()
+        local folder = files:getWritablePath()
+        CCNotificationCenter:sharedNotificationCenter():registerScriptObserver(director, print, "ping")
+        director:runWithScene(CCScene:create())
+        files:setSearchRootPath(folder)
+        files:addSearchPath(__LUA_STARTUP_FILE__:match("(.*/)scripts"))
+        files:fullPathForFilename("scripts/main.lua")
+
+        DownLoad:create(site .. "absent.zip", folder, true, true, function(result)
+            print("first " .. result)
+            DownLoad:create(site .. "pkg.zip", folder, true, true, function(text) print("second " .. text) end)
+        end)
+    )");
+    folder.write("settings.json", R"({"network": {"caBundle": ")" + server.certificateFile() + R"("}})");
+
+    const ProgramResult result = runClient({"--headless", "--size", "8x8", "--settings", folder.path("settings.json"),
+                                            "--documents", folder.path("documents"), folder.path("bundle")});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output,
+                testing::ContainsRegex("first error:Network.*second 100.*second ok:.*reload lua engine!!!.*"
+                                       "new main  nil  nil  true.*new observer"));
+}
+
+} // namespace
+} // namespace curtain::test
