@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
+#include "app/drawn_alerts.h"
 #include "app/options.h"
 #include "base/settings.h"
 #include "base/shutdown.h"
@@ -9,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/image_codec.h"
 #include "platform/process.h"
+#include "platform/services/phone_services.h"
 #include "script/host/lua_log.h"
 #include "stage/director_caller.h"
 
@@ -74,6 +76,7 @@ void quitAfterFrames(AppController& controller, int frames)
         loadSettings(options.settings);
     prepareFolders(options);
     platform::selectAudioDevices(options.headless ? platform::AudioDevices::silent : platform::AudioDevices::system);
+    platform::phoneServices().alerts = std::make_shared<DrawnAlerts>();
     platform::catchQuitSignals();
     CCDirectorCaller::sharedDirectorCaller().setFixedStep(options.fixedStep);
 

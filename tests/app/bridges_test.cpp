@@ -5,6 +5,7 @@
 #include "platform/notifications.h"
 #include "platform/services/system_service.h"
 #include "support/phone/fake_phone.h"
+#include "support/program/client_process.h"
 #include "support/script/script_test.h"
 #include "support/wait.h"
 
@@ -110,16 +111,19 @@ TEST_F(Bridges, WhatLinuxLacksFailsByTheOrdinaryEvents)
     EXPECT_EQ(eval("call('AppController', 'isAppExist', {'weixin://'})"), "false");
 }
 
-TEST_F(Bridges, AWebPageFailsToLoadWithoutADesktop)
+TEST(BridgesInTheProgram, AWebPageFailsToLoadWithoutADesktop)
 {
-    const auto browser = platform::phoneServices().webPages;
-    FakePhone phone;
-    platform::phoneServices().webPages = browser;
-    run("call('UIWebViewBridge', 'openWebView', {listener = listener, url = 'https://example.org/closed'})");
-    run("call('UIWebViewBridge', 'openWebView', {listener = listener, url = 'https://example.org/'})");
-    ASSERT_TRUE(waitUntil([&] { return !phone.calls.empty(); }));
-    EXPECT_EQ(phone.calls, Calls{"alert 网络错误 未能成功加载页面. 请保持网络连接. OK"});
-    expectEvents("");
+    const ScratchFolder bundle;
+    bundle.write("scripts/main.lua", R"(
+        for _, url in ipairs {"https://example.org/closed", "https://example.org/"} do
+            CCLuaObjcBridge.callStaticMethod("UIWebViewBridge", "openWebView", {listener = error, url = url})
+        end
+    )");
+    const ProgramResult result =
+        runClient({"--headless", "--fixed-step", "--frames", "3", "--size", "8x8", bundle.path()});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output,
+                testing::MatchesRegex("[^\n]*\nCurtain: .ALERT. 网络错误: 未能成功加载页面. 请保持网络连接.\n"));
 }
 
 TEST_F(Bridges, AnalyticsGoToALocalLog)

@@ -15,7 +15,7 @@ namespace curtain::platform {
 
 namespace {
 
-/// Nobody can click, so each alert is logged and cancelled.
+/// Until the application brings a way to draw them, nobody can click: each alert is logged and cancelled.
 class LoggedAlerts : public AlertService {
     void show(const Alert& alert, std::function<void(int)> clicked) override
     {
