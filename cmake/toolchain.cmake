@@ -11,7 +11,8 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Optimising, g++ 12 takes moved variants for uninitialised.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-maybe-uninitialized")
 
 # Unoptimised, because compiling under the sanitizers takes far longer than running the tests does.
 set(CMAKE_CXX_FLAGS_CHECK "-O0 -g1 -Werror -D_GLIBCXX_ASSERTIONS \

@@ -50,7 +50,7 @@ local function judge(round)
     director:replaceScene(CCScene:create())
     wait(30)
     collectgarbage()
-    local _, figures = callNative("Soak", "measure")
+    local _, figures = callNative("Soak", "measure", nil)
     local line = {"round " .. round}
     for _, name in ipairs(FIGURES) do
         if round <= WARM_UP then
@@ -71,7 +71,7 @@ local function play()
         judge(count("rounds", 1))
     end
     count("reloads", 1)
-    callNative("Soak", "reload")
+    callNative("Soak", "reload", nil)
     while true do wait(1) end
 end
 
