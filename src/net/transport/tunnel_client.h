@@ -50,6 +50,9 @@ public:
     /// Ends the session without an event. Packets that are on their way still go out, but no answer counts any more.
     void close();
 
+    /// Reads the answer to a request with that command. It works without one too, for replaying or fuzzing a session.
+    void handleReply(std::string_view request, std::string_view body);
+
 private:
     static constexpr platform::Seconds kDefaultPollSpeed{0.7};
 
@@ -67,7 +70,6 @@ private:
     void poll();
     void sendRequest(std::string_view command, ByteView data = {});
     void handleFailure(std::string_view request, const std::string& error);
-    void handleReply(std::string_view request, std::string_view body);
     void handleData(std::string_view encoded);
     void handleConnectionLost();
 

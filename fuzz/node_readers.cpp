@@ -1,0 +1,178 @@
+// Files that become textures and nodes, which are then run and drawn. Each input lies beside the showcase's files of
+// its kind, so that it can name their pictures.
+
+#include "authoring/documents/node_loader_library.h"
+#include "authoring/documents/reader.h"
+#include "files/property_list.h"
+#include "fuzz/readers.h"
+#include "gfx/animation_cache.h"
+#include "gfx/sprite_frame_cache.h"
+#include "gfx/texture_pvr.h"
+#include "gfx/tga.h"
+#include "scene/actions/sprite_actions.h"
+#include "scene/labels/bm_font_configuration.h"
+#include "scene/labels/label_atlas.h"
+#include "scene/labels/label_bm_font.h"
+#include "scene/particles/particle_system_quad.h"
+#include "scene/sprites/sprite.h"
+#include "scene/tilemaps/tile_map_atlas.h"
+#include "scene/tilemaps/tmx_layer.h"
+#include "scene/tilemaps/tmx_tiled_map.h"
+#include "ui/text/rich_text.h"
+#include "ui/widgets/gui_reader.h"
+#include "ui/widgets/rich_text.h"
+
+namespace curtain::fuzz {
+
+namespace {
+
+std::vector<std::string> keysUnder(const CCDictionary* dictionary, const std::string& key)
+{
+    std::vector<std::string> keys;
+    if (const CCDictionary* members = dictionary ? dictionary->get<CCDictionary>(key) : nullptr) {
+        for (const auto& element : *members)
+            keys.push_back(element.getStrKey());
+    }
+    return keys;
+}
+
+} // namespace
+
+bool readPvr(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    CCTexturePVR container;
+    if (!container.initWithData(toBytes(input), {.pvrtc = true, .bgra = true, .npot = true}))
+        return false;
+    // GL reads the levels where the sanitizers cannot see it.
+    for (const CCTexturePVR::Level& level : container.getLevels())
+        require(level.offset <= input.size() && level.size <= input.size() - level.offset, "a level is in the file");
+    container.createGLTexture();
+    return true;
+}
+
+bool readTga(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    const TGAImageRecord image = readTGAImage(input);
+    if (image.status != TGAImageRecord::kOk)
+        return false;
+    require(std::ssize(image.pixels) == std::int64_t{image.bytesPerPixel()} * image.width * image.height,
+            "an image has all its pixels");
+    rig.show(CCTileMapAtlas::create("tilemaps/tiles.png", rig.file("tilemaps/input.tga", input), 16, 16));
+    return true;
+}
+
+/// A sheet of frames, a list of animations, or a character map.
+bool readSpriteSheet(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    CCAnimationCache::purgeSharedAnimationCache();
+    CCSpriteFrameCache& frames = *CCSpriteFrameCache::sharedSpriteFrameCache();
+    CCAnimationCache& animations = *CCAnimationCache::sharedAnimationCache();
+
+    const std::string file = rig.file("sprites/input.plist", input);
+    const CCDictionary* description = createDictionaryWithContentsOfFile(file);
+    if (!description)
+        return false;
+    frames.addSpriteFramesWithFile(file);
+    frames.addSpriteFramesWithFile(file, "sprites/treasure.png");
+    animations.addAnimationsWithFile(file);
+
+    CCNode* all = CCNode::create();
+    for (const std::string& name : keysUnder(description, "frames")) {
+        if (CCSpriteFrame* frame = frames.spriteFrameByName(name))
+            all->addChild(CCSprite::createWithSpriteFrame(frame));
+    }
+    for (const std::string& name : keysUnder(description, "animations")) {
+        if (CCAnimation* animation = animations.animationByName(name)) {
+            CCSprite* sprite = CCSprite::create();
+            sprite->runAction(CCAnimate::create(animation));
+            all->addChild(sprite);
+        }
+    }
+    if (CCNode* label = CCLabelAtlas::create("0123 AZ", file))
+        all->addChild(label);
+    const bool hasAny = all->getChildrenCount() > 0;
+    rig.show(all);
+    frames.removeSpriteFramesFromFile(file);
+    return hasAny;
+}
+
+/// The font, and perhaps a text to set in it.
+bool readBitmapFont(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    purgeFontConfigurations();
+    const std::vector<std::string_view> pieces = piecesOf(input);
+    const std::string text(pieces.size() > 1 ? pieces[1] : "AVA A\nBAD CAB ABBA");
+    CCLabelBMFont* label = CCLabelBMFont::create(text, rig.file("labels/input.fnt", asBytes(pieces[0])), 60,
+                                                 static_cast<CCTextAlignment>(input.size() % 3));
+    if (label)
+        label->setLineBreakWithoutSpace(input.size() % 2);
+    return rig.show(label);
+}
+
+/// The map, and perhaps the tile set "input.tsx".
+bool readTileMap(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    const std::vector<std::string_view> pieces = piecesOf(input);
+    rig.file("tilemaps/input.tsx", asBytes(pieces.back()));
+    CCTMXTiledMap* map = CCTMXTiledMap::create(rig.file("tilemaps/input.tmx", asBytes(pieces.front())));
+    if (auto* layer = map ? dynamic_cast<CCTMXLayer*>(map->getChildByTag(0)) : nullptr) {
+        layer->tileAt({0, 0});
+        layer->setTileGID(1, {1, 0});
+        layer->removeTileAt({0, 1});
+    }
+    return rig.show(map);
+}
+
+bool readParticles(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    return rig.show(CCParticleSystemQuad::create(rig.file("particles/input.plist", input)));
+}
+
+/// The first byte is the width of the lines. The rest is shown as markup, and by the widget with a run for each piece.
+bool readRichText(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    if (input.empty())
+        return false;
+    const int width = input[0];
+    const ByteView text = input.subspan(1);
+
+    ui::RichText* widget = ui::RichText::create();
+    widget->ignoreContentAdaptWithSize(width == 0);
+    widget->setSize(CCSize(width, 30));
+    for (const std::string_view piece : piecesOf(text))
+        widget->pushBackElement(ui::RichElementText::create(0, ccWHITE, 255, std::string(piece), "Helvetica", 10));
+    return rig.show(widget)
+        && rig.show(KVRichText::createWithString(std::string(asText(text)), "Helvetica", ccWHITE, 10, width));
+}
+
+bool readWidgets(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    return rig.show(ui::GUIReader::shareReader()->widgetFromJsonFile(rig.file("widgets/input.json", input)));
+}
+
+/// A document may name itself, as "documents/input".
+bool readDocument(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    const Ref<CCBReader> reader = makeRef<CCBReader>(CCNodeLoaderLibrary::sharedLibrary());
+    const Ref<CCNode> root = reader->load(rig.file("documents/input.ccbi", input));
+    if (!root)
+        return false;
+    CCBAnimationManager* timelines = reader->getAnimationManager();
+    for (const int id : {0, 1, 2}) {
+        timelines->runAnimationsForSequenceIdTweenDuration(id, 0.1f * id);
+        rig.show(root);
+    }
+    return true;
+}
+
+} // namespace curtain::fuzz

@@ -1,0 +1,77 @@
+#include "fuzz/targets.h"
+
+#include "fuzz/readers.h"
+#include "support/source_path.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace curtain::fuzz {
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(test::sourcePath(folder), noFolder))
+        paths.push_back(entry.path());
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace
+
+std::vector<std::string> Target::seeds() const
+{
+    std::vector<std::string> paths = filesIn("fuzz/corpus/" + name);
+    for (const std::string& sample : samples)
+        paths.push_back(test::sourcePath(sample));
+    return paths;
+}
+
+std::vector<std::string> Target::crashes() const
+{
+    return filesIn("fuzz/crashes/" + name);
+}
+
+const std::vector<Target>& targets()
+{
+    static const std::string showcase = "examples/showcase/";
+    static const std::string files = "tests/files/data/";
+    static const std::string images = "tests/support/data/images/";
+
+    static const std::vector<Target> table = {
+        {"packets", readPackets},
+        {"tunnel", readTunnelReplies},
+
+        {"zip", readZip},
+        {"ccz", readCompressed, {files + "digits.gz", files + "digits.zlib", files + "digits_scrambled.ccz"}},
+        {"xxtea", readEnciphered},
+        {"plist", readPropertyList, {files + "sample_binary.plist", files + "sample_xml.plist"}},
+        {"image",
+         readImage,
+         {images + "grey.tiff", images + "quarters.jpg", images + "quarters.png", images + "quarters.tiff",
+          images + "quarters.webp", images + "quarters_16bit.png", images + "quarters_cmyk.jpg",
+          images + "quarters_palette.png"}},
+        {"amr", readVoice, {"tests/audio/data/foreign.amr", "tests/audio/data/recorded.amr"}},
+
+        {"pvr", readPvr},
+        {"tga", readTga},
+        {"sheet", readSpriteSheet, {showcase + "sprites/treasure.plist"}},
+        {"font", readBitmapFont, {showcase + "labels/capitals.fnt"}},
+        {"tmx", readTileMap, {showcase + "tilemaps/island.tmx"}},
+        {"particles", readParticles, {showcase + "particles/fountain.plist", showcase + "particles/vortex.plist"}},
+        {"richtext", readRichText},
+        {"widgets", readWidgets, {showcase + "widgets/table_rules.json"}},
+        {"ccbi", readDocument, {showcase + "documents/coin.ccbi", showcase + "documents/gem.ccbi"}},
+        {"armature", readArmature, {showcase + "armatures/walker.json"}},
+        {"nodes", readNodeFile, {showcase + "armatures/parade.json"}},
+
+        {"pb", readProtocolBuffer},
+        {"pack", readPacked},
+    };
+    return table;
+}
+
+} // namespace curtain::fuzz
