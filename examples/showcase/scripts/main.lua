@@ -2,4 +2,5 @@
 
 local showcase = require("showcase")
 
+CCLuaObjcBridge.callStaticMethod("AppController", "changeRootViewControllerH", nil) -- landscape
 CCDirector:sharedDirector():runWithScene(showcase.scene(os.getenv("SHOWCASE_SCREEN")))

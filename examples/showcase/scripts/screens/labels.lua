@@ -41,7 +41,10 @@ local function addPictureFonts(root)
 end
 
 local function addField(root)
-    local box = place(root, CCLayerColor:create(ccc4(0, 0, 0, 110), 456, 36), 12, 12)
+    -- A layer would take touches from all over the window.
+    local box = place(root, CCNode:create(), 12, 12)
+    box:setContentSize(456, 36)
+    place(root, CCLayerColor:create(ccc4(0, 0, 0, 110), 456, 36), 12, 12):setZOrder(-1)
     local field = place(box, CCTextFieldTTF:textFieldWithPlaceHolder("Tap here and type", "Helvetica", 18), 228, 18)
     box:addNodeEventListener(showcase.TOUCH_EVENT, function() return field:attachWithIME() end)
     box:addNodeEventListener(showcase.NODE_EVENT, function(event)
