@@ -152,7 +152,7 @@ void CCTextureCache::addImageAsync(const std::string& path, ScriptHandler handle
     });
 }
 
-void CCTextureCache::addImageAsync(const std::string& path, LoadCallback callback)
+void CCTextureCache::addImageAsync(const std::string& path, LoadCallback callback, std::function<void()> failed)
 {
     const std::string fullPath = fullPathOf(path);
     if (const Ref<CCTexture2D> cached = m_textures.get<CCTexture2D>(fullPath)) {
@@ -161,8 +161,11 @@ void CCTextureCache::addImageAsync(const std::string& path, LoadCallback callbac
         return;
     }
     const CCImage::Format format = formatOf(fullPath, kAsyncExtensions, fileNameHolds);
-    if (format == CCImage::kFmtUnKnown)
+    if (format == CCImage::kFmtUnKnown) {
+        if (failed)
+            failed();
         return;
+    }
 
     if (!m_loader) {
         m_loader = std::make_unique<ImageLoader>();
@@ -172,7 +175,7 @@ void CCTextureCache::addImageAsync(const std::string& path, LoadCallback callbac
         });
     }
     m_loader->request(fullPath, format);
-    m_requests.push_back({fullPath, std::move(callback)});
+    m_requests.push_back({fullPath, std::move(callback), std::move(failed)});
     // For every request, since a script may have unscheduled everything meanwhile.
     scheduleCompletion(frameScheduler());
 }
@@ -191,6 +194,8 @@ void CCTextureCache::addImageAsyncCallBack(float)
         m_textures.setObject(texture, request.fullPath);
         if (texture && request.callback)
             request.callback(texture);
+        else if (!texture && request.failed)
+            request.failed();
         uploaded = *image != nullptr;
     }
     if (m_requests.empty())

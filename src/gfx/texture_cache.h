@@ -41,8 +41,8 @@ public:
     CCTexture2D* addUIImage(const CCImage* image, const char* key);
 
     /// Decodes on another thread, and calls back on this one: at once for a cached texture, and otherwise in the
-    /// order of the requests, one in each frame. A load that fails never calls back.
-    void addImageAsync(const std::string& path, LoadCallback callback);
+    /// order of the requests, one in each frame. A load that fails calls only `failed`, if there is one.
+    void addImageAsync(const std::string& path, LoadCallback callback, std::function<void()> failed = {});
     void addImageAsync(const std::string& path, ScriptHandler handler);
 
     CCTexture2D* textureForKey(const std::string& key) const;
@@ -63,6 +63,7 @@ private:
     struct Request {
         std::string fullPath;
         LoadCallback callback;
+        std::function<void()> failed;
     };
 
     CCTexture2D* addContainer(const std::string& path, bool (CCTexture2D::*init)(const std::string&));
