@@ -85,6 +85,9 @@ void bindSceneFiles(Module& lua);
 void bindTimelines(Module& lua);
 
 // The skeletal-animation kit
+void bindBoneKitParts(Module& lua);
+void bindBoneKitNodes(Module& lua);
+void bindBoneKitAnimations(Module& lua);
 
 // The helper toolkit
 void bindToolkit(Module& lua);
@@ -206,6 +209,9 @@ void useAllBindings()
         bindTimelines,
 
         // The skeletal-animation kit
+        bindBoneKitParts,
+        bindBoneKitNodes,
+        bindBoneKitAnimations,
 
         // The helper toolkit
         bindToolkit,

@@ -141,7 +141,7 @@ bool matchesArguments(Call& call, int top, Mismatch& mismatch)
 int raiseSelfError(lua_State* L, const Function& function, const char* nativeName)
 {
     if (function.role != Function::Role::Function)
-        return luaL_error(L, "invalid 'self' in accessing variable '%s'", function.name);
+        return luaL_error(L, "invalid 'self' in accessing variable '%s'", nativeName ? nativeName : function.name);
     return luaL_error(L, "invalid 'self' in function '%s'", nativeName ? nativeName : function.name);
 }
 
