@@ -21,4 +21,5 @@ return {
     "text",
     "extras",
     "armatures",
+    "bonekit",
 }
