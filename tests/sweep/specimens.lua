@@ -29,6 +29,23 @@ local function eventFrame()
     return passed
 end
 
+local function stroller()
+    local figure = CCBoneKit:createByDir("bonekit", "stroller")
+    figure:gotoAndPlay("walk")
+    return figure
+end
+
+local function strolling()
+    return stroller():getAnimation():getLastAnimationState()
+end
+
+local function animationEvent()
+    local figure, sent = stroller()
+    figure:registerScriptHandler(function(event) sent = event end, AnimationEvent.FADE_IN)
+    figure:getArmature():advanceTime(0)
+    return sent
+end
+
 local runningWorld
 
 -- Joints need bodies of one world, which goes with the scene.
@@ -83,6 +100,21 @@ return {
     CCSkin = function() return walker():getBone("head"):getDisplayRenderNode() end,
     ActionTimeline = parade,
     Frame = eventFrame,
+    CCBoneKit = stroller,
+    Armature = function() return stroller():getArmature() end,
+    Animation = function() return stroller():getAnimation() end,
+    AnimationState = strolling,
+    AnimationData = function() return strolling():getClip() end,
+    TransformTimeline = function() return (strolling():getClip():getTimeline("hip")) end,
+    Bone = function() return stroller():getArmature():getBone("head") end,
+    Slot = function() return stroller():getArmature():getSlot("cap") end,
+    DBObject = function(make) return make("Bone") end,
+    Object = function() return boneKit.CCDBNode(CCSprite:create("images/quarters.png")) end,
+    AnimationEvent = animationEvent,
+    ["boneKit::Frame"] = false,
+    ["std::pair<int,Bone*>"] = false,
+    IDisplayBridge = false,
+    TimelineState = false,
     CCDisplayData = false,
     CCMovementBoneData = false,
     ActionNode = false,
