@@ -11,9 +11,7 @@ public:
     static CCParallaxNode* create() { return makeAutoreleased<CCParallaxNode>(); }
 
     void addChild(CCNode* child, unsigned zOrder, const CCPoint& ratio, const CCPoint& offset);
-
-    /// Does nothing: a child needs a ratio.
-    void addChild(CCNode* /*child*/, int /*zOrder*/, int /*tag*/) override {}
+    /// A child that is added without a ratio is an ordinary one.
     using CCNode::addChild;
 
     void visit() override;

@@ -124,15 +124,11 @@ void CCTMXMapInfo::startElement(std::string_view name, XmlAttributes attributes)
 {
     using T = CCTMXMapInfo;
     static const std::map<std::string_view, void (T::*)(const Element&)> kReaders{
-        {"map", &T::readMap},
-        {"tileset", &T::readTileset},
-        {"image", &T::readImage},
-        {"tile", &T::readTile},
-        {"layer", &T::readLayer},
-        {"data", &T::readData},
-        {"objectgroup", &T::readObjectGroup},
-        {"object", &T::readObject},
-        {"polygon", &T::readPolygon},
+        {"map", &T::readMap},           {"tileset", &T::readTileset},
+        {"image", &T::readImage},       {"imagelayer", &T::readImageLayer},
+        {"tile", &T::readTile},         {"layer", &T::readLayer},
+        {"data", &T::readData},         {"objectgroup", &T::readObjectGroup},
+        {"object", &T::readObject},     {"polygon", &T::readPolygon},
         {"property", &T::readProperty},
     };
     if (const auto reader = kReaders.find(name); reader != kReaders.end())
@@ -146,6 +142,8 @@ void CCTMXMapInfo::endElement(std::string_view name)
         m_parentElement = TMXPropertyNone;
     else if (name == "data" && m_storingCharacters)
         finishData();
+    else if (name == "imagelayer")
+        m_inImageLayer = false;
 }
 
 void CCTMXMapInfo::textHandler(std::string_view text)
@@ -191,8 +189,14 @@ void CCTMXMapInfo::readExternalTileset(const Element& element)
 
 void CCTMXMapInfo::readImage(const Element& element)
 {
-    if (auto* tileset = last<CCTMXTilesetInfo>(m_tilesets))
+    if (auto* tileset = last<CCTMXTilesetInfo>(m_tilesets); tileset && !m_inImageLayer)
         tileset->sourceImage = pathBesideMap(element.text("source"));
+}
+
+/// Image layers are not drawn, but their picture must not be taken for that of the last tile set.
+void CCTMXMapInfo::readImageLayer(const Element& /*element*/)
+{
+    m_inImageLayer = true;
 }
 
 void CCTMXMapInfo::readTile(const Element& element)

@@ -65,6 +65,7 @@ private:
     void readTileset(const Element& element);
     void readExternalTileset(const Element& element);
     void readImage(const Element& element);
+    void readImageLayer(const Element& element);
     void readTile(const Element& element);
     void readLayer(const Element& element);
     void readData(const Element& element);
@@ -92,6 +93,7 @@ private:
     int m_layerAttribs = TMXLayerAttribNone;
     bool m_storingCharacters = false;
     std::string m_currentString;
+    bool m_inImageLayer = false;
     /// What the map has said, while the file of a tile set is being read.
     std::optional<std::uint32_t> m_externalFirstGid;
 };
