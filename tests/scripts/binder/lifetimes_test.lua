@@ -63,3 +63,19 @@ test("a deleted record is unusable, and a view cannot be deleted", function()
     local view = stage.scene():getColor()
     expect.error("belongs to something else", view.delete, view)
 end)
+
+test("a call outlives what its callbacks and metamethods destroy", function()
+    local center, heard = CCNotificationCenter:sharedNotificationCenter(), 0
+    for _, target in ipairs({stage.scene(), CCNode:create()}) do
+        center:registerScriptObserver(target, function()
+            heard = heard + 1
+            CCNotificationCenter:purgeNotificationCenter()
+        end, "news")
+    end
+    center:postNotification("news")
+    expect.equal({heard, tolua.isnull(center)}, {2, true})
+
+    local node = CCNode:create()
+    local child = setmetatable({}, {__index = function() node:release() return CCNode:create() end})
+    expect.error("invalid 'self' in function 'addChild'", node.addChild, node, child)
+end)
