@@ -117,6 +117,7 @@ void CCBReader::attachManagers(CCNode& root, const CCDictionary& managers)
     for (const CCDictElement& entry : managers) {
         auto* manager = static_cast<CCBAnimationManager*>(entry.getObject());
         manager->getRootNode()->setUserObject(manager);
+        manager->documentConnections().stopHolding(manager->getRootNode());
         if (isScriptControlled()) {
             m_nodesWithManagers->addObject(manager->getRootNode());
             m_managersForNodes->addObject(manager);

@@ -3,6 +3,7 @@
 #include "base/boxed.h"
 #include "stage/node.h"
 
+#include <algorithm>
 #include <array>
 
 namespace curtain {
@@ -12,6 +13,20 @@ namespace {
 constexpr std::array kLists{&ScriptConnections::outletNames, &ScriptConnections::outletNodes,
                             &ScriptConnections::callbackNames, &ScriptConnections::callbackNodes,
                             &ScriptConnections::callbackControlEvents};
+
+struct StandIn : CCObject {
+    explicit StandIn(CCNode* watched)
+        : node(watched)
+    {
+    }
+
+    Weak<CCNode> node;
+};
+
+bool isStandIn(const CCObject* member)
+{
+    return dynamic_cast<const StandIn*>(member) != nullptr;
+}
 
 } // namespace
 
@@ -38,6 +53,30 @@ void ScriptConnections::clear()
 {
     for (const auto list : kLists)
         (this->*list)->removeAllObjects();
+}
+
+void ScriptConnections::stopHolding(CCNode* node)
+{
+    const Ref<CCNode> held = node;
+    for (CCArray* list : {outletNodes.get(), callbackNodes.get()}) {
+        for (unsigned index = 0; index < list->count(); ++index) {
+            if (list->objectAtIndex(index) == node)
+                list->replaceObjectAtIndex(index, makeRef<StandIn>(node));
+        }
+    }
+}
+
+CCArray* ScriptConnections::resolved(CCArray& list)
+{
+    if (std::ranges::none_of(list, isStandIn))
+        return &list;
+    CCArray* copy = CCArray::create();
+    for (CCObject* member : list) {
+        if (const auto* standIn = dynamic_cast<const StandIn*>(member))
+            member = standIn->node ? standIn->node.get() : CCNode::create();
+        copy->addObject(member);
+    }
+    return copy;
 }
 
 } // namespace curtain

@@ -16,6 +16,13 @@ struct ScriptConnections {
     void append(const ScriptConnections& other);
     void clear();
 
+    /// Puts stand-ins that only watch the node in its places. For the node that owns these lists, which would
+    /// otherwise hold itself for ever.
+    void stopHolding(CCNode* node);
+    /// A list as scripts must see it: the list itself, or if it has stand-ins a copy with their nodes. An empty node
+    /// keeps the place of one that is gone.
+    static CCArray* resolved(CCArray& list);
+
     const Ref<CCArray> outletNames = makeRef<CCArray>();
     const Ref<CCArray> outletNodes = makeRef<CCArray>();
     const Ref<CCArray> callbackNames = makeRef<CCArray>();

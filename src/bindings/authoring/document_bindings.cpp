@@ -26,19 +26,21 @@ CCArray* copyOfOwnerList(CCBReader& reader)
 template <auto List>
 CCArray* documentList(CCBAnimationManager& manager)
 {
-    return manager.documentConnections().*List;
+    return Lists::resolved(*(manager.documentConnections().*List));
 }
 
 template <auto List>
 void addDocumentName(CCBAnimationManager& manager, Text name)
 {
-    documentList<List>(manager)->addObject(CCString::create(name));
+    (manager.documentConnections().*List)->addObject(CCString::create(name));
 }
 
 template <auto List>
 void addDocumentNode(CCBAnimationManager& manager, CCNode* node)
 {
-    documentList<List>(manager)->addObject(node);
+    Lists& lists = manager.documentConnections();
+    (lists.*List)->addObject(node);
+    lists.stopHolding(manager.getRootNode());
 }
 
 void bindReader(Module& lua)

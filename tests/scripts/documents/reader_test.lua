@@ -155,6 +155,21 @@ test("a script-controlled document lists what there is to connect, and does not 
         list(outer:getDocumentCallbackControlEvents())}, {{"onBuy", "onPage"}, {1, 3}, {1, 3}})
 end)
 
+test("a root that is its own outlet and callback node is listed, and still freed", function()
+    local own = item(1, "onTap", ROOT)
+    own.children = {item(2, "onChild", ROOT)}
+    documents.write("selfish", {scripted = true, root = own})
+    local root = documents.reader():load("selfish")
+    local manager = root:getUserObject()
+    manager:addDocumentOutletNode(root)
+    expect.equal({tags(manager:getDocumentOutletNodes()), tags(manager:getDocumentCallbackNodes())}, {{1, 2, 1}, {1, 2}})
+
+    manager:retain()
+    stage.step()
+    expect.equal({tolua.isnull(root), tags(manager:getDocumentCallbackNodes())}, {true, {-1, 2}})
+    manager:release()
+end)
+
 test("a proxy owns a document, and connects functions to its items and controls", function()
     documents.write("shop", SCRIPTED)
     local proxy, reader, calls = CCBProxy:create(), documents.reader(), {}
