@@ -3,6 +3,7 @@
 #include "authoring/armatures/armature.h"
 #include "authoring/armatures/armature_animation.h"
 #include "authoring/armatures/armature_data_manager.h"
+#include "authoring/bonekit/bone_kit.h"
 #include "authoring/scenes/scene_reader.h"
 #include "authoring/timelines/action_timeline_cache.h"
 #include "authoring/timelines/node_reader.h"
@@ -39,6 +40,23 @@ bool readNodeFile(Rig& rig, ByteView input)
     }
     const bool isNodeFile = rig.show(node);
     return rig.show(SceneReader::sharedSceneReader()->createNodeWithSceneFile(file)) || isNodeFile;
+}
+
+/// The input is tried as each of the kit's two files.
+bool readSkeleton(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    const std::string file = rig.file("bonekit/input.xml", input);
+    bool isAccepted = false;
+    for (const boneKit::DataFiles& files :
+         {boneKit::DataFiles{file, "bonekit/texture.xml"}, {"bonekit/skeleton.xml", file}}) {
+        boneKit::CCDBManager::destroyInstance();
+        boneKit::CCBoneKit* figure = boneKit::CCBoneKit::createByFiles(files, {"stroller"});
+        if (figure)
+            figure->getAnimation().gotoAndPlay(input.size() % 2 ? "walk" : "wave");
+        isAccepted |= rig.show(figure);
+    }
+    return isAccepted;
 }
 
 } // namespace curtain::fuzz

@@ -32,6 +32,7 @@ bool readDocument(Rig& rig, ByteView input);
 // animation_readers.cpp
 bool readArmature(Rig& rig, ByteView input);
 bool readNodeFile(Rig& rig, ByteView input);
+bool readSkeleton(Rig& rig, ByteView input);
 
 // module_readers.cpp
 bool readProtocolBuffer(Rig& rig, ByteView input);

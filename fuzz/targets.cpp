@@ -67,6 +67,7 @@ const std::vector<Target>& targets()
         {"ccbi", readDocument, {showcase + "documents/coin.ccbi", showcase + "documents/gem.ccbi"}},
         {"armature", readArmature, {showcase + "armatures/walker.json"}},
         {"nodes", readNodeFile, {showcase + "armatures/parade.json"}},
+        {"skeleton", readSkeleton, {showcase + "bonekit/skeleton.xml", showcase + "bonekit/texture.xml"}},
 
         {"pb", readProtocolBuffer},
         {"pack", readPacked},

@@ -59,7 +59,7 @@ void KVRichText::placeSegment(const TextInfo& segment)
 {
     const float lineHeight = measureLabel(" ", segment.family, segment.size).height;
     std::string_view rest = segment.text;
-    while (true) {
+    while (!m_budget.isSpent()) {
         std::size_t length = fittingLength(segment, rest, m_maxWidth - m_pen.x);
         // A character that is too wide for a whole line would otherwise wait for ever.
         if (length == 0 && m_pen.x == 0)
@@ -78,6 +78,7 @@ float KVRichText::placeLabel(const TextInfo& style, std::string_view text)
 {
     CCLabelTTF* label = CCLabelTTF::create(std::string(text), style.family, style.size);
     const CCSize size = label->getContentSize();
+    m_budget.spend(size);
     // The first label to show anything decides how high the first line is.
     if (m_pen.y == 0)
         m_pen.y = -size.height;

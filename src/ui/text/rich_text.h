@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/node.h"
+#include "ui/text/text_budget.h"
 #include "ui/text/text_markup.h"
 
 namespace curtain {
@@ -28,6 +29,7 @@ private:
     CCPoint m_pen;
     bool m_wrapped = false;
     bool m_laidOut = false;
+    TextBudget m_budget;
 };
 
 } // namespace curtain

@@ -2,6 +2,7 @@
 
 #include "base/scoped_flag.h"
 #include "base/utf8.h"
+#include "ui/text/text_budget.h"
 
 #include <unordered_set>
 
@@ -21,6 +22,8 @@ public:
     void add(const RichElement& element)
     {
         const auto* run = dynamic_cast<const RichElementText*>(&element);
+        if (m_budget.isSpent())
+            return;
         if (run && m_lineWidth)
             addWrapped(*run);
         else if (run)
@@ -71,6 +74,8 @@ private:
         if (!node)
             return;
         element.dress(*node);
+        if (dynamic_cast<const RichElementText*>(&element))
+            m_budget.spend(node->getContentSize());
         m_used.insert(node);
         Line& line = m_lines.back();
         line.pieces.emplace_back(node, line.size.width);
@@ -87,7 +92,7 @@ private:
 
     void addWrapped(const RichElementText& run)
     {
-        for (std::string_view rest = run.text(); !rest.empty();) {
+        for (std::string_view rest = run.text(); !rest.empty() && !m_budget.isSpent();) {
             std::string_view piece = fittingStart(run, rest.substr(0, rest.find('\n')));
             // Even the narrowest line takes one character, and an empty line is as high as a space.
             if (piece.empty() && atLineStart() && rest.front() != '\n')
@@ -122,6 +127,7 @@ private:
     std::optional<float> m_lineWidth;
     std::vector<Line> m_lines{1};
     std::unordered_set<const CCNode*> m_used;
+    TextBudget m_budget;
 };
 
 } // namespace

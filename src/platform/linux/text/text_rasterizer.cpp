@@ -10,7 +10,7 @@ namespace curtain::platform {
 namespace {
 
 // Beyond these no texture could hold the result, and Pango's arithmetic overflows or takes minutes.
-constexpr float kMaxFontSize = 4096;
+constexpr float kMaxFontSize = 1024;
 constexpr std::size_t kMaxTextBytes = 256 * 1024;
 constexpr float kMaxWrapWidth = 2 * Bitmap::kMaxSide;
 
