@@ -32,6 +32,7 @@ public:
 
     /// Works out `global` from the other three transforms and the parent's.
     virtual void update();
+    using CCObject::update;
 
     /// How many parts this one is inside of.
     int depth() const;

@@ -43,7 +43,7 @@ void bindPart(Module& lua)
         .method<&T::getArmature>("getArmature")
         .method<&T::setArmature>("setArmature", nullable<1>)
         .method<&T::dispose>("dispose")
-        .method<&T::update>("update");
+        .method<overload<>(&T::update)>("update");
 }
 
 void bindBone(Module& lua)
