@@ -39,9 +39,6 @@ protected:
     void updateColor() override;
 
 private:
-    // A gradient is not made from one colour.
-    using CCLayerColor::initWithColor;
-
     ccColor3B m_endColor;
     std::uint8_t m_startOpacity = 0;
     std::uint8_t m_endOpacity = 0;
