@@ -5,12 +5,16 @@
 #include "base/log.h"
 #include "base/main_thread.h"
 #include "base/notification_center.h"
+#include "base/scheduler.h"
 #include "base/settings.h"
+#include "extras/dialogs/native.h"
 #include "files/file_utils.h"
 #include "scene/labels/stats_labels.h"
 #include "script/host/lua_engine.h"
+#include "stage/action_manager.h"
 #include "stage/director.h"
 #include "stage/egl_view.h"
+#include "stage/scene.h"
 
 #include <filesystem>
 
@@ -48,14 +52,36 @@ void runMainScript()
     stack.executeScriptFile(path);
 }
 
+/// Each scene is cleaned up, also one that is covered: its actions and the touch dispatcher would keep it for ever.
+void dropScenes(CCDirector& director)
+{
+    director.popToRootScene();
+    const Ref<CCScene> root = director.getNextScene();
+    director.removeAllScenes();
+    if (root && !root->isCleanedUp())
+        root->cleanup();
+}
+
+/// What would stay on the screen, or in the new scripts' way, with no script left to remove it. Downloads and HTTP
+/// requests, which are per-frame updates, run to their end.
+void clearAwayOldScripts()
+{
+    CCDirector& director = *CCDirector::sharedDirector();
+    dropScenes(director);
+    director.setNotificationNode(nullptr);
+    director.getActionManager()->removeAllActions();
+    director.getScheduler()->unscheduleAllWithMinPriority(1);
+    CCNative::cancelAlert();
+    CCNative::hideActivityIndicator();
+    CCNotificationCenter::purgeNotificationCenter();
+}
+
 void restartWhenIdle()
 {
     if (const CCLuaStack* stack = CCLuaEngine::currentStack(); stack && stack->isCalling())
         return postToMainThread(restartWhenIdle);
     isRestartPending = false;
-    // The old scripts' scenes would stay below the new ones, and their observers keep the new ones from registering.
-    CCDirector::sharedDirector()->removeAllScenes();
-    CCNotificationCenter::purgeNotificationCenter();
+    clearAwayOldScripts();
     AppDelegate::reloadLuaEngine();
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     runMainScript();

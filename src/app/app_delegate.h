@@ -19,8 +19,8 @@ public:
     /// Replaces the script engine by a new one, which has run nothing yet. No script may be running.
     static void reloadLuaEngine();
 
-    /// Starts the game afresh on the scripts that are installed now: drops the scenes and the observers, reloads the
-    /// engine and runs the main script. It happens after the frame, once no script is running.
+    /// Starts the game afresh on the scripts that are installed now: drops the scenes, timers, dialogs and observers,
+    /// reloads the engine and runs the main script. It happens after the frame, once no script is running.
     static void restartScripts();
 
     /// Puts the chunks of a script archive into `package.preload`. A missing archive is only logged.

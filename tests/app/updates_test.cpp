@@ -122,6 +122,47 @@ TEST_F(Updates, ARestartWaitsForTheRunningScript)
     EXPECT_EQ(log.count("restarted"), 1);
 }
 
+TEST_F(Updates, ARestartLeavesNothingOfTheOldScriptsButTheirTransfers)
+{
+    server.serve("/late", {.body = "whole"});
+    bundle.write(kMainScript, "CCDirector:sharedDirector():runWithScene(CCScene:create())");
+    CCDirector& director = *CCDirector::sharedDirector();
+    run(R"(
+        local director = CCDirector:sharedDirector()
+        local function busy(node)
+            node:runAction(CCRepeatForever:create(CCRotateBy:create(1, 90)))
+            return node
+        end
+        stage.scene():setTouchEnabled(true)
+        stage.scene():scheduleUpdate()
+        stage.step()
+        director:setNotificationNode(busy(CCNode:create()))
+        director:getScheduler():scheduleScriptFunc(function() end, 0, false)
+        CCNative:showActivityIndicator()
+        CCNative:createAlert("Updating", "", nil)
+        CCNative:showAlert(function() end))");
+    const Weak<CCNode> covered = director.getRunningScene();
+    const Weak<CCNode> floating = director.getNotificationNode();
+    run(R"(
+        CCDirector:sharedDirector():pushScene(CCScene:create())
+        stage.step()
+        DownLoad:create(site .. "/late", folder, false, function() end))");
+    const Weak<CCNode> top = director.getRunningScene();
+
+    AppDelegate::restartScripts();
+    EXPECT_TRUE(waitUntil([&] {
+        platform::turnRunLoop();
+        director.frameTick(0.01f);
+        return documents.has("late");
+    }));
+    EXPECT_FALSE(covered);
+    EXPECT_FALSE(top);
+    EXPECT_FALSE(floating);
+    EXPECT_EQ(director.overlay().getChildrenCount(), 0u);
+    run("CCNative:createAlert('New', '', 'Close') assert(CCNative:addAlertButton('Second') == 1) "
+        "CCNative:cancelAlert()");
+}
+
 TEST_F(Updates, TheUpdaterResumesACutTransfer)
 {
     server.serve("/moved", {.status = 302, .headers = {"Location: /big"}});
