@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/run_loop.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +28,9 @@ public:
         std::function<void(Ending)> ended;
     };
 
-    WebSocketConnection(const std::string& url, const std::vector<std::string>& protocols, Handlers handlers);
+    /// It times out unless it has opened within the limit.
+    WebSocketConnection(const std::string& url, const std::vector<std::string>& protocols, Handlers handlers,
+                        Seconds openingLimit = Seconds(20));
     ~WebSocketConnection();
 
     void send(WebSocketMessage message);

@@ -83,8 +83,9 @@ void bindWebSocket(Module& lua)
             "sendBinaryMsg",
             [](T* self, lua_State* L, LuaTable bytes, int length) { send(self, bytesOf(L, bytes, length), true); })
         .lenientMethod("close", [](T* self) { self ? self->socket->close() : void(); })
-        .lenientMethod("registerScriptHandler",
-                       [](T* self, ScriptHandler handler, int kind) { setHandler(self, handler, kind); })
+        .lenientMethod(
+            "registerScriptHandler", [](T* self, ScriptHandler handler, int kind) { setHandler(self, handler, kind); },
+            functionOnly<2>)
         .lenientMethod("unregisterScriptHandler", [](T* self, int kind) { setHandler(self, {}, kind); });
 }
 

@@ -1,4 +1,8 @@
+#include "platform/web_socket_connection.h"
+#include "support/wait.h"
 #include "web_test.h"
+
+#include <future>
 
 namespace curtain::test {
 namespace {
@@ -45,6 +49,7 @@ TEST_F(WebSocketTest, TextAndBinaryMessagesComeBack)
         expect.equal(heard, {{"open", ""}, {"message", "你好"}, {"message", "a\0b", 3}, {"message", "H,\255\0", 4},
                              {"message", long}, {"close", ""}})
         expect.equal({socket:getReadyState(), WebSocket.getReadyState(nil)}, {kStateClosed, -1})
+        expect.error("not function", socket.registerScriptHandler, socket, nil, 0)
         expect.error("error in function 'sendStrMsg'", socket.sendTextMsg, socket, {}))");
     EXPECT_EQ(server.requests().at(0).target, "/echo?room=1");
     EXPECT_EQ(server.requests().at(0).header("sec-websocket-protocol"), "old,new");
@@ -69,10 +74,28 @@ TEST_F(WebSocketTest, WhatCannotConnectSafelyFails)
             expectFailure(url)
         end)");
     secureServer.trust();
+    secureServer.serve("/clear", {.status = 302, .headers = {"Location: " + server.url("/echo")}});
     run(R"(
+        expectFailure(secure .. "/clear")
         expectFailure(secure:gsub("127.0.0.1", "localhost") .. "/echo")
         local socket = listen(WebSocket:create(secure .. "/echo"))
         expect.equal(await(1), {{"open", ""}}))");
+}
+
+TEST_F(WebSocketTest, AServerThatNeverAnswersIsGivenUp)
+{
+    using Connection = platform::WebSocketConnection;
+    // The server waits until this goes, at the end of the test.
+    std::promise<void> over;
+    server.handle("/silent", [wait = over.get_future().share()](const auto&) {
+        wait.wait();
+        return HttpServer::Reply{};
+    });
+    std::optional<Connection::Ending> ending;
+    const Connection connection(eval("web") + "/silent", {}, {.ended = [&](auto how) { ending = how; }},
+                                platform::Seconds(0.2));
+    ASSERT_TRUE(waitUntil([&] { return ending.has_value(); }));
+    EXPECT_EQ(ending, Connection::Ending::TimedOut);
 }
 
 TEST_F(WebSocketTest, ACollectedSocketClosesWithoutAWord)

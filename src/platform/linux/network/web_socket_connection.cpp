@@ -1,6 +1,7 @@
 #include "platform/web_socket_connection.h"
 
 #include "base/main_thread.h"
+#include "base/saturate.h"
 #include "base/settings.h"
 
 #include <curl/curl.h>
@@ -21,7 +22,7 @@ namespace {
 constexpr std::size_t kMaxMessageSize = std::size_t{64} << 20;
 
 /// How long a closing connection may take to send what is left.
-constexpr lws_usec_t kFarewellTime = LWS_US_PER_SEC / 4;
+constexpr Seconds kFarewellTime(0.25);
 
 /// Making and destroying a context touches what the library shares between all of them.
 std::mutex libraryLock;
@@ -65,10 +66,12 @@ std::optional<Address> parseAddress(const std::string& url)
 
 class WebSocketConnection::Worker {
 public:
-    Worker(const std::string& url, const std::vector<std::string>& protocols, std::weak_ptr<const Handlers> handlers)
+    Worker(const std::string& url, const std::vector<std::string>& protocols, std::weak_ptr<const Handlers> handlers,
+           Seconds openingLimit)
         : m_handlers(std::move(handlers))
         , m_address(parseAddress(url))
         , m_protocols(fmt::format("{}", fmt::join(protocols, ",")))
+        , m_openingLimit(openingLimit)
         , m_thread([this] { run(); })
     {
     }
@@ -86,6 +89,7 @@ public:
 private:
     struct Deadline : lws_sorted_usec_list_t {
         Worker* worker;
+        Ending ending;
     };
 
     template <class Change>
@@ -114,6 +118,7 @@ private:
             return post(&Handlers::ended, Ending::Failed);
 
         tell([&] { m_context = context; });
+        endAfter(m_openingLimit, Ending::TimedOut);
         connect();
         while (!m_ending && lws_service(context, 0) >= 0) {}
         post(&Handlers::ended, m_ending.value_or(Ending::Failed));
@@ -135,6 +140,8 @@ private:
         info.user = this;
         info.uid = info.gid = -1;
         info.fd_limit_per_thread = 8;
+        // The library's own limits must not strike first: it gives up on a silent server without a word.
+        info.timeout_secs = info.connect_timeout_secs = saturate<unsigned>(m_openingLimit.count() + 2);
         if (m_address->secure)
             info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
         if (!caBundle.empty()) {
@@ -172,24 +179,37 @@ private:
             lws_cancel_service(m_context);
     }
 
+    /// Takes the place of an earlier deadline.
+    void endAfter(Seconds delay, Ending ending)
+    {
+        m_deadline.worker = this;
+        m_deadline.ending = ending;
+        const auto expire = [](lws_sorted_usec_list_t* timer) {
+            const auto& deadline = *static_cast<Deadline*>(timer);
+            deadline.worker->end(deadline.ending);
+        };
+        lws_sul_schedule(m_context, 0, &m_deadline, expire, saturate<lws_usec_t>(delay.count() * LWS_US_PER_SEC));
+    }
+
     static int onEvent(lws* socket, lws_callback_reasons reason, void* /*session*/, void* data, std::size_t length)
     {
         Worker& self = *static_cast<Worker*>(lws_context_user(lws_get_context(socket)));
-        const auto* text = static_cast<const char*>(data);
         switch (reason) {
         case LWS_CALLBACK_CLIENT_ESTABLISHED:
             self.m_socket = socket;
+            if (self.m_deadline.ending == Ending::TimedOut)
+                lws_sul_cancel(&self.m_deadline);
             self.post(&Handlers::opened);
             return 0;
         case LWS_CALLBACK_CLIENT_RECEIVE:
-            return self.receive({text, length}) ? 0 : -1;
+            return self.receive({static_cast<const char*>(data), length}) ? 0 : -1;
         case LWS_CALLBACK_EVENT_WAIT_CANCELLED:
             self.wake();
             return 0;
         case LWS_CALLBACK_CLIENT_WRITEABLE:
             return self.writeNext() ? 0 : -1;
         case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
-            self.end(text && std::string_view(text).starts_with("Timed out") ? Ending::TimedOut : Ending::Failed);
+            self.end(Ending::Failed);
             return 0;
         case LWS_CALLBACK_CLIENT_CLOSED:
             self.end(Ending::Closed);
@@ -215,13 +235,8 @@ private:
         const std::lock_guard lock(m_lock);
         if (m_socket)
             lws_callback_on_writable(m_socket);
-        if (m_closing && !m_deadline.worker && m_context) {
-            m_deadline.worker = this;
-            const auto giveUp = [](lws_sorted_usec_list_t* timer) {
-                static_cast<Deadline*>(timer)->worker->end(Ending::Closed);
-            };
-            lws_sul_schedule(m_context, 0, &m_deadline, giveUp, m_socket ? kFarewellTime : 0);
-        }
+        if (m_closing && m_context && m_deadline.ending != Ending::Closed)
+            endAfter(m_socket ? kFarewellTime : Seconds::zero(), Ending::Closed);
     }
 
     /// False closes the connection.
@@ -246,6 +261,7 @@ private:
     const std::weak_ptr<const Handlers> m_handlers;
     const std::optional<Address> m_address;
     const std::string m_protocols;
+    const Seconds m_openingLimit;
 
     // The main thread reaches these, under the lock.
     std::mutex m_lock;
@@ -263,9 +279,9 @@ private:
 };
 
 WebSocketConnection::WebSocketConnection(const std::string& url, const std::vector<std::string>& protocols,
-                                         Handlers handlers)
+                                         Handlers handlers, Seconds openingLimit)
     : m_handlers(std::make_shared<const Handlers>(std::move(handlers)))
-    , m_worker(std::make_unique<Worker>(url, protocols, m_handlers))
+    , m_worker(std::make_unique<Worker>(url, protocols, m_handlers, openingLimit))
 {
 }
 
