@@ -198,11 +198,6 @@ void pushService(lua_State* L, void* service, const ScriptType& type)
         lua_pushnil(L);
 }
 
-void forgetService(lua_State* L, const void* service)
-{
-    emptySharedBox(L, &serviceBoxes, service);
-}
-
 void retypeBox(lua_State* L, const ScriptType& type)
 {
     Box* box = toBox(L, -1);

@@ -79,9 +79,8 @@ void* pushValueBox(lua_State* L, const ScriptType& type, std::size_t size);
 /// Pushes a view of a record inside the value at `ownerIndex`, and keeps that value from being collected meanwhile.
 void pushView(lua_State* L, void* record, const ScriptType& type, bool constant, int ownerIndex);
 
-/// Pushes a shared instance, always as the same user datum. Call forgetService before destroying one.
+/// Pushes a shared instance, always as the same user datum. It must outlive the state.
 void pushService(lua_State* L, void* service, const ScriptType& type);
-void forgetService(lua_State* L, const void* service);
 
 /// Shows the box on top of the stack as another type, unless that is its own or one of its bases.
 void retypeBox(lua_State* L, const ScriptType& type);

@@ -1,5 +1,7 @@
 #include "platform/linux/images/decoders.h"
 
+#include <algorithm>
+
 namespace curtain::platform {
 
 namespace {
@@ -14,6 +16,18 @@ constexpr Format kFormats[] = {
 };
 
 } // namespace
+
+std::optional<Bitmap> bitmapFor(ByteView file, std::int64_t width, std::int64_t height, Bitmap::Alpha alpha)
+{
+    // WebP packs a blank picture of any size into a few bytes, so the usual sizes are always believed.
+    constexpr std::int64_t kAlwaysBelieved = 4096 * 4096;
+    // No PNG holds more: eight pixels to a byte, and deflate's best ratio.
+    constexpr std::int64_t kPixelsPerByte = 8 * 1032;
+    if (!Bitmap::isValidSize(width, height)
+        || width * height > std::max(kAlwaysBelieved, std::ssize(file) * kPixelsPerByte))
+        return std::nullopt;
+    return Bitmap::blank(width, height, alpha);
+}
 
 std::optional<Bitmap> decodeImage(ByteView file)
 {

@@ -108,7 +108,7 @@ std::optional<Bitmap> decodeJpeg(ByteView file)
     if (!jpeg.errors.attempt(readHeader))
         return std::nullopt;
 
-    auto bitmap = Bitmap::blank(jpeg.image_width, jpeg.image_height, Bitmap::Alpha::Opaque);
+    auto bitmap = bitmapFor(file, jpeg.image_width, jpeg.image_height, Bitmap::Alpha::Opaque);
     const bool hasInks = jpeg.out_color_space == JCS_CMYK;
     const auto readPixels = [&] {
         jpeg.out_color_space = hasInks ? JCS_CMYK : JCS_EXT_RGBA;

@@ -1,4 +1,4 @@
-#include "platform/image_codec.h"
+#include "platform/linux/images/decoders.h"
 
 #include <webp/decode.h>
 
@@ -10,8 +10,8 @@ std::optional<Bitmap> decodeWebp(ByteView file)
     if (WebPGetFeatures(file.data(), file.size(), &features) != VP8_STATUS_OK)
         return std::nullopt;
 
-    auto bitmap = Bitmap::blank(features.width, features.height,
-                                features.has_alpha ? Bitmap::Alpha::Straight : Bitmap::Alpha::Opaque);
+    auto bitmap = bitmapFor(file, features.width, features.height,
+                            features.has_alpha ? Bitmap::Alpha::Straight : Bitmap::Alpha::Opaque);
     if (!bitmap)
         return std::nullopt;
     const int stride = static_cast<int>(bitmap->bytesPerRow());
