@@ -101,6 +101,7 @@ void ListView::refreshView()
     const bool vertical = getDirection() == ScrollDirection::Vertical;
     float length = 0;
     int index = 0;
+    sizeItemsByPercent();
     for (Widget* item : childWidgets()) {
         const float gap = index == 0 ? 0 : m_itemsMargin;
         item->settleSize();
@@ -109,7 +110,24 @@ void ListView::refreshView()
         length += gap + (vertical ? item->getSize().height : item->getSize().width);
     }
     setInnerContainerSize(vertical ? CCSize(0, length) : CCSize(length, 0));
+    // Again, since the container has just given them their share of itself.
+    sizeItemsByPercent();
     getInnerContainer()->sortAllChildren();
+}
+
+/// The container is as long as the items, so items that followed its size would grow with every refresh.
+void ListView::sizeItemsByPercent()
+{
+    for (Widget* item : childWidgets()) {
+        if (item->getSizeType() == Measure::Percent)
+            item->updateSizeAndPosition(getSize());
+    }
+}
+
+void ListView::sizeChanged()
+{
+    ScrollView::sizeChanged();
+    requestRefreshView();
 }
 
 void ListView::setItemParameter(Widget& item, float gap) const

@@ -10,6 +10,7 @@ enum class ListViewGravity : int { Left, Right, CenterHorizontal, Top, Bottom, C
 enum class ListViewEventType : int { SelectionStart, SelectionEnd };
 
 /// A scroll view that lines its items up in a column or a row, and is as long as they are.
+/// An item's percent size is of the list's own size.
 /// A null item, an item that has a parent, and an index out of range change nothing.
 class ListView : public ScrollView {
 public:
@@ -53,9 +54,11 @@ public:
 
 protected:
     Ref<Widget> duplicate() const override;
+    void sizeChanged() override;
 
 private:
     int itemCount() const { return static_cast<int>(m_items.size()); }
+    void sizeItemsByPercent();
     void setItemParameter(Widget& item, float gap) const;
     Widget* itemTouched(Widget& sender, const CCPoint& point) const;
 

@@ -163,3 +163,19 @@ test("a list on a page takes drags up, and leaves those across to the pages", fu
     stage.drag(150, 150, 80, 170)
     expect.near({corner(list:getInnerContainer()), pages:getCurPageIndex(), pages:getPages():count()}, {{0, -140}, 1, 2})
 end)
+
+test("items with a percent size take it from the list, however often it is refreshed", function()
+    local list, model = kit.box(ListView, 0, 0, 100, 100), Layout:create()
+    model:setSizeType(SIZE_PERCENT)
+    model:setSizePercent(CCPoint(1, 0.5))
+    list:setItemModel(model)
+    for _ = 1, 3 do list:pushBackDefaultItem() end
+    kit.show(list)
+    list:refreshView()
+    expect.equal(list:getInnerContainerSize(), {width = 100, height = 150})
+    expect.equal({list:getItem(1):getSize(), kit.corner(list:getItem(1))}, {{width = 100, height = 50}, {0, 50}})
+
+    list:setSize(CCSize(100, 120))
+    stage.step()
+    expect.equal(list:getInnerContainerSize(), {width = 100, height = 180})
+end)
