@@ -6,17 +6,24 @@ namespace curtain::ui {
 
 namespace {
 
-/// The widgets that show, topmost first. Another group further down gets its own touches.
-void collectWidgets(CCNode& node, Widget::Widgets& found)
+struct Candidate {
+    Ref<Widget> widget;
+    /// Neither it nor anything that it is in is hidden or disabled.
+    bool shows;
+};
+
+/// Topmost first. Another group further down gets its own touches.
+void collectWidgets(CCNode& node, bool parentShows, std::vector<Candidate>& found)
 {
     auto* widget = dynamic_cast<Widget*>(&node);
-    if (!node.isVisible() || (widget ? !widget->isEnabled() : dynamic_cast<TouchGroup*>(&node) != nullptr))
+    if (!widget && dynamic_cast<TouchGroup*>(&node))
         return;
+    const bool shows = parentShows && node.isVisible() && (!widget || widget->isEnabled());
     const ChildList::Nodes& children = node.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        collectWidgets(**child, found);
+        collectWidgets(**child, shows, found);
     if (widget)
-        found.emplace_back(widget);
+        found.push_back({widget, shows});
 }
 
 } // namespace
@@ -86,12 +93,13 @@ void TouchGroup::onExit()
 
 Ref<Widget> TouchGroup::chooseWidget(const CCTouch& touch) const
 {
-    Widget::Widgets widgets;
+    std::vector<Candidate> candidates;
     if (m_root)
-        collectWidgets(*m_root, widgets);
+        collectWidgets(*m_root, true, candidates);
     Ref<Widget> chosen;
-    for (Widget* widget : widgets) {
-        if (!chosen && widget->takesTouchAt(touch.glLocation()))
+    // Hidden widgets are told too, or a text field that was hidden while in use would keep the keyboard.
+    for (const auto& [widget, shows] : candidates) {
+        if (!chosen && shows && widget->takesTouchAt(touch.glLocation()))
             chosen = widget;
         else
             widget->didNotSelectSelf();
