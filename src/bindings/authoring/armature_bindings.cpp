@@ -87,14 +87,18 @@ void bindAnimation(Module& lua)
         .method<&T::setAnimationData>("setAnimationData", nullable<1>)
         .method(
             "setMovementEventCallFunc",
-            [](T& animation, ScriptHandler handler) { animation.setMovementEventCallFunc(scriptCallback(handler)); })
-        .method("setFrameEventCallFunc",
-                [](T& animation, ScriptHandler handler) { animation.setFrameEventCallFunc(scriptCallback(handler)); });
+            [](T& animation, ScriptHandler handler) { animation.setMovementEventCallFunc(scriptCallback(handler)); },
+            functionOnly<1>)
+        .method(
+            "setFrameEventCallFunc",
+            [](T& animation, ScriptHandler handler) { animation.setFrameEventCallFunc(scriptCallback(handler)); },
+            functionOnly<1>);
 }
 
 void bindDataManager(Module& lua)
 {
     using T = CCArmatureDataManager;
+    constexpr const char* kAsyncName = "addArmatureFileInfoAsyncCallFunc";
     lua.type<T, CCObject>("CCArmatureDataManager")
         .function<&T::sharedArmatureDataManager>("sharedArmatureDataManager")
         .function<&T::purge>("purge")
@@ -109,13 +113,13 @@ void bindDataManager(Module& lua)
             [](T& manager, Text image, Text plist, Text configFile, ScriptHandler handler) {
                 manager.addArmatureFileInfoAsync(image, plist, configFile, scriptCallback(handler));
             },
-            native("addArmatureFileInfoAsyncCallFunc"))
+            native(kAsyncName))
         .method(
             "addArmatureFileInfoAsync",
             [](T& manager, Text configFile, ScriptHandler handler) {
                 manager.addArmatureFileInfoAsync(configFile, scriptCallback(handler));
             },
-            native("addArmatureFileInfoAsyncCallFunc"));
+            functionOnly<2>, native(kAsyncName), reported(kAsyncName));
 }
 
 void bindBatchNode(Module& lua)

@@ -38,8 +38,10 @@ void bindActionTimeline(Module& lua)
         .method<&T::step>("step")
         .method<&T::startWithTarget>("startWithTarget", nullable<1>)
         .method<&T::isDone>("isDone")
-        .method("setFrameEventCallFunc",
-                [](T& action, ScriptHandler handler) { action.setFrameEventCallFunc(scriptCallback(handler)); })
+        .method(
+            "setFrameEventCallFunc",
+            [](T& action, ScriptHandler handler) { action.setFrameEventCallFunc(scriptCallback(handler)); },
+            functionOnly<1>)
         .method<&T::clearFrameEventCallFunc>("clearFrameEventCallFunc");
 }
 

@@ -62,7 +62,7 @@ void bindCheckBox(Module& lua)
         .method<&T::getSelectedState>("getSelectedState")
         .method<&T::setAnchorPoint>("setAnchorPoint", constant<1>)
         .method<&T::onTouchEnded>("onTouchEnded", nullable<1, 2>)
-        .method<withHandler<&T::addEventListenerCheckBox>>("addEventListenerCheckBox");
+        .method<withHandler<&T::addEventListenerCheckBox>>("addEventListenerCheckBox", functionOnly<1>);
 }
 
 void bindImageView(Module& lua)
@@ -111,7 +111,7 @@ void bindSlider(Module& lua)
         .method<&T::getCapInsetProgressBarRebderer>("getCapInsetProgressBarRebderer", view)
         .method<&T::setPercent>("setPercent")
         .method<&T::getPercent>("getPercent")
-        .method<withHandler<&T::addEventListenerSlider>>("addEventListenerSlider");
+        .method<withHandler<&T::addEventListenerSlider>>("addEventListenerSlider", functionOnly<1>);
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void bindScrollViewWidget(Module& lua)
         .method<&T::isBounceEnabled>("isBounceEnabled", constant<0>)
         .method<&T::setInertiaScrollEnabled>("setInertiaScrollEnabled")
         .method<&T::isInertiaScrollEnabled>("isInertiaScrollEnabled", constant<0>)
-        .method<withHandler<&T::addEventListenerScrollView>>("addEventListenerScrollView");
+        .method<withHandler<&T::addEventListenerScrollView>>("addEventListenerScrollView", functionOnly<1>);
 }
 
 void bindListView(Module& lua)
@@ -123,7 +123,7 @@ void bindListView(Module& lua)
         .method<&T::requestRefreshView>("requestRefreshView")
         .method<&T::refreshView>("refreshView")
         .method<&T::sortAllChildren>("sortAllChildren")
-        .method<withHandler<&T::addEventListenerListView>>("addEventListenerListView");
+        .method<withHandler<&T::addEventListenerListView>>("addEventListenerListView", functionOnly<1>);
 }
 
 void bindPageView(Module& lua)
@@ -144,7 +144,7 @@ void bindPageView(Module& lua)
         .method<&T::getPages>("getPages")
         .method<&T::scrollToPage>("scrollToPage")
         .method<&T::getCurPageIndex>("getCurPageIndex", constant<0>)
-        .method<withHandler<&T::addEventListenerPageView>>("addEventListenerPageView");
+        .method<withHandler<&T::addEventListenerPageView>>("addEventListenerPageView", functionOnly<1>);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ void bindTextFieldWidget(Module& lua)
         .method<&T::attachWithIME>("attachWithIME")
         .method<&T::onEnter>("onEnter")
         .method<&T::update>("update")
-        .method<withHandler<&T::addEventListenerTextField>>("addEventListenerTextField");
+        .method<withHandler<&T::addEventListenerTextField>>("addEventListenerTextField", functionOnly<1>);
     bindPendingFlag<TextFieldEventType::AttachWithIME>(field, "getAttachWithIME", "setAttachWithIME");
     bindPendingFlag<TextFieldEventType::DetachWithIME>(field, "getDetachWithIME", "setDetachWithIME");
     bindPendingFlag<TextFieldEventType::InsertText>(field, "getInsertText", "setInsertText");

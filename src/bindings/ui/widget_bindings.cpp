@@ -65,7 +65,7 @@ void bindWidgetTouches(ScriptClass<Widget> widget)
     bindTouchPhases(widget);
     widget.method<&T::setTouchEnabled>("setTouchEnabled")
         .method<&T::isTouchEnabled>("isTouchEnabled", constant<0>)
-        .method<withHandler<&T::addTouchEventListener>>("addTouchEventListener")
+        .method<withHandler<&T::addTouchEventListener>>("addTouchEventListener", functionOnly<1>)
         .method<&T::hitTest>("hitTest", constant<1>)
         .method<&T::clippingParentAreaContainPoint>("clippingParentAreaContainPoint", constant<1>)
         .method<&T::checkChildInfo>("checkChildInfo", nullable<2>, constant<3>)

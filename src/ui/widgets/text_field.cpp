@@ -1,7 +1,6 @@
 #include "ui/widgets/text_field.h"
 
 #include "base/utf8.h"
-#include "scene/labels/text_field_ttf.h"
 #include "ui/widgets/proportions.h"
 
 namespace curtain::ui {
@@ -77,6 +76,11 @@ TextField::Input& TextField::input() const
     return static_cast<Input&>(*m_label);
 }
 
+CCTextFieldTTF* TextField::getVirtualRenderer()
+{
+    return &input();
+}
+
 Ref<Widget> TextField::duplicate() const
 {
     const auto copy = makeRef<TextField>();
@@ -86,7 +90,10 @@ Ref<Widget> TextField::duplicate() const
     copy->input().rules = input().rules;
     copy->setPasswordEnabled(isPasswordEnabled());
     copy->setPlaceHolder(getPlaceHolder());
+    // The text may be from before the limit was set.
+    copy->setMaxLengthEnabled(false);
     copy->copyText(*this);
+    copy->setMaxLengthEnabled(isMaxLengthEnabled());
     return copy;
 }
 

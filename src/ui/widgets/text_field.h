@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/labels/text_field_ttf.h"
 #include "ui/widgets/labels.h"
 
 namespace curtain::ui {
@@ -14,6 +15,8 @@ public:
     TextField();
 
     std::string getDescription() const override { return "TextField"; }
+    /// Scripts get the node as the class declared here, since its own is private.
+    CCTextFieldTTF* getVirtualRenderer() override;
 
     void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const;

@@ -10,7 +10,8 @@ Widget* seek(Widget* root, const std::function<bool(const Widget&)>& matches)
 {
     if (!root || matches(*root))
         return root;
-    for (Widget* child : root->childWidgets()) {
+    // Not the override: a list may have children that are none of its items.
+    for (Widget* child : root->Widget::childWidgets()) {
         if (Widget* found = seek(child, matches))
             return found;
     }
@@ -36,7 +37,7 @@ Widget* UIHelper::seekActionWidgetByActionTag(Widget* root, int tag)
 
 Widget* UIHelper::seekWidgetByRelativeName(Widget* root, const std::string& name)
 {
-    for (Widget* child : root ? root->childWidgets() : Widget::Widgets()) {
+    for (Widget* child : root ? root->Widget::childWidgets() : Widget::Widgets()) {
         const RelativeLayoutParameter* parameter = child->relativeParameter();
         if (parameter && parameter->getRelativeName() == name)
             return child;

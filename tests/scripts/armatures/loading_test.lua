@@ -84,3 +84,7 @@ test("purging drops the loads under way", function()
     stage.waitUntil(function() return done end)
     expect.equal(CCArmature:create("walker"), nil)
 end)
+
+test("a load in the background needs a function", function()
+    expect.error("error in function 'addArmatureFileInfoAsyncCallFunc'.", manager().addArmatureFileInfoAsync, manager(), WALKER)
+end)
