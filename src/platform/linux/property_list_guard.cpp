@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    enum Kind { Data = 0x4, Utf16Text = 0x6, Array = 0xA, Set = 0xC, Dictionary = 0xD };
+    enum Kind { Data = 0x4, AsciiText = 0x5, Utf16Text = 0x6, Array = 0xA, Set = 0xC, Dictionary = 0xD };
 
     ByteReader readerAt(std::uint64_t position) const
     {
@@ -84,7 +84,16 @@ private:
         return (marker & 0xF) < 0xF ? marker & 0xF : readUnsigned(object, 1u << (object.read<std::uint8_t>() & 0xF));
     }
 
-    bool visit(std::uint64_t number, int depth)
+    static bool holdsZero(ByteReader text, int kind, std::uint64_t count)
+    {
+        for (; count > 0 && (kind == AsciiText || kind == Utf16Text); --count) {
+            if (readUnsigned(text, kind == AsciiText ? 1 : 2) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    bool visit(std::uint64_t number, int depth, bool isKey = false)
     {
         ByteReader offset = readerAt(m_offsetTable + number * m_offsetWidth);
         ByteReader object = readerAt(readUnsigned(offset, m_offsetWidth));
@@ -94,9 +103,12 @@ private:
         const std::uint64_t count = isContainer || (kind >= Data && kind <= Utf16Text) ? readCount(object, marker) : 0;
         if (!offset.ok() || !object.ok() || count > object.remaining() || !m_budget.admits(depth, count))
             return false;
+        // The library aborts on a key with a zero in it.
+        if (isKey && holdsZero(object, kind, count))
+            return false;
 
         for (std::uint64_t left = !isContainer ? 0 : kind == Dictionary ? 2 * count : count; left > 0; --left) {
-            if (!visit(readUnsigned(object, m_numberWidth), depth + 1))
+            if (!visit(readUnsigned(object, m_numberWidth), depth + 1, left > count))
                 return false;
         }
         return object.ok();
@@ -128,7 +140,7 @@ std::optional<std::string> boundedXmlPropertyList(std::string_view xml)
             return std::nullopt;
         xml.remove_prefix(start + markup.size());
     }
-    return bare;
+    return bare.find('\0') == bare.npos ? std::optional(bare) : std::nullopt;
 }
 
 bool isBoundedBinaryPropertyList(ByteView bytes)
