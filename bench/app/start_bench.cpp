@@ -28,7 +28,7 @@ bool measure(std::vector<std::string> command, Cost& cost)
     const platform::Seconds start = platform::monotonicTime();
     const pid_t child = vfork();
     if (child == 0) {
-        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        dup2(dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO), STDERR_FILENO);
         execv(words[0], words.data());
         _exit(127);
     }

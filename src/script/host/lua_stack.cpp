@@ -104,6 +104,7 @@ CCLuaStack::~CCLuaStack()
 bool CCLuaStack::init()
 {
     lua_State* L = m_state = luaL_newstate();
+    lua_gc(L, LUA_GCSTOP, 0); // Nearly all that the opening makes is kept.
     openStandardLibraries(L);
     toluafix_init_registry(L);
     binder::openBinder(L);
@@ -120,6 +121,7 @@ bool CCLuaStack::init()
     luaopen_pb(L);
     addLuaLoader(searchEngineModule);
     clean();
+    lua_gc(L, LUA_GCRESTART, 0);
     return true;
 }
 

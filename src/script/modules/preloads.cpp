@@ -20,6 +20,21 @@ extern const std::string_view lua_source_ltn12, lua_source_mime, lua_source_sock
     lua_source_socket_headers, lua_source_socket_http, lua_source_socket_mbox, lua_source_socket_smtp,
     lua_source_socket_tp, lua_source_socket_url;
 
+namespace {
+
+/// Compiles and runs the source in its upvalue. Doing that for every module at each start would take milliseconds.
+int loadScriptModule(lua_State* L)
+{
+    const auto& source = *static_cast<const std::string_view*>(lua_touserdata(L, lua_upvalueindex(1)));
+    if (luaL_loadbuffer(L, source.data(), source.size(), luaL_optstring(L, 1, "")) != 0)
+        return lua_error(L);
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+} // namespace
+
 void luaopen_preloads(lua_State* L)
 {
     constexpr luaL_Reg kNativeModules[] = {
@@ -28,7 +43,7 @@ void luaopen_preloads(lua_State* L)
         {"mime.core", luaopen_mime_core}, {"lfs", luaopen_lfs},
         {"lsqlite3", luaopen_lsqlite3},   {},
     };
-    const std::pair<const char*, std::string_view> scriptModules[] = {
+    const std::pair<const char*, const std::string_view&> scriptModules[] = {
         {"ltn12", lua_source_ltn12},
         {"mime", lua_source_mime},
         {"socket.ftp", lua_source_socket_ftp},
@@ -46,7 +61,8 @@ void luaopen_preloads(lua_State* L)
     lua_getfield(L, -1, "preload");
     luaL_register(L, nullptr, kNativeModules);
     for (const auto& [name, source] : scriptModules) {
-        luaL_loadbuffer(L, source.data(), source.size(), name);
+        lua_pushlightuserdata(L, const_cast<std::string_view*>(&source));
+        lua_pushcclosure(L, loadScriptModule, 1);
         lua_setfield(L, -2, name);
     }
 }
