@@ -1,3 +1,4 @@
+#include "platform/reachability.h"
 #include "platform/tcp_socket.h"
 #include "platform/udp_socket.h"
 #include "support/wait.h"
@@ -10,6 +11,12 @@ namespace {
 using namespace platform;
 using namespace std::chrono_literals;
 
+/// A name to look up where there is one. A bare system has no hosts file, and so does not know "localhost".
+std::string loopbackName()
+{
+    return hasRouteTo("localhost") ? "localhost" : "127.0.0.1";
+}
+
 struct Tcp : testing::Test {
     std::unique_ptr<TcpSocket> accepted;
     std::unique_ptr<TcpListener> listener =
@@ -20,7 +27,7 @@ TEST_F(Tcp, WritesWaitInOrderForASlowPeerAndTheEndIsReported)
 {
     bool connected = false;
     std::optional<std::string> ending;
-    TcpSocket client("localhost", listener->port(),
+    TcpSocket client(loopbackName(), listener->port(),
                      {.connected = [&] { connected = true; }, .closed = [&](auto& error) { ending = error; }});
     ASSERT_TRUE(waitUntil([&] { return connected && accepted; }));
 
@@ -62,7 +69,7 @@ TEST_F(Tcp, ASocketMayBeDestroyedWhileResolvingOrByItsHandler)
     std::optional<TcpSocket> client;
     const TcpSocket::Handlers handlers{.received = [&](ByteView) { client.reset(), ++calls; },
                                        .closed = [&](auto&) { ++calls; }};
-    client.emplace("localhost", listener->port(), handlers);
+    client.emplace(loopbackName(), listener->port(), handlers);
     client.emplace("127.0.0.1", listener->port(), handlers);
     ASSERT_TRUE(waitUntil([&] { return accepted != nullptr; }));
     accepted->write(Bytes(200'000));
@@ -83,7 +90,7 @@ TEST(Udp, DatagramsGoBothWaysAndAMissingPeerIsReported)
     UdpSocket client({.received = [&](ByteView bytes, auto&) { sizes.push_back(bytes.size()); },
                       .receiveFailed = [&](auto& error) { failure = error; }});
     EXPECT_NE(client.send(Bytes(1)), std::nullopt);
-    client.connect("localhost", echo->port(), [&](const UdpSocket::Error& error) {
+    client.connect(loopbackName(), echo->port(), [&](const UdpSocket::Error& error) {
         EXPECT_EQ(error, std::nullopt);
         client.send(Bytes(0));
         client.send(Bytes(60'000));
