@@ -34,6 +34,29 @@ TEST_F(LuaStackTest, CallsAnswerAnIntegerAndLeaveTheStackAsItWas)
     EXPECT_EQ(takeErrors(), 1);
 }
 
+TEST_F(LuaStackTest, AnErrorInAFinalizerIsReportedAndTheEventStillArrives)
+{
+    CCNode* node = CCNode::create();
+    node->addNodeEventListener(ACCELERATE_EVENT, handler("function(event) sum = sum + event.x end"));
+    const ScriptHandler measure = handler("function(text) sum = sum + #text end");
+    const std::function<void()> events[] = {
+        [&] {
+            scriptEngine()->executeAccelerometerEvent(node, {3, 0, 0, 0});
+        },
+        [&] { callScript(measure, std::string("abc")); },
+        [&] { scriptEngine()->executeEventWithArgs(measure.id(), CCArray::createWithObject(CCString::create("abc"))); },
+    };
+    for (const auto& send : events) {
+        // The next allocation runs the collector through a whole cycle.
+        stack().executeString("sum = 0; collectgarbage(); collectgarbage('stop'); collectgarbage('setstepmul', 0);"
+                              "getmetatable(newproxy(true)).__gc = function() error('late') end");
+        lua_gc(stack().luaState(), LUA_GCRESTART, 0);
+        send();
+        EXPECT_EQ(takeErrors(), 1);
+        EXPECT_EQ(stack().executeString("return sum"), 3);
+    }
+}
+
 TEST_F(LuaStackTest, AnAccelerationKeepsItsWholeTimestamp)
 {
     CCNode* node = CCNode::create();

@@ -4,6 +4,26 @@
 
 namespace curtain {
 
+namespace {
+
+int unwrapInstance(lua_State* L)
+{
+    if (!binder::toInstance(L, 1))
+        lua_pushboolean(L, true);
+    return 1;
+}
+
+/// Asking a table for the instance that it stands for may run a script's `__index`, so it is a call of its own.
+/// Leaves the instance, or nothing after an error. A table that stands for none becomes true.
+bool resolveTable(CCLuaStack& stack)
+{
+    stack.pushProtected(1, [](lua_State* L) { lua_pushcfunction(L, unwrapInstance); });
+    lua_insert(stack.luaState(), -2);
+    return stack.protectedCall(1, 1);
+}
+
+} // namespace
+
 void callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount)
 {
     if (!stack.pushFunctionByHandler(handler)) {
@@ -11,7 +31,7 @@ void callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount)
         stack.pushNil();
     }
     lua_insert(stack.luaState(), -argumentCount - 1);
-    if (!stack.protectedCall(argumentCount, 1))
+    if (!stack.protectedCall(argumentCount, 1) || (lua_istable(stack.luaState(), -1) && !resolveTable(stack)))
         stack.pushNil();
 }
 

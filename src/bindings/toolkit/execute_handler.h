@@ -7,6 +7,7 @@
 namespace curtain {
 
 /// Calls the handler with the values on top of the stack, and leaves its result there: nil after an error.
+/// A table is replaced by the instance that it stands for, or else by true.
 /// An id from before a reload is logged.
 void callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount);
 
@@ -18,7 +19,7 @@ auto askHandler(const ScriptHandler& handler, Read read, const Args&... args)
     if (!stack || !handler)
         return std::invoke_result_t<Read, lua_State*>();
     const LuaStackGuard guard(stack->luaState());
-    (push(stack->luaState(), args), ...);
+    stack->pushValues(args...);
     callWithPushedArguments(*stack, handler.id(), sizeof...(Args));
     return read(stack->luaState());
 }

@@ -18,8 +18,7 @@ Ref<CCArray> executeTableViewEvent(CCTableView* table, CCTableView::ScriptEvent 
     CCLuaStack* stack = CCLuaEngine::currentStack();
     if (const int handler = stack && table ? table->getScriptHandler(event) : 0) {
         const LuaStackGuard guard(stack->luaState());
-        push(stack->luaState(), table);
-        (push(stack->luaState(), args), ...);
+        stack->pushValues(table, args...);
         stack->executeFunctionReturnArray(handler, 1 + sizeof...(Args), resultCount, results);
     }
     return results;

@@ -204,12 +204,14 @@ int CCLuaEngine::executeEvent(int handler, const std::string& name, CCObject* ob
 
 int CCLuaEngine::executeEventWithArgs(int handler, CCArray* arguments)
 {
-    lua_State* L = m_stack->luaState();
     const int count = arguments ? static_cast<int>(arguments->count()) : 0;
-    if (!arguments || !lua_checkstack(L, count + LUA_MINSTACK))
+    if (!arguments || !lua_checkstack(m_stack->luaState(), count + LUA_MINSTACK))
         return 0;
-    for (CCObject* argument : *arguments)
-        pushUnboxed(L, argument);
+    const std::vector<Ref<CCObject>> held(arguments->begin(), arguments->end());
+    m_stack->pushProtected(count, [&](lua_State* L) {
+        for (CCObject* argument : held)
+            pushUnboxed(L, argument);
+    });
     return m_stack->executeFunctionByHandler(handler, count);
 }
 

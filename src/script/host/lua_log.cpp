@@ -49,7 +49,11 @@ void openPrint(lua_State* L)
 
 void logScriptError(lua_State* L)
 {
-    CCEngineLog("[LUA ERROR] {}", describe(L, -1));
+    // Having Lua turn a number into a text could run a finalizer, and nothing would catch its error here.
+    if (lua_type(L, -1) == LUA_TNUMBER)
+        CCEngineLog("[LUA ERROR] {:.14g}", lua_tonumber(L, -1));
+    else
+        CCEngineLog("[LUA ERROR] {}", describe(L, -1));
     countScriptError();
 }
 

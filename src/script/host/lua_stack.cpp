@@ -18,6 +18,8 @@
 
 #include <lualib.h>
 
+#include <utility>
+
 namespace curtain {
 
 namespace {
@@ -44,11 +46,28 @@ void openStandardLibraries(lua_State* L)
     lua_setfield(L, -2, "exit");
 }
 
-/// Reads a global outside a protected call, where a script's guard against undeclared globals must not raise.
-void pushRawGlobal(lua_State* L, const char* name)
+/// Replaces the name on top by that global. Raw, because a script's guard against undeclared globals must not raise.
+void lookUpGlobal(lua_State* L)
 {
-    lua_pushstring(L, name);
     lua_rawget(L, LUA_GLOBALSINDEX);
+}
+
+struct PushRequest {
+    int count;
+    const std::function<void(lua_State*)>& pusher;
+};
+
+/// Not an argument of `pushRequested`: the debug library lets scripts get at that function, and call it with anything.
+const PushRequest* pendingPush = nullptr;
+
+int pushRequested(lua_State* L)
+{
+    const PushRequest* request = std::exchange(pendingPush, nullptr);
+    if (!request)
+        return 0;
+    luaL_checkstack(L, request->count + LUA_MINSTACK, "no room for the arguments");
+    request->pusher(L);
+    return request->count;
 }
 
 int integerResult(lua_State* L, int index)
@@ -105,6 +124,10 @@ bool CCLuaStack::init()
 {
     lua_State* L = m_state = luaL_newstate();
     lua_gc(L, LUA_GCSTOP, 0); // Nearly all that the opening makes is kept.
+    lua_pushliteral(L, "__G__TRACKBACK__");
+    m_tracebackName = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pushcfunction(L, pushRequested);
+    m_pusherEntry = luaL_ref(L, LUA_REGISTRYINDEX);
     openStandardLibraries(L);
     toluafix_init_registry(L);
     binder::openBinder(L);
@@ -151,13 +174,13 @@ void CCLuaStack::addLuaLoader(lua_CFunction loader)
 {
     if (!loader)
         return;
-    lua_pushcfunction(m_state, loader);
+    pushProtected(1, [&](lua_State* L) { lua_pushcfunction(L, loader); });
     executeChunk("table.insert(package.loaders, 2, (...))", "addLuaLoader", 1);
 }
 
 bool CCLuaStack::loadChunksFromZIP(const std::string& path)
 {
-    lua_pushcfunction(m_state, CCLuaLoadChunksFromZIP);
+    pushProtected(1, [](lua_State* L) { lua_pushcfunction(L, CCLuaLoadChunksFromZIP); });
     pushString(path);
     return executeFunction(1) != 0;
 }
@@ -183,9 +206,22 @@ int CCLuaStack::reallocateScriptHandler(int handler)
     return pushFunctionByHandler(handler) ? toluafix_store_function_refid(m_state, -1) : -1;
 }
 
-void CCLuaStack::pushCCLuaValue(const CCLuaValue& value)
+void CCLuaStack::pushProtected(int count, const std::function<void(lua_State*)>& pusher)
 {
-    pushLuaValue(m_state, value);
+    lua_State* L = m_state;
+    lua_checkstack(L, count + LUA_MINSTACK);
+    const PushRequest request{count, pusher};
+    pendingPush = &request;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_pusherEntry);
+    const bool pushed = protectedCall(0, count);
+    pendingPush = nullptr;
+    if (pushed)
+        return;
+
+    // The error has been reported. The call that the values are meant for is not to blame, and still takes place.
+    lua_gc(L, LUA_GCSTOP, 0);
+    pusher(L);
+    lua_gc(L, LUA_GCRESTART, 0);
 }
 
 bool CCLuaStack::pushFunctionByHandler(int handler)
@@ -212,7 +248,8 @@ int CCLuaStack::executeScriptFile(const std::string& fileName)
 
 int CCLuaStack::executeGlobalFunction(const std::string& name, int argumentCount)
 {
-    pushRawGlobal(m_state, name.c_str());
+    pushString(name);
+    lookUpGlobal(m_state);
     lua_insert(m_state, -argumentCount - 1);
     return executeFunction(argumentCount);
 }
@@ -273,7 +310,8 @@ bool CCLuaStack::protectedCall(int argumentCount, int resultCount)
         return false;
     }
 
-    pushRawGlobal(L, "__G__TRACKBACK__");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_tracebackName);
+    lookUpGlobal(L);
     const bool scriptsReport = lua_isfunction(L, -1);
     lua_insert(L, base);
     ++m_callDepth;

@@ -3,6 +3,7 @@
 #include "script/binder/convert.h"
 #include "script/host/lua_value.h"
 
+#include <functional>
 #include <span>
 
 namespace curtain {
@@ -68,7 +69,22 @@ public:
     void pushCCObject(CCObject* object, const std::string& typeName) { pushCCLuaValue({object, typeName}); }
     void pushCCLuaValueDict(const CCLuaValueDict& dictionary) { pushCCLuaValue(dictionary); }
     void pushCCLuaValueArray(const CCLuaValueArray& array) { pushCCLuaValue(array); }
-    void pushCCLuaValue(const CCLuaValue& value);
+    void pushCCLuaValue(const CCLuaValue& value) { pushValues(value); }
+
+    /// Pushes anything that `push` takes. Outside a bound function this is the only safe way: whatever allocates may
+    /// run a script's finalizer, and that may raise an error.
+    template <class... Args>
+    void pushValues(const Args&... args)
+    {
+        const auto pushAll = [&]([[maybe_unused]] lua_State* L) { (push(L, args), ...); };
+        if constexpr ((std::is_arithmetic_v<Args> && ...))
+            pushAll(m_state);
+        else
+            pushProtected(sizeof...(Args), std::ref(pushAll));
+    }
+
+    /// The same through a function that pushes `count` values. It is called again after a finalizer's error.
+    void pushProtected(int count, const std::function<void(lua_State*)>& pusher);
 
     /// Pushes nothing, and answers false, when the id has no function.
     bool pushFunctionByHandler(int handler);
@@ -86,7 +102,7 @@ public:
     int call(int handler, const Args&... args)
     {
         const LuaStackGuard guard(m_state);
-        (push(m_state, args), ...);
+        pushValues(args...);
         return executeFunctionByHandler(handler, sizeof...(Args));
     }
 
@@ -106,6 +122,9 @@ private:
     std::unique_ptr<binder::Catalog> m_catalog;
     lua_State* m_state = nullptr;
     int m_callDepth = 0;
+    // Registry references to two values that must be at hand without an allocation.
+    int m_tracebackName = LUA_NOREF;
+    int m_pusherEntry = LUA_NOREF;
 };
 
 } // namespace curtain

@@ -58,6 +58,15 @@ test("the handler's answers make the table, and a wrong one means nothing", func
     expect.equal(LuaTableView:createWithHandler(LuaEventHandler:create(), nil):getViewSize(), {width = 0, height = 0})
 end)
 
+test("an answer may stand for an instance, and an error in reading it is a script error", function()
+    local view = tableView(3, {cellSize = function() return {[".c_instance"] = CCSize(100, 70)} end})
+    expect.equal(view:getContentSize().height, 210)
+
+    local strict = setmetatable({}, {__index = function(_, key) error("no field " .. key) end})
+    tableView(1, {cellSize = function() return strict end, cellAtIndex = function() return strict end})
+    assert(stage.takeErrors() > 0)
+end)
+
 test("scrolling is reported twice, and reuses the cell that the handler was offered", function()
     local view, heard = tableView(10)
     view:setContentOffset(ccp(0, -50))
