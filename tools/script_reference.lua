@@ -32,7 +32,7 @@ for _, entry in ipairs(catalog.functions) do
     end
 end
 for _, constant in ipairs(catalog.constants) do
-    add(constant.scope, ("%s = %.10g"):format(constant.name, constant.value))
+    add(constant.scope, (type(constant.value) == "string" and "%s = %q" or "%s = %.10g"):format(constant.name, constant.value))
 end
 
 local scopes = {}

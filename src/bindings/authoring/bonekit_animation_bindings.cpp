@@ -10,20 +10,6 @@ namespace {
 using namespace boneKit;
 using Text = const std::string&;
 
-/// Texts that scripts read from a class or from its instances.
-template <class T>
-void addTexts(Module& lua, std::initializer_list<std::pair<const char*, const char*>> texts)
-{
-    lua_State* L = lua.state();
-    const LuaStackGuard guard(L);
-    binder::pushMetatable(L, binder::scriptType<T>);
-    for (const auto& [name, text] : texts) {
-        lua_pushstring(L, name);
-        lua_pushstring(L, text);
-        lua_rawset(L, -3);
-    }
-}
-
 /// An animation answers the new state, and a node nothing.
 template <class T>
 auto gotoAndPlay(T& self, Text name, std::optional<float> fadeInTime, float duration, float loop, int layer, Text group,
@@ -67,14 +53,13 @@ void bindAnimation(Module& lua)
         .method<&T::setActive>("setActive")
         .method<&T::addLayer>("addLayer")
         .method<&T::addState>("addState")
-        .method<&T::removeState>("removeState");
+        .method<&T::removeState>("removeState")
+        .text("NONE", T::NONE)
+        .text("SAME_LAYER", T::SAME_LAYER)
+        .text("SAME_GROUP", T::SAME_GROUP)
+        .text("SAME_LAYER_AND_GROUP", T::SAME_LAYER_AND_GROUP)
+        .text("ALL", T::ALL);
     addGotoAndPlay<T>(lua);
-    addTexts<T>(lua,
-                {{"NONE", T::NONE},
-                 {"SAME_LAYER", T::SAME_LAYER},
-                 {"SAME_GROUP", T::SAME_GROUP},
-                 {"SAME_LAYER_AND_GROUP", T::SAME_LAYER_AND_GROUP},
-                 {"ALL", T::ALL}});
 }
 
 /// A state that a script has borrowed is the script's until it comes back.
@@ -157,28 +142,27 @@ void bindEvents(Module& lua)
     lua.type<Event>("Event").method<&Event::getType>("getType");
 
     using A = AnimationEvent;
-    lua.type<A, Event>("AnimationEvent").method<&A::getMovementID>("getMovementID");
-    addTexts<A>(lua,
-                {{"MOVEMENT_CHANGE", A::FADE_IN},
-                 {"FADE_IN", A::FADE_IN},
-                 {"FADE_OUT", A::FADE_OUT},
-                 {"START", A::START},
-                 {"COMPLETE", A::COMPLETE},
-                 {"LOOP_COMPLETE", A::LOOP_COMPLETE},
-                 {"FADE_IN_COMPLETE", A::FADE_IN_COMPLETE},
-                 {"FADE_OUT_COMPLETE", A::FADE_OUT_COMPLETE}});
+    lua.type<A, Event>("AnimationEvent")
+        .method<&A::getMovementID>("getMovementID")
+        .text("MOVEMENT_CHANGE", A::FADE_IN)
+        .text("FADE_IN", A::FADE_IN)
+        .text("FADE_OUT", A::FADE_OUT)
+        .text("START", A::START)
+        .text("COMPLETE", A::COMPLETE)
+        .text("LOOP_COMPLETE", A::LOOP_COMPLETE)
+        .text("FADE_IN_COMPLETE", A::FADE_IN_COMPLETE)
+        .text("FADE_OUT_COMPLETE", A::FADE_OUT_COMPLETE);
 
     using F = FrameEvent;
     lua.type<F, Event>("FrameEvent")
         .field<&F::frameLabel>("frameLabel")
-        .constructor<std::string>(nullable<1>, echoed<1>);
+        .constructor<std::string>(nullable<1>, echoed<1>)
+        .text("MOVEMENT_FRAME_EVENT", F::ANIMATION_FRAME_EVENT)
+        .text("ANIMATION_FRAME_EVENT", F::ANIMATION_FRAME_EVENT)
+        .text("BONE_FRAME_EVENT", F::BONE_FRAME_EVENT);
     Watched<Bone, &F::bone>::bind(lua, "bone");
     Watched<Armature, &F::armature>::bind(lua, "armature");
     Watched<AnimationState, &F::animationState>::bind(lua, "animationState");
-    addTexts<F>(lua,
-                {{"MOVEMENT_FRAME_EVENT", F::ANIMATION_FRAME_EVENT},
-                 {"ANIMATION_FRAME_EVENT", F::ANIMATION_FRAME_EVENT},
-                 {"BONE_FRAME_EVENT", F::BONE_FRAME_EVENT}});
 }
 
 } // namespace

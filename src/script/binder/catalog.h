@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string_view>
+#include <variant>
 
 namespace curtain::binder {
 
@@ -14,7 +15,7 @@ public:
     using Place = std::pair<std::string_view, std::string_view>;
 
     std::map<std::pair<Place, Function::Role>, Function> functions;
-    std::map<Place, double> constants;
+    std::map<Place, std::variant<double, const char*>> constants;
     /// The types that have a class table, by the place of that table.
     std::map<Place, const ScriptType*> classes;
 };

@@ -116,6 +116,11 @@ void assignToPeer(lua_State* L)
     lua_settable(L, -3);
 }
 
+bool isReadOnly(lua_State* L)
+{
+    return pushInheritedEntry(L, kReceiver, ".get", kKey) && !pushInheritedEntry(L, kReceiver, ".set", kKey);
+}
+
 int newIndex(lua_State* L)
 {
     lua_settop(L, kValue);
@@ -125,6 +130,8 @@ int newIndex(lua_State* L)
         lua_remove(L, kKey);
         return dispatch(L, *setter);
     }
+    if ((!box || box->type->hasVariables) && isReadOnly(L))
+        return luaL_error(L, "variable '%s' is read-only", lua_tostring(L, kKey));
     if (box)
         assignToPeer(L);
     else if (lua_istable(L, kReceiver))

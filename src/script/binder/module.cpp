@@ -170,6 +170,20 @@ void Scope::addConstant(const char* name, double value)
     setRawField(m_state, name);
 }
 
+void Scope::addText(const char* name, const char* text)
+{
+    m_type->hasVariables = true;
+    m_catalog->constants[{m_table, name}] = text;
+    const LuaStackGuard guard(m_state);
+    pushTable();
+    lua_pushstring(m_state, text);
+    setRawField(m_state, name);
+    // An entry among the getters, with none among the setters, is what makes a name read-only.
+    pushSubtable(m_state, ".get");
+    lua_pushboolean(m_state, true);
+    setRawField(m_state, name);
+}
+
 void Scope::addType(ScriptType& type, const std::type_info& native, const char* className)
 {
     lua_State* L = m_state;

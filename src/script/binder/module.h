@@ -29,6 +29,7 @@ public:
     void addDestructor();
     void addAccessor(const char* name, Function::Role role, const Signature& signature, Options options);
     void addConstant(const char* name, double value);
+    void addText(const char* name, const char* text);
 
     /// Without a class name the type gets no class table.
     void addType(ScriptType& type, const std::type_info& native, const char* className);
@@ -194,6 +195,13 @@ public:
     ScriptClass& constant(const char* name, Number value)
     {
         m_scope.addConstant(name, static_cast<double>(value));
+        return *this;
+    }
+
+    /// A read-only variable with a fixed text, which the class table has as well as the instances.
+    ScriptClass& text(const char* name, const char* value)
+    {
+        m_scope.addText(name, value);
         return *this;
     }
 

@@ -48,6 +48,16 @@ test("one animation fades into another, which waits for the fade", function()
     expect.error("invalid 'self' in function 'getLayer'", walk.getLayer, walk)
 end)
 
+test("the names of modes and events, and a base's view, cannot be assigned to", function()
+    local _, armature, animation = legs.add()
+    for _, place in ipairs({{Animation, "NONE"}, {animation, "ALL"}, {AnimationEvent, "START"}, {armature, "__EventDispatcher__"}}) do
+        local owner, name = unpack(place)
+        local before = owner[name]
+        expect.error("'" .. name .. "' is read-only", function() owner[name] = "changed" end)
+        assert(before and owner[name] == before, name)
+    end
+end)
+
 test("the fade-out mode chooses the states that go", function()
     local places = {{0, ""}, {0, "other"}, {1, ""}, {1, "other"}}
     for mode, expected in pairs({NONE = "1234", SAME_LAYER = "34", SAME_GROUP = "24", SAME_LAYER_AND_GROUP = "234",

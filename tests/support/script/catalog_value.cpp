@@ -53,8 +53,9 @@ CCLuaValue catalogValue(const Catalog& catalog)
     }
     for (const auto& [place, type] : catalog.classes)
         classes.push_back(placed(place, {{"type", type->name}, {"base", nameOf(type->base)}}));
-    for (const auto& [place, value] : catalog.constants)
-        constants.push_back(placed(place, {{"value", value}}));
+    for (const auto& [place, constant] : catalog.constants)
+        constants.push_back(
+            placed(place, {{"value", std::visit([](auto value) { return CCLuaValue(value); }, constant)}}));
     return CCLuaValueDict{{"functions", functions}, {"classes", classes}, {"constants", constants}};
 }
 
