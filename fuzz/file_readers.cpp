@@ -1,5 +1,6 @@
 // Files that are read without GL.
 
+#include "audio/effects/decoded_sound.h"
 #include "audio/voice/amr_codec.h"
 #include "base/compression.h"
 #include "base/dictionary.h"
@@ -68,6 +69,22 @@ bool readImage(Rig&, ByteView input)
     require(image->getData().size() == std::size_t{4} * image->getWidth() * image->getHeight(),
             "an image has four bytes for each pixel");
     return true;
+}
+
+/// The name says only whether the limits of a WAV effect apply. The format is told from the content.
+bool readSound(Rig& rig, ByteView input)
+{
+    const auto decodeAs = [&](const std::string& name) {
+        const DecodedSound sound =
+            decodeSoundFile(CCFileUtils::sharedFileUtils()->fullPathForFilename(rig.file(name, input)));
+        if (sound.data.empty())
+            return false;
+        const int frameSize = sound.format.channels * sound.format.bitsPerSample / 8;
+        require(sound.format.sampleRate > 0 && frameSize > 0 && sound.data.size() % frameSize == 0,
+                "a sound has a rate and whole frames");
+        return true;
+    };
+    return decodeAs("input.wav") || decodeAs("input.caf");
 }
 
 bool readVoice(Rig&, ByteView input)

@@ -16,6 +16,7 @@ bool readCompressed(Rig& rig, ByteView input);
 bool readEnciphered(Rig& rig, ByteView input);
 bool readPropertyList(Rig& rig, ByteView input);
 bool readImage(Rig& rig, ByteView input);
+bool readSound(Rig& rig, ByteView input);
 bool readVoice(Rig& rig, ByteView input);
 
 // node_readers.cpp

@@ -40,6 +40,7 @@ const std::vector<Target>& targets()
     static const std::string showcase = "examples/showcase/";
     static const std::string files = "tests/files/data/";
     static const std::string images = "tests/support/data/images/";
+    static const std::string sounds = "tests/audio/data/";
 
     static const std::vector<Target> table = {
         {"packets", readPackets},
@@ -54,7 +55,10 @@ const std::vector<Target>& targets()
          {images + "grey.tiff", images + "quarters.jpg", images + "quarters.png", images + "quarters.tiff",
           images + "quarters.webp", images + "quarters_16bit.png", images + "quarters_cmyk.jpg",
           images + "quarters_palette.png"}},
-        {"amr", readVoice, {"tests/audio/data/foreign.amr", "tests/audio/data/recorded.amr"}},
+        {"sound",
+         readSound,
+         {sounds + "tone.aiff", sounds + "tone.caf", sounds + "tone.mp3", sounds + "tone.ogg", sounds + "tone.wav"}},
+        {"amr", readVoice, {sounds + "foreign.amr", sounds + "recorded.amr"}},
 
         {"pvr", readPvr},
         {"tga", readTga},
