@@ -42,18 +42,6 @@ void glBindVertexArrayOES(GLuint array)
     callExtension(entry, __func__, array);
 }
 
-void* glMapBufferOES(GLenum target, GLenum access)
-{
-    static PFNGLMAPBUFFEROESPROC entry;
-    return callExtension(entry, __func__, target, access);
-}
-
-GLboolean glUnmapBufferOES(GLenum target)
-{
-    static PFNGLUNMAPBUFFEROESPROC entry;
-    return callExtension(entry, __func__, target);
-}
-
 GLuint makeGlName(GlKind kind)
 {
     switch (kind) {

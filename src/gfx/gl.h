@@ -25,8 +25,6 @@ inline constexpr ccBlendFunc kCCBlendFuncDisable{GL_ONE, GL_ZERO};
 void glGenVertexArraysOES(GLsizei count, GLuint* arrays);
 void glDeleteVertexArraysOES(GLsizei count, const GLuint* arrays);
 void glBindVertexArrayOES(GLuint array);
-void* glMapBufferOES(GLenum target, GLenum access);
-GLboolean glUnmapBufferOES(GLenum target);
 
 enum class GlKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, VertexShader, FragmentShader };
 
