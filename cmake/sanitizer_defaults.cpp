@@ -18,10 +18,11 @@ extern "C" const char* __lsan_default_options()
 }
 
 // fontconfig holds its configuration through offsets rather than pointers, so it looks lost. Mesa and SDL need no
-// entry, because platform/linux/window.cpp never unloads them.
+// entry, because platform/linux/window.cpp never unloads them. libsndfile loses some 6 KB whenever it refuses the
+// headers of an Ogg file.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libvorbis.so\n";
 }
 
 // The system's libraries are not instrumented, so their own locking cannot be seen.
