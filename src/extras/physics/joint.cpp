@@ -2,6 +2,8 @@
 
 #include "extras/physics/physics_body.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 namespace curtain {
 
 namespace {
@@ -23,6 +25,19 @@ const AnchorAccess kAnchors[] = {
     {cpDampedSpringGetAnchorA, cpDampedSpringSetAnchorA, cpDampedSpringGetAnchorB, cpDampedSpringSetAnchorB},
 };
 
+/// The solver inverts a matrix in which the bodies' readiness to turn is added to their readiness to move. Where the
+/// first is so much larger that the second is rounded away, the library aborts, so the body is made harder to turn.
+void keepPivotSolvable(cpConstraint* pivot, cpSpace*)
+{
+    constexpr cpFloat kLargestRatio = 1e12;
+    const cpFloat limit = kLargestRatio * (pivot->a->m_inv + pivot->b->m_inv);
+    for (const auto& [body, anchor] :
+         {std::pair(pivot->a, cpPivotJointGetAnchorA(pivot)), std::pair(pivot->b, cpPivotJointGetAnchorB(pivot))}) {
+        if (body->i_inv * cpvlengthsq(anchor) > limit)
+            body->i_inv = limit / cpvlengthsq(anchor);
+    }
+}
+
 } // namespace
 
 CCJoint::CCJoint(JointType type, CCPhysicsBody& bodyA, CCPhysicsBody& bodyB, cpConstraint* constraint)
@@ -33,6 +48,8 @@ CCJoint::CCJoint(JointType type, CCPhysicsBody& bodyA, CCPhysicsBody& bodyB, cpC
     , m_rigidB(&bodyB.rigidBody())
     , m_constraint(constraint)
 {
+    if (type == PIVOT_JOINT)
+        cpConstraintSetPreSolveFunc(constraint, keepPivotSolvable);
     // Between two static bodies there is nothing to solve, and the solver would divide by zero.
     if (!m_rigidA->isStatic() || !m_rigidB->isStatic())
         m_rigidA->space().change([constraint](cpSpace* space) { cpSpaceAddConstraint(space, constraint); });

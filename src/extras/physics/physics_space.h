@@ -28,6 +28,11 @@ public:
     /// Makes the change at once, or else after those before it.
     void change(Change change);
 
+    /// Comes after each call to a script. Nearly every setter wakes its body, and when that happens while the library
+    /// is looking for collisions, it links the body's old contacts in twice and aborts. So such bodies are put back
+    /// to sleep, and woken as a change of their own.
+    void postponeWaking();
+
 private:
     cpSpace* m_space;
     std::deque<Change> m_changes;

@@ -157,9 +157,11 @@ bool CCPhysicsWorld::report(const char* phase, cpArbiter* contact, cpSpace* spac
         return true;
 
     const PairListener listener = found->second; // It may remove itself.
-    auto* event = makeAutoreleased<CCPhysicsCollisionEvent>(*world, contact, typeA != listener.firstType);
+    const Ref<CCPhysicsCollisionEvent> event =
+        makeAutoreleased<CCPhysicsCollisionEvent>(*world, contact, typeA != listener.firstType);
     const bool proceeds = listener.call(phase, *event);
     event->expire();
+    world->m_space->postponeWaking();
     return proceeds;
 }
 

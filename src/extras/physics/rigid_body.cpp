@@ -51,7 +51,8 @@ void updateVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat delta
         return;
     body->f = rigid->force;
     body->t = rigid->torque;
-    cpBodyUpdateVelocity(body, gravity, damping, delta);
+    // This is the world's damping to the power of the step, which overflows when both are large.
+    cpBodyUpdateVelocity(body, gravity, std::min(damping, physics::kLargestValue), delta);
     body->v = cpvclamp(body->v, rigid->velocityLimit);
     body->w = cpfclamp(body->w, -rigid->angleVelocityLimit, rigid->angleVelocityLimit);
 }

@@ -171,6 +171,27 @@ test("a sleeping body stays, with those that it touches, until it is woken", fun
     expect.error("static", floor.sleep, floor)
 end)
 
+test("a listener may push a sleeping body, and end its event", function()
+    local world = newWorld()
+    addFloor(world)
+    local sleeper, bystander = addBall(world, 0, 10), addBall(world, 100, 10)
+    run(world, 0.2)
+    sleeper:sleep()
+    bystander:sleep()
+    addBall(world, 0, 50)
+    world:addCollisionScriptListener(function(phase, event)
+        if phase == "begin" then
+            sleeper:applyImpulse(-20, 0)
+            bystander:setVelocity(20, 0)
+        end
+        event:release()
+        return true
+    end, BALL, BALL)
+    run(world, 1)
+    assert(sleeper:getPositionX() < -1 and bystander:getPositionX() > 101)
+    expect.near(bystander:getPositionY(), 10, 0.5)
+end)
+
 test("what the simulation cannot use is an error, and what runs away is held in range", function()
     local world = newWorld()
     local ball = addBall(world, 0, 0)
@@ -185,6 +206,14 @@ test("what the simulation cannot use is an error, and what runs away is held in 
     addFloor(world):dampedSpringJoint(ball, 100, 1e9, -1e9)
     run(world, 5)
     assert(math.abs(ball:getPositionY()) <= 1e10)
+
+    local wheel = addBall(world, 500, 500)
+    wheel:setInertia(1e-20)
+    addFloor(world):pivotJoint(wheel, CCPhysicsVector:create(0, 0), CCPhysicsVector:create(8, 8))
+    world:step(0.01)
+    world:setDamping(100)
+    world:step(1000)
+    assert(math.abs(wheel:getPositionY()) <= 1e10)
 end)
 
 test("a body outlives its world", function()
