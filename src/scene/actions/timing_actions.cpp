@@ -13,6 +13,26 @@ namespace {
 
 using Actions = std::span<CCFiniteTimeAction* const>;
 
+/// Counts the runs of one update across repeats that are inside each other, whose counts would otherwise multiply.
+class RunBudget {
+public:
+    RunBudget()
+    {
+        if (s_depth++ == 0)
+            s_runs = 0;
+    }
+    ~RunBudget() { --s_depth; }
+    RunBudget(const RunBudget&) = delete;
+    RunBudget& operator=(const RunBudget&) = delete;
+
+    /// The outermost repeat gives up first: it goes on at its next update, where an inner one would lose its rest.
+    bool takeRun() { return s_runs++ < CCRepeat::kMaxRunsPerUpdate * (s_depth == 1 ? 1 : 2); }
+
+private:
+    static inline unsigned s_depth = 0;
+    static inline unsigned s_runs = 0;
+};
+
 /// Pairs the actions up from the left: ((a, b), c), d. A long list is halved first, which keeps the nest shallow.
 template <class Pair>
 Pair* pairUp(Actions actions)
@@ -197,8 +217,9 @@ void CCRepeat::update(float progress)
     const unsigned due = progress >= 1 ? m_times : std::min(saturate<unsigned>(std::ceil(position) - 1), m_times);
 
     const unsigned start = startCount();
-    for (unsigned runs = 0; m_completedRuns < due; ++runs) {
-        if (runs == kMaxRunsPerUpdate)
+    RunBudget budget;
+    while (m_completedRuns < due) {
+        if (!budget.takeRun())
             return;
         m_inner.update(1);
         // A callback may have started the repeat again, or driven it to its end.

@@ -194,7 +194,18 @@ test("a long list runs in order, and a nest beyond reason is refused", function(
         end
     end)
 
-    local endless = CCRepeat:create(CCShow:create(), 4e9)
-    at(1, endless)
-    expect.equal(endless:isDone(), false)
+    local endless = CCShow:create()
+    for _ = 1, 3 do
+        endless = CCRepeat:create(endless, 4e9)
+        at(1, endless)
+        expect.equal(endless:isDone(), false)
+    end
+
+    -- What does not fit into one update is not lost.
+    local calls = 0
+    local many = CCRepeat:create(CCRepeat:create(CCCallFunc:create(function() calls = calls + 1 end), 40000), 4)
+    at(1, many)
+    expect.equal(calls, 120000)
+    many:update(1)
+    expect.equal({calls, many:isDone()}, {160000, true})
 end)
