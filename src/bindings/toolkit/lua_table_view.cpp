@@ -31,8 +31,10 @@ LuaTableView* LuaTableView::createWithHandler(LuaEventHandler* handler, const CC
 
 LuaTableView::~LuaTableView()
 {
+    // Held, because one part may be inside another.
+    const Ref<CCNode> parts[] = {m_scrollNode.get(), m_scrollBar.sprite.get(), m_scrollTrack.sprite.get()};
     // Without cleanup, which would run script listeners inside a destructor.
-    for (CCNode* part : std::initializer_list<CCNode*>{m_scrollNode, m_scrollBar.sprite, m_scrollTrack.sprite}) {
+    for (CCNode* part : parts) {
         if (container().hasChild(part))
             part->removeAllChildrenWithCleanup(false);
     }

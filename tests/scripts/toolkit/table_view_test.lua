@@ -124,6 +124,15 @@ test("a handler may destroy its table from any event", function()
     end
 end)
 
+test("a table goes with a bar that lies inside its scroll node", function()
+    local view, holder, bar = tableView(5), CCNode:create(), strip(4, 50)
+    holder:addChild(bar)
+    view:setScrollNode(holder):setScrollBar(bar)
+    stage.step()
+    view:removeFromParentAndCleanup(true)
+    assert(tolua.isnull(view) and tolua.isnull(bar))
+end)
+
 test("the bar shows the window's share of the content, and follows it", function()
     local view, bar, knob = tableView(10), strip(10, 50), CCNode:create()
     view:setViewSize(CCSize(100, 400))
