@@ -78,4 +78,14 @@ void CCObject::dismissWatchers()
     m_nScriptRefID = 0;
 }
 
+std::uint32_t hashTypeName(std::string_view name)
+{
+    std::uint32_t hash = 0;
+    for (const char letter : name) {
+        const auto byte = static_cast<unsigned char>(letter);
+        hash = (hash * 16777619u) ^ static_cast<unsigned char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+    }
+    return hash;
+}
+
 } // namespace curtain

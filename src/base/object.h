@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <typeinfo>
 
 namespace curtain {
 
@@ -66,5 +68,21 @@ private:
     unsigned m_uAutoreleaseCount = 0;
     mutable std::shared_ptr<bool> m_alive;
 };
+
+/// The id of a class in tables that scripts' type names are kept in: a hash of the name that the compiler's type
+/// information gives it, such as "N7curtain9CCZipFileE", in which letter case does not count.
+std::uint32_t hashTypeName(std::string_view name);
+inline std::uint32_t hashTypeName(const std::type_info& type)
+{
+    return hashTypeName(type.name());
+}
+
+/// Worked out once for each class.
+template <class T>
+std::uint32_t classTypeId()
+{
+    static const std::uint32_t id = hashTypeName(typeid(T));
+    return id;
+}
 
 } // namespace curtain

@@ -80,5 +80,15 @@ TEST(Object, ARefSurvivesBeingGivenItsOwnObject)
     EXPECT_TRUE(ref->isSingleReference());
 }
 
+TEST(Object, ClassTypeIdsHashTheMangledNameWhateverItsCase)
+{
+    EXPECT_EQ(hashTypeName(""), 0u);
+    EXPECT_EQ(hashTypeName("a"), 65u);
+    EXPECT_EQ(hashTypeName("AB"), 1090545169u); // 65 x 16777619, then XOR 66
+    EXPECT_EQ(hashTypeName("aB"), hashTypeName("Ab"));
+    EXPECT_EQ(classTypeId<CCObject>(), hashTypeName("n7CURTAIN8ccobjectE"));
+    EXPECT_NE(classTypeId<CCObject>(), classTypeId<Probe>());
+}
+
 } // namespace
 } // namespace curtain::test
