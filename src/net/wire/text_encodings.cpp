@@ -55,6 +55,8 @@ std::string decodeString(std::string_view text)
 std::optional<Bytes> decodeBase64(std::string_view text)
 {
     constexpr std::string_view kSkipped = "\t\n\f\r =";
+    // As in a C string, a zero byte ends the text.
+    text = text.substr(0, text.find('\0'));
     std::string digits;
     const auto endsInLoneDigit = [&] { return digits.size() % 4 == 1; };
     for (; !text.empty(); text.remove_prefix(1)) {

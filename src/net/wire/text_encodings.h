@@ -18,8 +18,8 @@ std::string encodeString(std::string_view text);
 /// Undoes percent-escapes. A plus sign stays one, and so does a percent sign that starts no escape.
 std::string decodeString(std::string_view text);
 
-/// Base64 that fails on a foreign character. White space and padding may stand anywhere, and the bits of an
-/// unfinished byte are dropped.
+/// Base64 that fails on a foreign character. White space and padding may stand anywhere, the bits of an unfinished
+/// byte are dropped, and a zero byte ends the text.
 std::optional<Bytes> decodeBase64(std::string_view text);
 
 } // namespace curtain::net

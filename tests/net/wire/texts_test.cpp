@@ -94,6 +94,8 @@ TEST(TextEncodings, Base64SkipsOnlyWhiteSpaceAndPadding)
     EXPECT_EQ(decodeBase64("QUJD\nRA=="), toBytes("ABCD"));
     EXPECT_EQ(decodeBase64("QU=JD RA"), toBytes("ABCD"));
     EXPECT_EQ(decodeBase64("QUJDR"), toBytes("ABC"));
+    EXPECT_EQ(decodeBase64("Q"), Bytes());
+    EXPECT_EQ(decodeBase64("QUJD\0*"sv), toBytes("ABC"));
     for (const char* bad : {"QU*JD", "QUJDR=", "QUJDé"})
         EXPECT_EQ(decodeBase64(bad), std::nullopt) << bad;
 }
