@@ -220,5 +220,28 @@ TEST_F(Udp, ThreeUnansweredGreetingsFailAndTheChannelCanBeTriedAgain)
     EXPECT_TRUE(client.hears({"udpInit true"}));
 }
 
+TEST_F(Udp, AnAnswerAfterTheFailureStillOpensTheChannel)
+{
+    logIn();
+    int greetings = 0;
+    std::optional<platform::SocketAddress> greeter;
+    platform::UdpSocket silentServer({.received = [&](ByteView, const platform::SocketAddress& sender) {
+        ++greetings;
+        greeter = sender;
+    }});
+    ASSERT_FALSE(silentServer.bind({"127.0.0.1", 0}));
+    UDPManager& udp = transport.udpManager();
+    udp.setRetryInterval(Seconds(0.02));
+    udp.initialize("127.0.0.1", silentServer.port());
+    ASSERT_TRUE(client.hears({"udpInit false"}));
+    ASSERT_TRUE(waitUntil([&] { return greeter.has_value(); }));
+
+    // The socket stays open after the failure, and whatever comes through it first is the answer.
+    ASSERT_FALSE(silentServer.sendTo(fromHex("00 00 00 00"), *greeter));
+    EXPECT_TRUE(client.hears({"udpInit true"}));
+    EXPECT_TRUE(udp.inited());
+    EXPECT_EQ(greetings, 3);
+}
+
 } // namespace
 } // namespace curtain::test
