@@ -17,7 +17,10 @@ constexpr std::size_t kMaxDatagram = 1023;
 /// The decimal number that the text starts with, or 0.
 double leadingNumber(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t+"), text.size()));
+    // As the C library reads it: blanks of any kind, then at most one sign.
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
     double number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return std::isfinite(number) ? number : 0;

@@ -38,8 +38,8 @@ TEST_F(Accelerometer, EachWellFormedDatagramIsOneReading)
     accelerometer.addDelegate(this);
     const std::string cutAfterItsFirstDigit = std::string(1015, '-') + ",3,0,0,7" + std::string(477, '7');
     EXPECT_EQ(send({"ACC: 0,12.5,0.1,-0.2,0.98", "", "ACC,1,2,3", "\xff,1,2,3,4", ",2, +1e1g,none,nan,more",
-                    cutAfterItsFirstDigit}),
-              (Readings{{12.5, 0.1, -0.2, 0.98}, {2, 10, 0, 0}, {3, 0, 0, 7}}));
+                    ",4,\n\t-1,++1,+-1", cutAfterItsFirstDigit}),
+              (Readings{{12.5, 0.1, -0.2, 0.98}, {2, 10, 0, 0}, {4, -1, 0, 0}, {3, 0, 0, 7}}));
 }
 
 TEST_F(Accelerometer, TheAxesTurnWithTheView)
