@@ -12,8 +12,11 @@ namespace curtain::binder {
 
 namespace {
 
+/// Scripts and their tools know the table that keeps engine objects' user data by this name.
+constexpr const char* kValueRoot = "tolua_value_root";
+
 // The addresses of these are the registry keys of three tables.
-char objectBoxes; // object address -> user datum
+char objectBoxes; // object address -> user datum, also named kValueRoot
 char serviceBoxes; // service address -> user datum
 char viewOwners; // view (weak) -> the user datum that it looks into
 
@@ -239,6 +242,8 @@ void openBoxTables(lua_State* L)
         lua_newtable(L);
         storeRegistered(L, key);
     }
+    pushRegistered(L, &objectBoxes);
+    lua_setfield(L, LUA_REGISTRYINDEX, kValueRoot);
     lua_newtable(L);
     lua_createtable(L, 0, 1);
     lua_pushliteral(L, "k");
@@ -259,6 +264,8 @@ void closeBoxTables(lua_State* L)
     lua_pop(L, 1);
     lua_pushnil(L);
     storeRegistered(L, &objectBoxes);
+    lua_pushnil(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, kValueRoot);
 
     for (CCObject* object : references)
         object->release();

@@ -52,9 +52,17 @@ const char* nameOf(const ScriptType* type)
     return type->name ? type->name : "[undefined]";
 }
 
+/// The class's global, or the class table behind it.
 bool isClassTable(lua_State* L, const ScriptType& type)
 {
-    if (!lua_istable(L, 1) || !lua_getmetatable(L, 1))
+    if (!lua_istable(L, 1))
+        return false;
+    pushMetatable(L, type);
+    const bool isTable = lua_rawequal(L, 1, -1);
+    lua_pop(L, 1);
+    if (isTable)
+        return true;
+    if (!lua_getmetatable(L, 1))
         return false;
     pushMetatable(L, type);
     lua_pushliteral(L, ".isclass");

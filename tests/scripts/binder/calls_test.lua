@@ -24,6 +24,12 @@ test("a wrong call names the function, the argument and both types", function()
     end
 end)
 
+test("a class function takes the class's global or the class table behind it", function()
+    local class = getmetatable(CCNode)
+    expect.equal({tolua.type(CCNode:create()), tolua.type(class:create())}, {"CCNode", "CCNode"})
+    expect.error("argument #1 is 'class CCLayer'; 'CCNode' expected", class.create, getmetatable(CCLayer))
+end)
+
 test("an error begins with the place of the call", function()
     local _, message = pcall(function() CCNode:create(1) end)
     assert(message:find(':%d+: error in function'), message)

@@ -79,3 +79,16 @@ test("a call outlives what its callbacks and metamethods destroy", function()
     local child = setmetatable({}, {__index = function() node:release() return CCNode:create() end})
     expect.error("invalid 'self' in function 'addChild'", node.addChild, node, child)
 end)
+
+test("an object's datum stays in tolua_value_root while the object lives", function()
+    local function anchored(object)
+        for _, datum in pairs(debug.getregistry().tolua_value_root) do
+            if rawequal(datum, object) then return true end
+        end
+        return false
+    end
+    local node = CCNode:create()
+    assert(anchored(node))
+    stage.step()
+    assert(not anchored(node))
+end)
