@@ -158,3 +158,60 @@ test("a listener must be a function", function()
     local widget = Widget:create()
     expect.error("argument #2 is 'nil'; '[not function]' expected", widget.addTouchEventListener, widget, nil)
 end)
+
+test("a listener is let go when it is replaced, and with the last widget that holds it", function()
+    local alive, widgets = setmetatable({}, {__mode = "v"}), {}
+    for i, case in ipairs({{Widget, "addTouchEventListener"}, {CheckBox, "addEventListenerCheckBox"},
+        {Slider, "addEventListenerSlider"}, {TextField, "addEventListenerTextField"},
+        {PageView, "addEventListenerPageView"}, {ListView, "addEventListenerScrollView"},
+        {ListView, "addEventListenerListView"}}) do
+        local widget, replaced, kept = case[1]:create(), function() end, function() end
+        widget[case[2]](widget, replaced)
+        widget[case[2]](widget, kept)
+        alive[i], alive[-i] = replaced, kept
+        widgets[i] = widget:clone()
+        widgets[i]:retain()
+    end
+    stage.step()
+    collectgarbage()
+    for i = 1, #widgets do
+        expect.equal({alive[i], alive[-i] ~= nil}, {nil, true}, i)
+        widgets[i]:release()
+    end
+    collectgarbage()
+    expect.equal(alive, {})
+end)
+
+test("nothing that a script leaves out or points past the end is read", function()
+    local function calls(...) return {n = select("#", ...), ...} end
+    local text = RichElementText:create(1, ccc3(0, 0, 0), 255, "x", "", 12)
+    for _, case in ipairs({
+        {CheckBox, calls("onTouchEnded", nil, nil)}, {Slider, calls("onTouchBegan", nil, nil)},
+        {Slider, calls("onTouchMoved", nil, nil)}, {Slider, calls("onTouchEnded", nil, nil)},
+        {TextField, calls("onTouchBegan", nil, nil)}, {PageView, calls("onTouchMoved", nil, nil)},
+        {TouchGroup, calls("ccTouchBegan", nil, nil)}, {TouchGroup, calls("ccTouchEnded", nil, nil)},
+        {TouchGroup, calls("addWidget", nil)}, {Widget, calls("checkChildInfo", 0, nil, CCPoint(0, 0))},
+        {Widget, calls("addNode", nil)}, {Widget, calls("setLayoutParameter", nil)},
+        {PageView, calls("addPage", nil)}, {PageView, calls("insertPage", nil, 0)},
+        {PageView, calls("insertPage", Layout:create(), -3)}, {PageView, calls("addWidgetToPage", nil, 0, true)},
+        {PageView, calls("removePageAtIndex", 5)}, {PageView, calls("scrollToPage", -2)},
+        {ListView, calls("insertCustomItem", nil, 0)}, {ListView, calls("insertCustomItem", Widget:create(), 4)},
+        {ListView, calls("removeItem", -1)}, {ListView, calls("removeItem", 3)},
+        {RichText, calls("insertElement", nil, 0)}, {RichText, calls("insertElement", text, 9)},
+        {RichText, calls("removeElement", 4)}, {RichText, calls("removeElement", -1)},
+    }) do
+        for _, make in ipairs({"create", "new"}) do
+            local widget = case[1][make](case[1])
+            local call = case[2]
+            widget[call[1]](widget, unpack(call, 2, call.n))
+            stage.scene():addChild(widget)
+            stage.step()
+            widget:removeFromParent()
+        end
+    end
+    local pages, only = PageView:create(), Widget:create()
+    pages:setSize(CCSize(100, 80))
+    pages:addWidgetToPage(only, 3, true)
+    expect.equal({pages:getPages():count(), only:getParent(), pages:getPage(0):getSize()},
+        {1, pages:getPage(0), {width = 100, height = 80}})
+end)
