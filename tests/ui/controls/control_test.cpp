@@ -1,5 +1,6 @@
 // Native listeners of controls. What scripts see of them is tested in tests/scripts/controls.
 
+#include "support/fake_script_engine.h"
 #include "support/stage/stage_test.h"
 #include "ui/controls/control.h"
 
@@ -61,6 +62,25 @@ TEST_F(ControlTest, DeliversByEventAndThenInOrderOfAdding)
 
     EXPECT_THAT(send(1 | 32), ElementsAre("b.second 1", "a.first 32", "b.second 32", "a.first 32"));
     EXPECT_THAT(send(2 | 512), ElementsAre());
+}
+
+TEST_F(ControlTest, RunsTheHandlerOfTheWholeMaskAfterTheListenersOfEachEvent)
+{
+    FakeScriptEngine& engine = FakeScriptEngine::install();
+    const auto script = [&](const std::string& name) {
+        return engine.handler([this, name](const ScriptCall& call) {
+            heard.push_back(name
+                            + (call.name.empty() && call.object == control.get() ? "" : " with the wrong arguments"));
+        });
+    };
+    control->addTargetForControlEvents(a, first, 1 | 32);
+    control->addHandleOfControlEvent(script("both"), 1 | 32);
+    control->addHandleOfControlEvent(script("down"), 1);
+    control->addHandleOfControlEvent(script("up"), 32);
+
+    EXPECT_THAT(send(1 | 32), ElementsAre("a.first 1", "both", "a.first 32", "both"));
+    EXPECT_THAT(send(32), ElementsAre("a.first 32", "up"));
+    EXPECT_THAT(send(512), ElementsAre());
 }
 
 TEST_F(ControlTest, RemovesTheListenersThatMatch)
