@@ -78,6 +78,22 @@ TEST_F(Music, ResumesAfterAPauseButNotAfterAStopOrARewind)
     EXPECT_EQ(nextNote(), 0);
 }
 
+TEST_F(Music, PreloadedOrPlayedAgainItStartsFromTheBeginning)
+{
+    audio.preloadBackgroundMusic("tune.wav");
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(nextNote(), 0);
+    audio.playBackgroundMusic("tune.wav", true);
+    EXPECT_EQ(nextNote(), 500);
+    EXPECT_EQ(nextNote(), 1000);
+    audio.playBackgroundMusic("tune.wav", true);
+    EXPECT_EQ(nextNote(), 500);
+
+    audio.preloadBackgroundMusic("tune.wav");
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(nextNote(), 0);
+}
+
 TEST_F(Music, HasAVolumeApartFromThatOfTheEffects)
 {
     audio.setBackgroundMusicVolume(0.8f);
