@@ -108,9 +108,14 @@ void bindTableViewCell(Module& lua)
         .method<&T::setIdx>("setObjectID");
 }
 
-CCTableView* createTableView(const CCSize& size, CCNode* container)
+/// A table that cannot be made is no value at all, not even nil.
+LuaResults createTableView(lua_State* L, const CCSize& size, CCNode* container)
 {
-    return CCTableView::create(scriptTableViewDataSource(), size, container);
+    CCTableView* table = CCTableView::create(scriptTableViewDataSource(), size, container);
+    if (!table)
+        return {0};
+    push(L, table);
+    return {1};
 }
 
 void bindTableView(Module& lua)

@@ -168,7 +168,7 @@ bool CursorTextField::vetoInsertText(CCTextFieldTTF*, std::string_view text)
 {
     if (text == "\n")
         return false;
-    if (getString().size() + text.size() <= m_maxLength) {
+    if (m_maxLength >= 0 && getString().size() + text.size() <= static_cast<std::size_t>(m_maxLength)) {
         setString(getString() + std::string(text));
         moveCursorToEnd();
     }

@@ -20,9 +20,9 @@ public:
     /// The designed rectangle, measured from the anchor point.
     CCRect getRect() const;
 
-    /// A text that would go beyond this is dropped whole.
-    unsigned getMaxLength() const { return m_maxLength; }
-    void setMaxLength(unsigned length) { m_maxLength = length; }
+    /// A text that would go beyond this is dropped whole, so below 0 nothing can be typed.
+    int getMaxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
 
     bool isPassword() const { return m_password; }
     void setPassword(bool password);
@@ -55,7 +55,7 @@ private:
     Ref<CCSprite> m_cursor;
     Ref<OutsideTaps> m_outsideTaps;
     CCSize m_designedSize;
-    unsigned m_maxLength = 30;
+    int m_maxLength = 30;
     bool m_password = false;
 };
 

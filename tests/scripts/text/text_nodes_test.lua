@@ -153,4 +153,8 @@ test("a cursor field limits and masks by bytes, and keeps its cursor behind the 
     stage.backspace()
     stage.backspace()
     expect.equal({field:getContentSize().width, cursor:getPositionX()}, {sizeOf("Name").width, 0})
+
+    field:setMaxLength(-1)
+    stage.type("x")
+    expect.equal({field:getMaxLength(), field:getString()}, {-1, ""})
 end)

@@ -187,3 +187,10 @@ test("a table made by new works once it is initialised and given its data source
     view:delete()
     assert(tolua.isnull(view))
 end)
+
+test("a table that cannot be made gives no value, not even nil", function()
+    local taken = CCNode:create()
+    stage.scene():addChild(taken)
+    expect.equal(select("#", CCTableView:create(CCSize(50, 50), taken)), 0)
+    expect.equal(select("#", CCTableView:create(CCSize(50, 50), CCNode:create())), 1)
+end)
