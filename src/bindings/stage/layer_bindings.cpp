@@ -1,4 +1,5 @@
 #include "base/array.h"
+#include "base/array_members.h"
 #include "script/binder/module.h"
 #include "stage/layer_gradient.h"
 #include "stage/layer_multiplex.h"
@@ -64,7 +65,8 @@ void bindLayerMultiplex(Module& lua)
     using T = CCLayerMultiplex;
     lua.type<T, CCLayer>("CCLayerMultiplex")
         .function<overload<>(&T::create)>("create")
-        .function<&T::createWithArray>("createWithArray")
+        .function("createWithArray",
+                  [](const CCArray* layers) { return T::create(membersOf<CCLayer>(layers, "CCLayer")); })
         .function<&T::createWithLayer>("createWithLayer")
         .method<&T::addLayer>("addLayer")
         .method<&T::switchTo>("switchTo")
