@@ -52,5 +52,26 @@ TEST_F(AssetsManagerTest, AFailureLeavesTheVersionAsItWas)
         expect.equal(AssetsManager():getVersion(), ""))");
 }
 
+TEST_F(AssetsManagerTest, OnlyTheLastHandlerHearsAndACollectedManagerLetsItGo)
+{
+    server.serve("/package", {.body = zipOf({{"level.lua", "return 3"}})});
+    const int handlers = countScriptHandlers(stack().luaState());
+    run(R"(
+        local manager = AssetsManager:new_local(web .. "/package", web .. "/version", folder)
+        for _, case in ipairs({{2.9, 2}, {-5, 0}}) do
+            manager:setConnectionTimeout(case[1])
+            expect.equal(manager:getConnectionTimeout(), case[2])
+        end
+        local heard = {}
+        manager:registerScriptHandler(error)
+        manager:registerScriptHandler(function(event) heard[#heard + 1] = event end)
+        manager:update()
+        stage.waitUntil(function() return heard[#heard] == "success" end)
+        expect.error("error in function 'registerScriptHandler'", manager.registerScriptHandler, manager, nil))");
+    EXPECT_EQ(countScriptHandlers(stack().luaState()), handlers + 1);
+    run("collectgarbage() collectgarbage()");
+    EXPECT_EQ(countScriptHandlers(stack().luaState()), handlers);
+}
+
 } // namespace
 } // namespace curtain::test

@@ -100,5 +100,19 @@ TEST_F(HttpRequestTest, OnlyATrustedCertificateForTheHostPasses)
     run(R"(expect.equal({fetch(secure), (fetch((secure:gsub("127.0.0.1", "localhost"))))}, {"completed", "failed"}))");
 }
 
+TEST_F(HttpRequestTest, TheNetworksFactoryStartsAtOnceAndTakesTheMethodAsAnInteger)
+{
+    run(R"(
+        local ending
+        local request = CCNetwork:createHTTPRequest(function(event)
+            if event.name ~= "inprogress" then ending = event.name end
+        end, web .. "/form", 1.9)
+        expect.equal(request:getState(), kCCHTTPRequestStateInProgress)
+        stage.waitUntil(function() return ending ~= nil end)
+        expect.equal(ending, "completed"))");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "POST");
+}
+
 } // namespace
 } // namespace curtain::test
