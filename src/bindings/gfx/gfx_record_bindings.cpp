@@ -4,6 +4,17 @@
 
 namespace curtain {
 
+namespace {
+
+/// Alignments read back as unsigned numbers, as scripts have always seen them: a stored -1 reads 4294967295.
+template <auto Member>
+unsigned alignmentOf(ccFontDefinition& font)
+{
+    return static_cast<unsigned>(font.*Member);
+}
+
+} // namespace
+
 void bindGfxRecords(Module& lua)
 {
     lua.opaque<CCGLProgram>("CCGLProgram").opaque<ccFontShadow>("ccFontShadow").opaque<ccFontStroke>("ccFontStroke");
@@ -21,8 +32,10 @@ void bindGfxRecords(Module& lua)
         .constructor<>()
         .field<&T::m_fontName>("m_fontName")
         .field<&T::m_fontSize>("m_fontSize")
-        .field<&T::m_alignment>("m_alignment")
-        .field<&T::m_vertAlignment>("m_vertAlignment")
+        .getter<&alignmentOf<&T::m_alignment>>("m_alignment")
+        .setter<&binder::Field<T, &T::m_alignment>::set>("m_alignment")
+        .getter<&alignmentOf<&T::m_vertAlignment>>("m_vertAlignment")
+        .setter<&binder::Field<T, &T::m_vertAlignment>::set>("m_vertAlignment")
         .field<&T::m_dimensions>("m_dimensions")
         .field<&T::m_fontFillColor>("m_fontFillColor")
         .field<&T::m_shadow>("m_shadow")
