@@ -1,4 +1,4 @@
--- The presets, one at a time, between two effects from description files.
+-- The presets, one at a time, between two effects from description files. Two lamps above share one batch.
 
 local showcase = require("showcase")
 
@@ -23,6 +23,15 @@ local function build(root)
     addDescribed(root, "fountain", "gravity mode", 64, 115)
     addDescribed(root, "vortex", "radius mode", showcase.WIDTH - 64, 150)
     local caption = place(root, CCLabelTTF:create("", "Helvetica", 13), showcase.WIDTH / 2, 15)
+
+    local lamps
+    for _, x in ipairs({24, showcase.WIDTH - 24}) do
+        local lamp = CCParticleSun:createWithTotalParticles(60)
+        lamp:setStartSize(16)
+        lamp:setPositionType(kCCPositionTypeRelative)
+        lamps = lamps or place(root, CCParticleBatchNode:createWithTexture(lamp:getTexture()), 0, 0)
+        place(lamps, lamp, x, showcase.HEIGHT - showcase.TITLE_HEIGHT - 24)
+    end
 
     local index, effect = 0, nil
     local function showNext()
