@@ -49,6 +49,42 @@ test("a tap starts the editing, and the return key ends it", function()
     expect.equal(shown(box), "Name")
 end)
 
+test("a box without a normal background is invisible at its size, and takes the others per state", function()
+    local pressed, disabled = CCScale9Sprite:create(), CCScale9Sprite:create()
+    for _, case in ipairs({{nil, nil}, {pressed, disabled}}) do
+        local box = CCEditBox:create(CCSize(120, 30), nil, case[1], case[2])
+        expect.equal({box:getPreferredSize(), box:getBackgroundSprite():getOpacity(), box:getZoomOnTouchDown()},
+            {{width = 120, height = 30}, 0, false})
+        expect.equal({box:getBackgroundSpriteForState(CCControlStateHighlighted) == pressed,
+            box:getBackgroundSpriteForState(CCControlStateDisabled) == disabled}, {case[1] ~= nil, case[2] ~= nil})
+    end
+end)
+
+test("a new handler replaces the old one, which is let go", function()
+    local box, heard, gone = editBox(), {}, setmetatable({}, {__mode = "k"})
+    local first = function() heard[#heard + 1] = "first" end
+    gone[first] = true
+    box:registerScriptEditBoxHandler(first)
+    first = nil
+    box:addEditBoxEventListener(function(event) heard[#heard + 1] = event end)
+    collectgarbage()
+    expect.equal(next(gone), nil)
+    box:openKeyboard()
+    box:removeEditBoxEventListener()
+    box:closeKeyboard()
+    expect.equal(heard, {"began"})
+end)
+
+test("the text and the placeholder keep colours of their own", function()
+    local box = editBox()
+    box:setPlaceHolder("Name")
+    box:setFontColor(ccc3(255, 0, 0))
+    box:setPlaceholderFontColor(ccc3(0, 0, 255))
+    expect.equal(select(2, shown(box)):getColor(), {r = 0, g = 0, b = 255})
+    box:setText("x")
+    expect.equal(select(2, shown(box)):getColor(), {r = 255, g = 0, b = 0})
+end)
+
 test("the keyboard passes from box to box, and closes when its box leaves", function()
     local heard = {}
     local first, second = editBox(100, heard), editBox(200, heard)
