@@ -14,12 +14,6 @@ namespace curtain {
 
 namespace {
 
-/// Up to and including the last slash; empty without one.
-std::string folderPart(const std::string& path)
-{
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 std::string withSlash(std::string directory)
 {
     if (!directory.empty() && !directory.ends_with('/'))
@@ -66,7 +60,7 @@ std::string CCFileUtils::fullPathForFilename(const std::string& name)
 std::string CCFileUtils::fullPathFromRelativeFile(const std::string& name, const std::string& relativeFile) const
 {
     const std::lock_guard lock(m_lock);
-    return folderPart(relativeFile) + lookupFilename(name);
+    return folderOfFile(relativeFile) + lookupFilename(name);
 }
 
 void CCFileUtils::purgeCachedEntries()
@@ -100,7 +94,7 @@ std::string CCFileUtils::lookupFilename(const std::string& name) const
 std::string CCFileUtils::pathForFilenameInDirectory(const std::string& name, const std::string& resolution,
                                                     const std::string& searchPath) const
 {
-    const std::string folder = folderPart(name);
+    const std::string folder = folderOfFile(name);
     return fullPathForDirectoryAndFilename(searchPath + folder + resolution, name.substr(folder.size()));
 }
 

@@ -12,6 +12,12 @@ namespace curtain {
 
 class CCDictionary;
 
+/// Up to and including the last slash; empty without one.
+inline std::string folderOfFile(const std::string& path)
+{
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 /// Turns the names that scripts and resources use into full paths, and reads whole files. Any thread may use it.
 /// A relative path is one in the bundle, or none at all: it never means the working directory.
 class CCFileUtils {

@@ -1,10 +1,9 @@
 #include "audio/voice/voice_error.h"
 
 #include "base/byte_reader.h"
+#include "base/system_log.h"
 
 #include <fmt/core.h>
-
-#include <cstdio>
 
 namespace curtain {
 
@@ -27,7 +26,7 @@ std::string CAXException::formatError() const
 
 void CAXException::print() const
 {
-    std::fprintf(stderr, "Error: %s (%s)\n", operation.c_str(), formatError().c_str());
+    systemLog(fmt::format("Error: {} ({})", operation, formatError()));
 }
 
 } // namespace curtain

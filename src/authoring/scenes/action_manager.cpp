@@ -1,5 +1,6 @@
 #include "authoring/scenes/action_manager.h"
 
+#include "files/file_utils.h"
 #include "gfx/shared_cache.h"
 #include "ui/widgets/gui_reader.h"
 
@@ -22,7 +23,7 @@ void ActionManager::readActionsOfWidgetFiles()
             std::vector<Ref<ActionObject>> actions;
             for (const ui::JsonValue& description : list.items())
                 actions.emplace_back(makeRef<ActionObject>())->initWithDictionary(description, &root);
-            shareManager()->m_actions[file.substr(ui::folderOfFile(file).size())] = std::move(actions);
+            shareManager()->m_actions[file.substr(folderOfFile(file).size())] = std::move(actions);
         });
 }
 

@@ -6,12 +6,12 @@
 #include "authoring/scenes/com_controller.h"
 #include "authoring/scenes/com_render.h"
 #include "authoring/timelines/node_reader.h"
+#include "base/ascii.h"
 #include "base/log.h"
 #include "gfx/shared_cache.h"
 #include "ui/widgets/node_schema.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace curtain {
 
@@ -86,10 +86,7 @@ ui::NodeSchema sceneSchema(AttachType attach)
 
 std::string upperCaseExtension(const std::string& file)
 {
-    std::string extension = file.substr(std::min(file.rfind('.'), file.size()));
-    for (char& letter : extension)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return extension;
+    return asciiUppered(file.substr(std::min(file.rfind('.'), file.size())));
 }
 
 CCNode* findByTag(CCNode& node, int tag)

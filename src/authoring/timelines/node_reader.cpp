@@ -4,6 +4,7 @@
 #include "authoring/armatures/armature_data_manager.h"
 #include "authoring/timelines/action_tags.h"
 #include "authoring/timelines/action_timeline_cache.h"
+#include "files/file_utils.h"
 #include "gfx/shared_cache.h"
 #include "ui/widgets/gui_reader.h"
 #include "ui/widgets/node_schema.h"
@@ -50,7 +51,7 @@ const ui::NodeSchema& NodeReader::schema()
 
 CCNode* NodeReader::createNode(const std::string& file)
 {
-    m_jsonPath = m_recordJsonPath ? ui::folderOfFile(file) : "";
+    m_jsonPath = m_recordJsonPath ? folderOfFile(file) : "";
     ui::GUIReader::shareReader()->setFilePath(m_jsonPath);
     return loadNodeWithFile(file);
 }

@@ -1,5 +1,6 @@
 #include "net/wire/dump_formatter.h"
 
+#include "base/ascii.h"
 #include "net/wire/exceptions.h"
 #include "net/wire/tlx_array.h"
 #include "net/wire/tlx_object.h"
@@ -7,7 +8,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace curtain::net {
 
@@ -17,9 +17,7 @@ constexpr std::size_t kDefaultBytesPerLine = 16;
 
 std::string typeText(const TLXDataWrapper& value)
 {
-    std::string name(typeName(value.type()));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
+    return asciiLowered(std::string(typeName(value.type())));
 }
 
 std::string valueText(const TLXDataWrapper& value)

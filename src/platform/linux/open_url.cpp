@@ -1,18 +1,18 @@
 #include "platform/open_url.h"
 
+#include "base/ascii.h"
 #include "platform/linux/uv_handle.h"
 
 #include <SDL_video.h>
 
-#include <algorithm>
+#include <cctype>
 
 namespace curtain::platform {
 
 std::string urlScheme(std::string_view url)
 {
     const std::size_t colon = url.find(':');
-    std::string scheme(url.substr(0, colon == url.npos ? 0 : colon));
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string scheme = asciiLowered(std::string(url.substr(0, colon == url.npos ? 0 : colon)));
     const bool isWellFormed = scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
     return isWellFormed && std::isalpha(scheme[0]) ? scheme : "";
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/gui_reader.h"
 
 #include "base/log.h"
+#include "files/file_utils.h"
 #include "gfx/shared_cache.h"
 #include "ui/widgets/node_schema.h"
 

@@ -92,10 +92,4 @@ bool readJsonFile(const std::string& file, const JsonReading& read);
 /// The text of such a file. Nothing, after one log line, when it cannot be read.
 std::optional<std::string> readFileText(const std::string& file);
 
-/// Up to and including the last slash.
-inline std::string folderOfFile(const std::string& file)
-{
-    return file.substr(0, file.rfind('/') + 1);
-}
-
 } // namespace curtain::ui

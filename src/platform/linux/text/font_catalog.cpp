@@ -1,5 +1,6 @@
 #include "platform/linux/text/font_catalog.h"
 
+#include "base/ascii.h"
 #include "platform/folders.h"
 
 #include <pango/pangofc-fontmap.h>
@@ -29,8 +30,7 @@ constexpr std::pair<std::string_view, const char*> kStandIns[] = {
 std::string folded(std::string name)
 {
     std::erase(name, ' ');
-    std::transform(name.begin(), name.end(), name.begin(), g_ascii_tolower);
-    return name;
+    return asciiLowered(std::move(name));
 }
 
 std::set<fs::path> fontFilesIn(const std::string& folder)
