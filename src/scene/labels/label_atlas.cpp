@@ -56,8 +56,8 @@ bool CCLabelAtlas::initWithString(const std::string& text, const std::string& pr
     const auto inPoints = [](const CCString* pixels) {
         return saturate<unsigned>(static_cast<float>(pixels->intValue()) / contentScaleFactor());
     };
-    const std::string folder = path.substr(0, path.rfind('/')) + '/';
-    return initWithString(text, folder + picture->text(), inPoints(width), inPoints(height), firstChar->uintValue());
+    return initWithString(text, folderOfFile(path) + picture->text(), inPoints(width), inPoints(height),
+                          firstChar->uintValue());
 }
 
 void CCLabelAtlas::setString(const std::string& text)

@@ -110,7 +110,7 @@ bool CCParticleSystem::initWithFile(const std::string& file)
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(file);
     const Ref<CCDictionary> description = createDictionaryWithContentsOfFileThreadSafe(fullPath);
     // The folder as the caller wrote it, so that the texture is found through the search paths too.
-    return description && readDescription(*description, file.substr(0, file.rfind('/') + 1), fullPath);
+    return description && readDescription(*description, folderOfFile(file), fullPath);
 }
 
 bool CCParticleSystem::initWithDictionary(const CCDictionary* description, const std::string& folder)
