@@ -58,9 +58,10 @@ TEST_F(ActionTest, FirstStepCountsNoTimeAndTheLastStops)
     const std::pair<float, std::vector<std::string>> cases[] = {
         {1, {"a 0", "a 0.5", "a 1", "a stop"}},
         {0.625f, {"a 0", "a 0.8", "a 1", "a stop"}},
+        // Without a length of time the action still reaches its end.
         {0, {"a 0", "a 1", "a stop"}},
         {NAN, {"a 0", "a 1", "a stop"}},
-        {-1, {"a 0", "a stop"}},
+        {-1, {"a 0", "a 1", "a stop"}},
     };
     for (const auto& [duration, expected] : cases) {
         const Weak<CCAction> action = run(node, "a", duration);

@@ -105,6 +105,7 @@ test("an instant action fires as often as asked, wherever it stands", function()
         {1, function(call) return CCReverseTime:create(sequence(moveRight(1, 10), call)) end},
         {0, function(call) return CCRepeat:create(call, -1) end},
         {1, function(call) return CCRepeat:create(call, 1) end},
+        {1, function(call) return sequence(CCDelayTime:create(-1), call) end},
         {3, function(call) return sequence(CCRepeat:create(call, 3), moveRight(1, 10)) end},
         {2, function(call) return CCRepeat:create(spawn(call, CCShow:create()), 2) end},
     }
