@@ -159,8 +159,8 @@ test("a callback may start the action that it is part of again", function()
             end
         end))
         node:runAction(whole)
-        -- A new run has its first step in the frame that starts it.
-        expect.equal({actions.finish(node, 0.5), calls}, {7, 3})
+        -- After the stop-all, a new run takes the place of the old one and has its first step in the next frame.
+        expect.equal({actions.finish(node, 0.5), calls}, {9, 3})
     end
 end)
 
