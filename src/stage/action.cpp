@@ -43,7 +43,7 @@ CCActionInterval::CCActionInterval(const CCActionInterval& other)
 
 bool CCActionInterval::initWithTime(float duration)
 {
-    m_duration = duration == 0 || std::isnan(duration) ? FLT_EPSILON : duration;
+    m_duration = duration > 0 ? duration : FLT_EPSILON;
     m_elapsed = 0;
     m_firstTick = true;
     return true;

@@ -87,7 +87,8 @@ public:
     explicit CCActionInterval(float duration) { initWithTime(duration); }
     CCActionInterval(const CCActionInterval& other);
 
-    /// 0 becomes the float epsilon, so that a duration can always be divided by; so does NaN.
+    /// 0 becomes the float epsilon, so that a duration can always be divided by; so do NaN and a negative duration,
+    /// which then runs like 0 and reaches its end.
     bool initWithTime(float duration);
 
     void startWithTarget(CCNode* target) override;

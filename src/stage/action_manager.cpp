@@ -5,6 +5,8 @@
 #include "stage/action.h"
 #include "stage/node.h"
 
+#include <algorithm>
+
 namespace curtain {
 
 namespace {
@@ -57,13 +59,18 @@ void CCActionManager::removeAllActionsFromTarget(const CCObject* target)
     Entry* entry = find(target);
     if (!entry)
         return;
+    if (entry == m_currentEntry) {
+        // The turn goes on at the place it had reached among the actions still there, so that of the actions added
+        // after this, only those beyond that place are stepped in this turn.
+        const auto reached =
+            entry->slots.begin() + static_cast<std::ptrdiff_t>(std::min(m_nextSlot, entry->slots.size()));
+        m_nextSlot = static_cast<std::size_t>(
+            std::count_if(entry->slots.begin(), reached, [](const Slot& slot) { return slot.action; }));
+        m_currentAction = nullptr;
+    }
     // Released last, because their destructors may call back here.
     const std::vector<Slot> removed = std::exchange(entry->slots, {});
     entry->gaps = 0;
-    if (entry == m_currentEntry) {
-        m_nextSlot = 0;
-        m_currentAction = nullptr;
-    }
     tidy(*entry);
 }
 
@@ -76,9 +83,16 @@ void CCActionManager::removeAction(CCAction* action)
 
 void CCActionManager::removeActionByTag(unsigned tag, const CCObject* target)
 {
-    CCAction* action = getActionByTag(tag, target);
-    if (action && action->getStartNode() == target)
-        removeAction(action);
+    Entry* entry = find(target);
+    if (!entry)
+        return;
+    for (std::size_t slot = 0; slot < entry->slots.size(); ++slot) {
+        const CCAction* action = entry->slots[slot].action;
+        if (action && action->getTag() == static_cast<int>(tag) && action->getStartNode() == target) {
+            removeAt(*entry, slot);
+            return;
+        }
+    }
 }
 
 void CCActionManager::removeAt(Entry& entry, std::size_t slot)

@@ -58,9 +58,10 @@ TEST_F(ActionTest, FirstStepCountsNoTimeAndTheLastStops)
     const std::pair<float, std::vector<std::string>> cases[] = {
         {1, {"a 0", "a 0.5", "a 1", "a stop"}},
         {0.625f, {"a 0", "a 0.8", "a 1", "a stop"}},
+        // Without a length of time the action still reaches its end.
         {0, {"a 0", "a 1", "a stop"}},
         {NAN, {"a 0", "a 1", "a stop"}},
-        {-1, {"a 0", "a stop"}},
+        {-1, {"a 0", "a 1", "a stop"}},
     };
     for (const auto& [duration, expected] : cases) {
         const Weak<CCAction> action = run(node, "a", duration);
@@ -97,6 +98,17 @@ TEST_F(ActionTest, TargetsTakeTurnsInTheOrderOfTheirFirstAction)
     node->stopActionByTag(-5);
     run(node, "d");
     EXPECT_THAT(frames(), ElementsAre("b 0.5", "d 0"));
+}
+
+TEST_F(ActionTest, StopByTagPassesOverAnActionStartedOnAnotherNode)
+{
+    CCAction* moved = run(node, "a");
+    moved->setTag(7);
+    run(node, "b")->setTag(7);
+    moved->startWithTarget(other);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_EQ(node->getActionByTag(7), moved);
 }
 
 TEST_F(ActionTest, RunningAnActionAgainMovesIt)
@@ -140,15 +152,17 @@ TEST_F(ActionTest, StepMayRemoveAnyActionWithoutAnotherBeingSkippedOrStopped)
     });
     EXPECT_THAT(frames(2), ElementsAre("a 0", "b 0", "d 0", "d 0.5"));
 
+    // After a stop-all the turn goes on from the place that it had reached: "f" takes the place of "d" and waits.
     journal.on("d 1", [&] {
         node->stopAllActions();
         run(node, "f");
+        run(node, "g");
     });
-    EXPECT_THAT(frames(), ElementsAre("d 1", "f 0"));
+    EXPECT_THAT(frames(), ElementsAre("d 1", "g 0"));
 
     const Weak<CCNode> watched = node;
     journal.on("f 0.5", [&] { node->removeFromParent(); });
-    EXPECT_THAT(frames(2), ElementsAre("f 0.5"));
+    EXPECT_THAT(frames(2), ElementsAre("f 0", "g 0.5", "f 0.5"));
     EXPECT_FALSE(watched);
 }
 

@@ -105,6 +105,7 @@ test("an instant action fires as often as asked, wherever it stands", function()
         {1, function(call) return CCReverseTime:create(sequence(moveRight(1, 10), call)) end},
         {0, function(call) return CCRepeat:create(call, -1) end},
         {1, function(call) return CCRepeat:create(call, 1) end},
+        {1, function(call) return sequence(CCDelayTime:create(-1), call) end},
         {3, function(call) return sequence(CCRepeat:create(call, 3), moveRight(1, 10)) end},
         {2, function(call) return CCRepeat:create(spawn(call, CCShow:create()), 2) end},
     }
@@ -158,8 +159,8 @@ test("a callback may start the action that it is part of again", function()
             end
         end))
         node:runAction(whole)
-        -- A new run has its first step in the frame that starts it.
-        expect.equal({actions.finish(node, 0.5), calls}, {7, 3})
+        -- After the stop-all, a new run takes the place of the old one and has its first step in the next frame.
+        expect.equal({actions.finish(node, 0.5), calls}, {9, 3})
     end
 end)
 
