@@ -39,7 +39,7 @@ local function build(root)
     end)
 
     local status = showcase.label(root, "Timeline: drop", showcase.WIDTH / 2, 22, 13)
-    showcase.everyFrame(panel, function() status:setString("Timeline: " .. timelines:getRunningSequenceName()) end)
+    showcase.everyFrame(panel, function() status:setString("Timeline: " .. (timelines:getRunningSequenceName() or "none")) end)
     timelines:runAnimationsForSequenceNamed("drop")
 end
 
