@@ -82,15 +82,20 @@ TEST_F(HttpRequestTest, EachKindOfBodyIsPosted)
 
 TEST_F(HttpRequestTest, AStalledTransferShowsItsProgressAndEndsByCancelOrTimeout)
 {
-    server.serve("/slow", {.body = std::string(1000, 'x'), .stallAfter = 400});
+    for (HttpServer* each : {&server, &secureServer})
+        each->serve("/slow", {.body = std::string(1000, 'x'), .stallAfter = 400});
+    secureServer.trust();
     run(R"(
         local function cancelMidway(event)
             if event.dlnow == 400 and event.dltotal == 1000 then event.request:cancel() end
         end
-        expect.equal(fetch(web .. "/slow", nil, cancelMidway), "cancelled")
+        for _, base in ipairs({web, secure}) do
+            expect.equal(fetch(base .. "/slow", nil, cancelMidway), "cancelled", base)
 
-        local ending, request = fetch(web .. "/slow", function(request) request:setTimeout(1) end)
-        expect.equal({ending, request:getState(), request:getErrorCode()}, {"failed", kCCHTTPRequestStateFailed, 28}))");
+            local ending, request = fetch(base .. "/slow", function(request) request:setTimeout(1) end)
+            expect.equal({ending, request:getState(), request:getErrorCode()}, {"failed", kCCHTTPRequestStateFailed, 28},
+                         base)
+        end)");
 }
 
 TEST_F(HttpRequestTest, OnlyATrustedCertificateForTheHostPasses)
