@@ -36,6 +36,17 @@ test("a leg walks", function()
     expect.near(at(leg, "foot"), {0, 2.6795})
 end)
 
+test("a leg walks in a batch too, drawn where its bones are and in one call", function()
+    local batch = CCBatchNode:create()
+    stage.scene():addChild(batch)
+    local leg, animation = add("leg", 100, 50, batch)
+    animation:play("walk")
+    stage.step(20)
+    expect.near(at(leg, "foot"), {-10, 22.6795})
+    expect.pixel(94, 77, figures.RED)
+    expect.equal(stage.drawCalls(), 1)
+end)
+
 test("the arguments of play override the file's blend, length, loop and easing", function()
     local cases = {
         -- The arguments, and the hip's x after 2, 9 and 30 frames.
