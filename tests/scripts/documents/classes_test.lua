@@ -201,10 +201,13 @@ test("a document with all of that is refused wherever it is cut", function()
     local whole = documents.encode{scripted = true, timelines = timelines,
         root = {"CCNode", member = {documents.ROOT, "itself"}, animations = spinning, children = children}}
 
+    local texture = CCTextureCache:sharedTextureCache():addImage(PICTURE)
     for length = 0, #whole - 1 do
         stage.write("cut.ccbi", whole:sub(1, length))
         expect.equal(documents.reader():load("cut"), nil, "the document of " .. length .. " bytes")
         if length % 100 == 0 then stage.step() end
     end
     expect.equal(stage.logged("ends too early"), #whole - 4)
+    stage.step()
+    expect.equal(texture:retainCount(), 1)
 end)
