@@ -130,7 +130,9 @@ void GenericMessageRequest::write(const ClientState& client, TLXObject& content)
 
 void GenericMessageRequest::writePublicMessage(const ClientState& client, TLXObject& content)
 {
-    settleRoom(client, "a public message");
+    settleRoom(client);
+    if (!room)
+        throw TLXException("User should be joined in a room in order to send a public message");
     const UserPtr me = client.mySelf();
     content.putInt("r", room->id());
     content.putInt("u", me ? me->id() : 0);
@@ -139,14 +141,15 @@ void GenericMessageRequest::writePublicMessage(const ClientState& client, TLXObj
 
 void GenericMessageRequest::writeObjectMessage(const ClientState& client, TLXObject& content)
 {
-    settleRoom(client, "an object message");
+    settleRoom(client);
     const auto users = recipientAs<UserList>(recipient);
-    if (!users.empty() && std::ssize(users) > room->capacity()) {
+    if (room && !users.empty() && std::ssize(users) > room->capacity()) {
         throw ClientException(
             "NSException",
             fmt::format("The number of recipients is bigger than the target Room capacity: {}", users.size()));
     }
-    content.putInt("r", room->id());
+    // Unlike a public message, one with no room at all still goes out, to room 0.
+    content.putInt("r", room ? room->id() : 0);
     putIfSet(content, "p", params);
     if (auto ids = distinctIdsOf(users); !ids.empty())
         content.putIntArray("rc", std::move(ids));
@@ -170,12 +173,10 @@ void GenericMessageRequest::writeText(TLXObject& content) const
     putIfSet(content, "p", params);
 }
 
-void GenericMessageRequest::settleRoom(const ClientState& client, std::string_view purpose)
+void GenericMessageRequest::settleRoom(const ClientState& client)
 {
     if (!room)
         room = client.lastJoinedRoom();
-    if (!room)
-        throw TLXException(fmt::format("User should be joined in a room in order to send {}", purpose));
 }
 
 PublicMessageRequest::PublicMessageRequest(std::string message, std::optional<TLXObject> params, RoomPtr targetRoom)

@@ -44,7 +44,8 @@ public:
     /// Of an object message, the object.
     std::optional<TLXObject> params;
     MessageRecipient recipient;
-    /// Of a public or an object message. Null means the last joined room; without one `execute` throws `TLXException`.
+    /// Of a public or an object message. Null means the last joined room. Without one, `execute` throws `TLXException`
+    /// for a public message, and an object message goes to room 0.
     RoomPtr room;
     /// Of a moderator's or an administrator's message: a `MessageRecipientMode::Mode`.
     int sendMode = -1;
@@ -61,7 +62,7 @@ private:
     void writeObjectMessage(const ClientState& client, TLXObject& content);
     void writeSuperUserMessage(TLXObject& content) const;
     void writeText(TLXObject& content) const;
-    void settleRoom(const ClientState& client, std::string_view purpose);
+    void settleRoom(const ClientState& client);
 };
 
 struct PublicMessageRequest : GenericMessageRequest {

@@ -28,7 +28,10 @@ void LoginRequest::write(const ClientState& client, TLXObject& content)
 {
     content.putUtfString("zn", zoneName);
     content.putUtfString("un", userName);
-    content.putUtfString("pw", password.empty() ? "" : md5(client.sessionToken() + password));
+    // The clear password is not kept, and a resend sends the same digest rather than the digest of the digest.
+    if (!password.empty() && password != m_digest)
+        password = m_digest = md5(client.sessionToken() + password);
+    content.putUtfString("pw", password);
     putIfSet(content, "p", params);
 }
 

@@ -38,7 +38,7 @@ public:
     }
 
     std::string userName;
-    /// Only its digest with the session token travels.
+    /// Only its digest with the session token travels, and `execute` puts the digest in its place.
     std::string password;
     /// When empty, the configuration's zone.
     std::string zoneName;
@@ -47,6 +47,9 @@ public:
 private:
     void check(const ClientState& client, Checks& checks) override;
     void write(const ClientState& client, TLXObject& content) override;
+
+    /// The last digest put in the password's place.
+    std::string m_digest;
 };
 
 class LogoutRequest : public Request<RequestId::Logout> {

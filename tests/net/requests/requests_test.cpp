@@ -329,8 +329,6 @@ TEST_F(Requests, SomeMistakesAreThrownAtTheCaller)
     };
     EXPECT_EQ(failure(PublicMessageRequest("Hi"), stranger),
               "TLXException: User should be joined in a room in order to send a public message");
-    EXPECT_EQ(failure(ObjectMessageRequest(params), stranger),
-              "TLXException: User should be joined in a room in order to send an object message");
     EXPECT_EQ(failure(ObjectMessageRequest(params, lobby, UserList(5, ann)), client),
               "NSException: The number of recipients is bigger than the target Room capacity: 5");
     EXPECT_EQ(failure(QuickJoinGameRequest({}, RoomList(1)), client),
@@ -339,14 +337,30 @@ TEST_F(Requests, SomeMistakesAreThrownAtTheCaller)
     EXPECT_EQ(thrownBy([] { Mode(-1); }), "ArgumentError: Illegal recipient mode: -1");
 }
 
-TEST_F(Requests, ALoginSendsTheSameDigestEachTimeAndFallsBackOnTheConfiguredZone)
+TEST_F(Requests, ALoginKeepsOnlyTheDigestSendsItEachTimeAndFallsBackOnTheConfiguredZone)
 {
     stranger.zone = "qd";
     LoginRequest login("Me", "bc");
     // The token is "a", and this is the digest of "abc" from RFC 1321.
-    const TLXObject expected{{"zn", "qd"}, {"un", "Me"}, {"pw", "900150983cd24fb0d6963f7d28e17f72"}};
+    const std::string digest = "900150983cd24fb0d6963f7d28e17f72";
+    const TLXObject expected{{"zn", "qd"}, {"un", "Me"}, {"pw", digest}};
     EXPECT_EQ(send(login, stranger).content, expected);
+    EXPECT_EQ(login.password, digest);
     EXPECT_EQ(send(login, stranger).content, expected);
+    EXPECT_EQ(login.password, digest);
+
+    // A password set anew is digested in its turn, and an empty one stays empty.
+    login.password = "";
+    EXPECT_EQ(send(login, stranger).content.getUtfString("pw"), "");
+    login.password = "bc";
+    EXPECT_EQ(send(login, stranger).content.getUtfString("pw"), digest);
+}
+
+TEST_F(Requests, AnObjectMessageWithNoRoomAtAllGoesToRoomZero)
+{
+    ObjectMessageRequest message(params, nullptr, {ann, ann});
+    EXPECT_EQ(send(message, stranger).content.getDump(false),
+              "{(byte) t: 4;(int) r: 0;" + paramsKey + ";(int_array) rc: [20]}");
 }
 
 TEST_F(Requests, GoingOfflineCountsBeforeTheAnswer)
