@@ -28,7 +28,8 @@ void ExtensionController::handleMessage(const Message& message)
 
     const TLXObject& content = message.content;
     TLXEvent event(TLXEvent::kExtensionResponse);
-    event.params["cmd"] = content.getUtfString("c").value_or("");
+    if (auto cmd = content.getUtfString("c"))
+        event.params["cmd"] = std::move(*cmd);
     if (const TLXObject* params = content.getTLXObject("p"))
         event.params["params"] = *params;
     if (content.containsKey("r"))

@@ -32,7 +32,7 @@ class ITransportEvents {
 public:
     virtual ~ITransportEvents() = default;
 
-    /// "cmd" is a text. When the server sent them, "params" is a `TLXObject` and "sourceRoom" an int.
+    /// When the server sent them, "cmd" is a text, "params" a `TLXObject` and "sourceRoom" an int.
     virtual void onExtensionResponse(const TLXEvent&) {}
 
     /// Both have the bool "success".

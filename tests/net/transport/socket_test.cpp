@@ -90,9 +90,16 @@ TEST_F(Socket, ExtensionResponsesCarryWhatTheServerSent)
     EXPECT_TRUE(log.contains("Cannot handle server response. Unknown controller, id: 5"));
     EXPECT_EQ(client.response.get<int>("sourceRoom"), 12);
 
+    server.send({13, 1, {{"c", "ClientCmd"}, {"p", TLXObject{{"k", 1}}}, {"r", 12}}});
+    ASSERT_TRUE(client.hears({"command ClientCmd"}));
+    EXPECT_THAT(client.response.params,
+                testing::ElementsAre(testing::Key("cmd"), testing::Key("params"), testing::Key("sourceRoom")));
+
+    // Each key is there only when the server sent it, of its kind.
+    server.send({13, 1});
     server.send({13, 1, {{"c", 1}, {"p", "no object"}}});
-    ASSERT_TRUE(client.hears({"command "}));
-    EXPECT_THAT(client.response.params, testing::ElementsAre(testing::Key("cmd")));
+    ASSERT_TRUE(client.hears({"command ", "command "}));
+    EXPECT_TRUE(client.response.params.empty());
 }
 
 TEST_F(Socket, AFailedAttemptReportsOnlyTheError)
