@@ -130,8 +130,8 @@ std::string Variable::summary() const
 TLXRoomVariable TLXRoomVariable::fromTLXArray(const TLXArray& array)
 {
     TLXRoomVariable variable = VariableOfKind::fromTLXArray(array);
+    // Element 4, the persistent flag, is for the server: it is sent, and a received variable never has it.
     variable.m_isPrivate = array.getBool(3);
-    variable.m_isPersistent = array.getBool(4);
     return variable;
 }
 

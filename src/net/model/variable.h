@@ -104,7 +104,7 @@ class TLXRoomVariable : public VariableOfKind<TLXRoomVariable> {
 public:
     using VariableOfKind::VariableOfKind;
 
-    /// On the wire the two flags follow the value.
+    /// On the wire the two flags follow the value. A variable read from the wire is never persistent.
     static TLXRoomVariable fromTLXArray(const TLXArray& array);
     TLXArray toTLXArray() const;
     std::string description() const;

@@ -109,7 +109,7 @@ TEST(Room, IsReadFromItsArrayWithSpectatorsOnlyForAGame)
     const RoomPtr game = TLXRoom::fromTLXArray(roomArray(true));
     EXPECT_EQ(game->description(), "[Room: Arena, Id: 5, GroupId: games]");
     EXPECT_TRUE(game->isHidden() && !game->isPasswordProtected() && game->isManaged());
-    EXPECT_TRUE(game->getVariable("map")->isPersistent());
+    EXPECT_FALSE(game->getVariable("map")->isPersistent());
     EXPECT_EQ(game->userCount(), 3);
     EXPECT_EQ(game->spectatorCount(), 2);
     EXPECT_EQ(game->capacity(), 13);

@@ -62,14 +62,15 @@ TEST(Variable, AValueThatDoesNotFitItsTypeIsNeverReadOrSentAsThatType)
     EXPECT_EQ(number.description(), "[BuddyVar: n, type: String, value: text]");
 }
 
-TEST(RoomVariable, CarriesBothFlagsInBothDirections)
+TEST(RoomVariable, SendsBothFlagsAndReadsOnlyThePrivateOne)
 {
     for (const bool isPrivate : {false, true}) {
-        const TLXArray array = wireArray("map", wireByte(4), "ice", isPrivate, !isPrivate);
-        const auto variable = TLXRoomVariable::fromTLXArray(array);
+        // A received variable with element 4 true still is not persistent.
+        auto variable = TLXRoomVariable::fromTLXArray(wireArray("map", wireByte(4), "ice", isPrivate, true));
         EXPECT_EQ(variable.isPrivate(), isPrivate);
-        EXPECT_EQ(variable.isPersistent(), !isPrivate);
-        EXPECT_EQ(variable.toTLXArray(), array);
+        EXPECT_FALSE(variable.isPersistent());
+        variable.setIsPersistent(true);
+        EXPECT_EQ(variable.toTLXArray(), wireArray("map", wireByte(4), "ice", isPrivate, true));
     }
     const auto variable = TLXRoomVariable::fromTLXArray(wireArray("map", wireByte(4), "ice", true));
     EXPECT_FALSE(variable.isPersistent());
