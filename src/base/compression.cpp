@@ -56,6 +56,35 @@ Bytes unscramble(ByteView scrambled)
     return bytes;
 }
 
+std::size_t firstGuess(ByteView input)
+{
+    return std::min(4 * input.size(), kMaxFirstGuess);
+}
+
+std::optional<Bytes> inflateWindow(int window, ByteView input, std::size_t hint, std::size_t limit)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, window) != Z_OK)
+        return std::nullopt;
+    const StreamOwner owner(&stream, inflateEnd);
+
+    // Deflate packs no tighter than this, so a hint out of a damaged header claims no more than the input could fill.
+    constexpr std::size_t kBestRatio = 1032;
+    // The spare byte tells an output that just fits from one that does not.
+    Bytes output(std::min({hint, limit, input.size() * kBestRatio}) + 1);
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= limit) {
+        if (stream.total_out == output.size())
+            output.resize(std::min(2 * output.size(), limit) + 1);
+        aim(stream, input, output);
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    if (status != Z_STREAM_END || stream.total_out > limit)
+        return std::nullopt;
+    output.resize(stream.total_out);
+    return output;
+}
+
 std::optional<Bytes> inflateCCZBody(ByteView body)
 {
     ByteReader reader(body, std::endian::big);
@@ -89,31 +118,17 @@ Bytes deflateMemory(ByteView input, Wrapper wrapper)
 
 std::optional<Bytes> inflateMemory(ByteView input, std::size_t limit)
 {
-    return inflateMemoryWithHint(input, std::min(4 * input.size(), kMaxFirstGuess), limit);
+    return inflateMemoryWithHint(input, firstGuess(input), limit);
+}
+
+std::optional<Bytes> inflateZlib(ByteView input, std::size_t limit)
+{
+    return inflateWindow(MAX_WBITS, input, firstGuess(input), limit);
 }
 
 std::optional<Bytes> inflateMemoryWithHint(ByteView input, std::size_t hint, std::size_t limit)
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, kZlibOrGzipWindow) != Z_OK)
-        return std::nullopt;
-    const StreamOwner owner(&stream, inflateEnd);
-
-    // Deflate packs no tighter than this, so a hint out of a damaged header claims no more than the input could fill.
-    constexpr std::size_t kBestRatio = 1032;
-    // The spare byte tells an output that just fits from one that does not.
-    Bytes output(std::min({hint, limit, input.size() * kBestRatio}) + 1);
-    int status = Z_OK;
-    while (status == Z_OK && stream.total_out <= limit) {
-        if (stream.total_out == output.size())
-            output.resize(std::min(2 * output.size(), limit) + 1);
-        aim(stream, input, output);
-        status = inflate(&stream, Z_NO_FLUSH);
-    }
-    if (status != Z_STREAM_END || stream.total_out > limit)
-        return std::nullopt;
-    output.resize(stream.total_out);
-    return output;
+    return inflateWindow(kZlibOrGzipWindow, input, hint, limit);
 }
 
 std::optional<Bytes> inflateCCZ(ByteView container)

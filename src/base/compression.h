@@ -22,7 +22,10 @@ Bytes deflateMemory(ByteView input, Wrapper wrapper = Wrapper::Zlib);
 /// Nothing when the stream is damaged, cut short, or holds more than `limit` bytes.
 std::optional<Bytes> inflateMemory(ByteView input, std::size_t limit = kMaxInflatedSize);
 
-/// The same for a caller that expects `hint` bytes. A wrong hint only costs time.
+/// The same for a zlib stream alone: a gzip stream is refused.
+std::optional<Bytes> inflateZlib(ByteView input, std::size_t limit = kMaxInflatedSize);
+
+/// The same as `inflateMemory` for a caller that expects `hint` bytes. A wrong hint only costs time.
 std::optional<Bytes> inflateMemoryWithHint(ByteView input, std::size_t hint, std::size_t limit = kMaxInflatedSize);
 
 /// Unpacks a ccz container, plain or scrambled with the key in the settings "ccz.key1" to "ccz.key4".

@@ -29,7 +29,10 @@ Bytes decipher(ByteView body, const std::optional<TLXCryptoKey>& key)
 
 Bytes inflate(ByteView body)
 {
-    if (auto inflated = ZipUtils::inflateMemory(body, PacketFormat::kMaxInflatedBody))
+    // The server packs with zlib alone, and packs nothing into nothing.
+    if (body.empty())
+        return {};
+    if (auto inflated = ZipUtils::inflateZlib(body, PacketFormat::kMaxInflatedBody))
         return std::move(*inflated);
     throw TLXCodecException("Can't inflate the packet. It is damaged or too big");
 }

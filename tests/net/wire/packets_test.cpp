@@ -14,6 +14,9 @@ using namespace net;
 const std::string kBody = "12 0003  0001 63 02 00  0001 61 03 012c  0001 70 12 0001 0001 6b 04 00000007";
 const std::string kPacket = "80 001c" + kBody;
 const std::string kCompressed = "a0 0024 789c13626066604c666260604c6466d461602c1062606460cc666160606007001e070209";
+// The body after Python's gzip, with the time 0: the server never sends it so.
+const std::string kGzipped = "a0 0030 1f8b080000000000020313626066604c666260604c6466d461602c1062606460cc666160606007"
+                             "00396488ec1c000000";
 const std::string kEnciphered = "c0 0020 4a41e187510c36e1166ccc4b163bcf8b6724d7eb5bfe6e25461fa03f96dd9d7b";
 const std::string kCompressedAndEnciphered = "e0 0030 456de421853abbe485d2dea0a86f4fa06fab8b1b816ca6fc25ae3c720fa0d767"
                                              "fba9dfc75b255344ac28c0f1126bf2cf";
@@ -98,6 +101,10 @@ TEST_F(Packets, ABadOneIsDroppedAlone)
         {"80 0008 12 0001 0001 63 02 00", "Request rejected: No Action ID in request!"},
         {"80 000e 12 0002 0001 63 02 00 0001 61 08 0000", "Request rejected: No Action ID in request!"},
         {"a0 0003 120000", "Can't inflate"},
+        {kGzipped, "Can't inflate"},
+        {"a0 0023 789c13626066604c666260604c6466d461602c1062606460cc666160606007001e0702", "Can't inflate"},
+        // An empty body inflates to nothing, which then holds no object.
+        {"a0 0000", "Byte data is insufficient"},
         {"c0 0003 120000", "Failed to decode encrypted packet"},
     };
     handler.format.cryptoKey = kKey;
