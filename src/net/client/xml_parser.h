@@ -16,13 +16,14 @@ struct XMLNode {
     std::map<std::string, std::string> attributes;
     /// Those of one name are in document order.
     std::map<std::string, std::vector<XMLNode>> children;
-    /// Trimmed. Text that stands before a child counts for the first element that ends after it.
+    /// Trimmed, and there whenever any text was, white space alone included. Text that stands before a child counts for
+    /// the first element that ends after it.
     std::optional<std::string> text;
 };
 
 namespace XMLParser {
 
-/// The document, whose child is the root element. Nothing when it is malformed.
+/// The document, whose child is the root element. Nothing when it is malformed or nests more than 100 deep.
 std::optional<XMLNode> parseXMLString(std::string_view xml);
 
 } // namespace XMLParser

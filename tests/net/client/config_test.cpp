@@ -37,6 +37,38 @@ TEST(XMLParser, BuildsATreeOfAttributesChildrenAndTrimmedTexts)
     EXPECT_EQ(root.child("c")->text, std::nullopt);
 }
 
+TEST(XMLParser, WhiteSpaceAloneIsTextAndTextCountsForTheNextElementToEnd)
+{
+    const auto document = XMLParser::parseXMLString(
+        "<TallixConfig>\n  <ip>\n    127.0.0.1\n  </ip>\n  <port>\n    9339\n  </port>\n</TallixConfig>");
+    ASSERT_TRUE(document && document->child("TallixConfig"));
+    const XMLNode& root = *document->child("TallixConfig");
+    EXPECT_EQ(root.child("ip")->text, "127.0.0.1");
+    EXPECT_EQ(root.child("port")->text, "9339");
+    EXPECT_EQ(root.text, "");
+
+    const auto mixed = XMLParser::parseXMLString("<a>x<b/> <c/>y<d/></a>");
+    ASSERT_TRUE(mixed && mixed->child("a"));
+    const XMLNode& a = *mixed->child("a");
+    EXPECT_EQ(std::tuple(a.child("b")->text, a.child("c")->text, a.child("d")->text, a.text),
+              std::tuple("x", "", "y", std::nullopt));
+}
+
+TEST(XMLParser, ADocumentMayNestAHundredDeep)
+{
+    const auto nested = [](int depth) {
+        std::string xml;
+        for (int level = 0; level < depth; ++level)
+            xml += "<e>";
+        for (int level = 0; level < depth; ++level)
+            xml += "</e>";
+        return XMLParser::parseXMLString(xml).has_value();
+    };
+    EXPECT_TRUE(nested(100));
+    EXPECT_FALSE(nested(101));
+    EXPECT_FALSE(XMLParser::parseXMLString("<a><b></a>") || XMLParser::parseXMLString(""));
+}
+
 TEST_F(ConfigFile, EachElementSetsItsField)
 {
     write("<ip> example.org </ip><port>9339x</port><zone>qd</zone><udpHost>udp.example.org</udpHost>"
