@@ -81,8 +81,11 @@ void CCNode::visit()
     const ScopedFlag visiting(m_beingVisited);
     const PushedMatrix pushed;
     const Ref<GridCapture> grid = activeGrid();
-    if (grid)
+    if (grid) {
+        // The capture starts from a bare projection, so the node is placed in the window again from the root down.
         grid->beginCapture();
+        transformAncestors();
+    }
     transform();
     visitContents();
     m_orderOfArrival = 0;

@@ -2,12 +2,10 @@
 
 #include "ui/views/scroll_view.h"
 
-#include "gfx/matrix_stack.h"
 #include "scene/actions/instant_actions.h"
 #include "scene/actions/move_actions.h"
 #include "scene/actions/timing_actions.h"
 #include "scene/drawing/scissor_clip.h"
-#include "stage/grid_capture.h"
 
 #include <algorithm>
 #include <optional>
@@ -272,11 +270,6 @@ CCRect CCScrollView::getViewRect()
 
 void CCScrollView::visitContents()
 {
-    // A grid captures without the ancestors' transforms, but the window is clipped in world space.
-    if (getGrid() && getGrid()->isActive()) {
-        matrixStackMultiply(parentToNodeTransform());
-        matrixStackMultiply(nodeToWorldTransform());
-    }
     std::optional<ScissorClip> clip;
     if (m_clippingToBounds)
         clip.emplace(getViewRect());

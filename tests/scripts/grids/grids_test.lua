@@ -42,6 +42,51 @@ test("a grid at rest changes nothing, whatever the projection and the content sc
     end
 end)
 
+test("a grid at rest on a moved, scaled and turned child draws the child where it draws without one", function()
+    -- Every sixth pixel of the window, by place, with the child under the effect or not.
+    local function drawn(makeChild, effect)
+        local parent = CCNode:create()
+        parent:setPosition(70, 30)
+        parent:setScale(0.5)
+        parent:setRotation(15)
+        stage.scene():addChild(parent)
+        local child = makeChild(parent)
+        child:setPosition(90, 60)
+        child:setScaleX(1.5)
+        if effect then freeze(child, effect) else stage.step() end
+        local pixels = {}
+        for y = 3, 320, 6 do
+            for x = 3, 480, 6 do
+                pixels[x .. ", " .. y] = table.concat({stage.pixel(x, y)}, " ")
+            end
+        end
+        parent:removeSelf()
+        return pixels
+    end
+    -- A scroll view clips its window in world space, also under a grid.
+    local function scrolled(parent)
+        local content = CCNode:create()
+        poster(content)
+        local view = CCScrollView:create(CCSize(300, 200), content)
+        parent:addChild(view)
+        return view
+    end
+    for name, makeChild in pairs({poster = poster, ["scroll view"] = scrolled}) do
+        local plain = drawn(makeChild)
+        expect.equal({plain["3, 3"], plain["153, 93"]}, {"0 0 0", "0 255 0"}, name)
+        local effects = {
+            mesh = function() return CCWaves3D:create(1, GRID, 2, 0) end,
+            tiles = function() return CCTiledGrid3DAction:create(1, GRID) end,
+        }
+        for kind, effect in pairs(effects) do
+            local gridded = drawn(makeChild, effect())
+            for place, color in pairs(plain) do
+                expect.equal(gridded[place], color, ("%s under %s, at %s"):format(name, kind, place))
+            end
+        end
+    end
+end)
+
 test("the last mesh stays until the grid is stopped", function()
     local node = poster()
     node:runAction(CCFlipX3D:create(0.1))
