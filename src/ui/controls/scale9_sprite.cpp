@@ -99,7 +99,7 @@ bool CCScale9Sprite::init()
 bool CCScale9Sprite::initWithFile(const std::string& file, const CCRect& rect, const CCRect& capInsets)
 {
     CCSpriteBatchNode* batch = CCSpriteBatchNode::create(file, kSliceCount);
-    return batch && initWithBatch(batch, rect, capInsets);
+    return batch ? initWithBatch(batch, rect, capInsets) : initWithoutPicture(rect, false, capInsets);
 }
 
 bool CCScale9Sprite::initWithFile(const CCRect& capInsets, const std::string& file)
@@ -109,8 +109,11 @@ bool CCScale9Sprite::initWithFile(const CCRect& capInsets, const std::string& fi
 
 bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* frame, const CCRect& capInsets)
 {
+    if (!frame)
+        return false;
     CCSpriteBatchNode* batch = batchFor(frame);
-    return batch && initWithBatch(batch, frame->getRect(), frame->isRotated(), capInsets);
+    return batch ? initWithBatch(batch, frame->getRect(), frame->isRotated(), capInsets)
+                 : initWithoutPicture(frame->getRect(), frame->isRotated(), capInsets);
 }
 
 bool CCScale9Sprite::initWithSpriteFrameName(const std::string& name, const CCRect& capInsets)
@@ -133,6 +136,22 @@ bool CCScale9Sprite::initWithBatch(CCSpriteBatchNode* batch, const CCRect& rect,
         return false;
     setAnchorPoint({0.5f, 0.5f});
     return true;
+}
+
+bool CCScale9Sprite::initWithoutPicture(const CCRect& rect, bool rotated, const CCRect& capInsets)
+{
+    // Such a sprite takes the region's size as if it had the picture, and draws nothing until it is given one.
+    const Ref<CCNode> self = this;
+    removeAllChildrenWithCleanup(true);
+    m_batch = nullptr;
+    m_slices = {};
+    m_spriteRect = rect;
+    m_rotated = rotated;
+    m_capInsets = capInsets;
+    m_preferredSize = rect.size;
+    setContentSize(rect.size);
+    setAnchorPoint({0.5f, 0.5f});
+    return initWithBatch(nullptr, rect, rotated, capInsets);
 }
 
 bool CCScale9Sprite::updateWithBatch(CCSpriteBatchNode* batch, const CCRect& rect, bool rotated,

@@ -19,7 +19,8 @@ public:
     /// Without a picture, until it is given one.
     static CCScale9Sprite* create();
 
-    // Null when the file or frame cannot be had. The zero rectangle stands for the whole file.
+    // The zero rectangle stands for the whole file. An image that cannot be read gives a sprite without a picture,
+    // of the region's size; only a missing frame gives null.
     static CCScale9Sprite* create(const std::string& file, const CCRect& rect = CCRectZero,
                                   const CCRect& capInsets = CCRectZero);
     static CCScale9Sprite* createWithInsets(const CCRect& capInsets, const std::string& file);
@@ -30,7 +31,8 @@ public:
     /// A new sprite of the same picture.
     CCScale9Sprite* resizableSpriteWithCapInsets(const CCRect& capInsets) const;
 
-    // These may be called again, to show another picture. One that fails changes nothing.
+    // These may be called again, to show another picture. One that fails changes nothing; an image that cannot be
+    // read leaves the sprite without a picture.
     bool init() override;
     bool initWithFile(const std::string& file, const CCRect& rect = CCRectZero, const CCRect& capInsets = CCRectZero);
     bool initWithFile(const CCRect& capInsets, const std::string& file);
@@ -78,6 +80,7 @@ private:
         bool operator==(const Insets&) const = default;
     };
 
+    bool initWithoutPicture(const CCRect& rect, bool rotated, const CCRect& capInsets);
     void setInset(float& side, float inset);
     void cutSlices();
     void layOutSlices();

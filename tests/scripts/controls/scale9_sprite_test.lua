@@ -89,8 +89,49 @@ test("new slices keep colour and opacity; new insets keep the size, and a new fr
     expect.pixel(110, 210, {64, 0, 0})
 end)
 
-test("a missing picture gives nil, and an empty sprite or centre does no harm", function()
-    expect.equal(CCScale9Sprite:create("missing.png"), nil)
+test("an image that cannot be read gives a sprite without a picture, of the region's size", function()
+    local insets = CCRect(10, 5, 10, 10)
+    local function frame() return CCSpriteFrame:create("missing.png", CCRect(0, 0, 30, 20)) end
+    -- Each is made when its case comes, since a frame empties the autorelease pool.
+    local cases = {
+        {function() return CCScale9Sprite:create("missing.png") end, 0, 0},
+        {function() return CCScale9Sprite:create("missing.png", CCRect(2, 3, 30, 20)) end, 30, 20},
+        {function() return CCScale9Sprite:create("missing.png", CCRect(2, 3, 30, 20), insets) end, 30, 20},
+        {function() return CCScale9Sprite:createWithInsets(insets, "missing.png") end, 0, 0},
+        {function() return CCScale9Sprite:createWithSpriteFrame(frame()) end, 30, 20},
+        {function() return CCScale9Sprite:createWithSpriteFrame(frame(), insets) end, 30, 20},
+    }
+    for i, case in ipairs(cases) do
+        local sprite = case[1]()
+        local size, label = {width = case[2], height = case[3]}, "sprite " .. i
+        expect.equal(tolua.type(sprite), "CCScale9Sprite", label)
+        expect.equal({sprite:getContentSize(), sprite:getOriginalSize(), sprite:getPreferredSize()}, {size, size, size},
+            label)
+        expect.equal(sprite:getAnchorPoint(), {x = 0.5, y = 0.5}, label)
+
+        sprite:setColor(ccc3(128, 255, 255))
+        sprite:setOpacity(128)
+        sprite:setCapInsets(CCRect(1, 1, 1, 1))
+        sprite:setInsetLeft(3)
+        sprite:setPreferredSize(CCSize(50, 40))
+        sprite:setBlendFunc(sprite:getBlendFunc())
+        expect.equal({sprite:getInsetLeft(), sprite:getContentSize()}, {3, {width = 50, height = 40}}, label)
+        expect.equal(tolua.type(sprite:resizableSpriteWithCapInsets(insets)), "CCScale9Sprite", label)
+        show(sprite, 100, 100)
+        expect.equal(stage.drawCalls(), 0, label)
+        expect.pixel(70, 250, {0, 0, 0})
+    end
+
+    -- Given a picture later, it shows it in the colour that it has.
+    local sprite = cases[3][1]()
+    sprite:setColor(ccc3(128, 255, 255))
+    sprite:setOpacity(128)
+    sprite:setSpriteFrame(CCSpriteFrame:create(PICTURE, CCRect(0, 0, 6, 6)))
+    show(sprite, 100, 100)
+    expect.pixel(70, 250, {64, 0, 0})
+end)
+
+test("a missing frame gives nil, and an empty sprite or centre does no harm", function()
     expect.equal(CCScale9Sprite:createWithSpriteFrame(nil), nil)
     expect.equal(CCScale9Sprite:createWithSpriteFrameName("missing"), nil)
     expect.equal(stage.logged("Could not allocate CCScale9Sprite()"), 1)
