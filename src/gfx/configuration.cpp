@@ -134,8 +134,11 @@ CCObject* CCConfiguration::getObject(std::string_view key) const
 
 void CCConfiguration::setObject(std::string_view key, CCObject* value)
 {
-    if (value)
+    if (value) {
         m_values[std::string(key)] = value;
+    } else if (const auto found = m_values.find(key); found != m_values.end()) {
+        m_values.erase(found);
+    }
 }
 
 void CCConfiguration::loadConfigFile(const std::string& name)

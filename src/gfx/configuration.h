@@ -42,7 +42,7 @@ public:
     double getNumber(std::string_view key, double fallback = 0) const;
 
     CCObject* getObject(std::string_view key) const;
-    /// Null changes nothing.
+    /// Null takes the value away, so that the getters fall back and a configuration file may give it again.
     void setObject(std::string_view key, CCObject* value);
 
     /// Adds the "data" of a property list in format 1. Values that are there already win.
