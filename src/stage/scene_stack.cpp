@@ -94,14 +94,15 @@ void SceneStack::clear()
     m_scenes.clear();
 }
 
-/// Dismisses the scene and, for a transition, whichever of its two scenes does not go on.
+/// Dismisses the scene and, for a transition, whichever of its two scenes does not go on, with theirs in turn when they
+/// are transitions too.
 void SceneStack::retire(CCScene& scene, const CCScene* successor)
 {
     const Ref<CCScene> parts[] = {scene.getOutgoingScene(), scene.getIncomingScene()};
     dismiss(scene);
     for (CCScene* part : parts) {
         if (part && part != successor)
-            dismiss(*part);
+            retire(*part, successor);
     }
 }
 

@@ -23,7 +23,7 @@ CCDirector& director()
 
 bool CCTransitionScene::initWithDuration(float duration, CCScene* incoming)
 {
-    if (!incoming || incoming->getIncomingScene() || !CCScene::init())
+    if (!incoming || !CCScene::init())
         return false;
     m_duration = duration > 0 ? duration : 0;
     m_incoming = incoming;
@@ -41,13 +41,13 @@ void CCTransitionScene::onEnter()
     // Any listener may have the director drop the transition at once.
     const Ref<CCTransitionScene> self = this;
     CCScene::onEnter();
-    // As the child of another node, it has no scenes to change.
-    if (!isRunning() || m_animator || director().getRunningScene() != this)
+    // As the child of another node, it has no scenes to change; as the scene that another transition leads to, it does.
+    if (!isRunning() || m_animator || !isOnStage())
         return;
 
     m_animator = makeRef<CCNode>();
     director().getTouchDispatcher()->setDispatchEvents(false);
-    if (m_outgoing->isRunning())
+    if (m_outgoing->isRunning() && !isLeavingAlready(m_outgoing))
         m_outgoing->onExitTransitionStart();
     if (m_animator && !m_incoming->isRunning())
         m_incoming->onEnter();
@@ -66,7 +66,9 @@ void CCTransitionScene::onEnter()
 void CCTransitionScene::finishTransition()
 {
     putScenesToRest();
-    showInHideOut();
+    // A transition that this one leads to may still be drawing the same outgoing scene.
+    if (!isUnderWay(m_incoming))
+        showInHideOut();
     scheduleSelector(&CCTransitionScene::replaceWithInScene);
 }
 
@@ -92,11 +94,36 @@ void CCTransitionScene::onExit()
     unscheduleSelector(&CCTransitionScene::replaceWithInScene);
     removeChild(m_overlay, true);
     putScenesToRest();
-    director().getTouchDispatcher()->setDispatchEvents(true);
+    director().getTouchDispatcher()->setDispatchEvents(!isUnderWay(m_incoming));
     if (m_outgoing->isRunning())
         m_outgoing->onExit();
     if (m_incoming->isRunning())
         m_incoming->onEnterTransitionDidFinish();
+}
+
+bool CCTransitionScene::isOnStage() const
+{
+    for (const CCScene* scene = director().getRunningScene(); scene; scene = scene->getIncomingScene()) {
+        if (scene == this)
+            return true;
+    }
+    return false;
+}
+
+bool CCTransitionScene::isLeavingAlready(const CCScene* scene) const
+{
+    for (const CCScene* outer = director().getRunningScene(); outer && outer != this;
+         outer = outer->getIncomingScene()) {
+        if (outer->getOutgoingScene() == scene)
+            return true;
+    }
+    return false;
+}
+
+bool CCTransitionScene::isUnderWay(const CCScene* scene)
+{
+    const auto* transition = dynamic_cast<const CCTransitionScene*>(scene);
+    return transition && transition->m_animator;
 }
 
 void CCTransitionScene::putScenesToRest()

@@ -10,7 +10,7 @@ class CCFiniteTimeAction;
 /// It draws both scenes, which are not its children. Nothing gets touches meanwhile.
 class CCTransitionScene : public CCScene {
 public:
-    /// False for a null scene, and for one that is a transition itself.
+    /// False for a null scene. The scene may be a transition itself, which then plays while this one does.
     bool initWithDuration(float duration, CCScene* incoming);
 
     CCScene* getIncomingScene() const override { return m_incoming; }
@@ -45,6 +45,11 @@ private:
     void finishTransition();
     void replaceWithInScene(float delta);
     void putScenesToRest();
+    /// Whether the director runs this, or a transition that leads to it.
+    bool isOnStage() const;
+    /// Whether a transition that leads to this one leads away from the scene too.
+    bool isLeavingAlready(const CCScene* scene) const;
+    static bool isUnderWay(const CCScene* scene);
 
     /// The target of the animation while the transition is under way. On one of the scenes, the animation would wait
     /// whenever that is not running, and a script that stops the scene's actions would keep it from ever finishing.

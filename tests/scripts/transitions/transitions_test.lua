@@ -185,12 +185,50 @@ test("an enter listener may drop the transition at once", function()
     expect.equal(heard[#heard], "out touched")
 end)
 
-test("a transition to the running scene leads there from an empty one, and one to a transition is refused", function()
+test("a transition to the running scene leads there from an empty one", function()
     local running = twoScenes()
     start(CCTransitionTurnOffTiles:create(1, running))
     finish()
     expectAtRest(running, RED)
-    expect.equal(CCTransitionFade:create(1, CCTransitionFade:create(1, CCScene:create())), nil)
+end)
+
+test("a transition may lead to a transition, which plays inside it and then goes on alone", function()
+    local _, incoming, heard = twoScenes()
+    -- The outer one moves the inner one down from the top, while that moves the green scene in from the left.
+    start(CCTransitionMoveInT:create(1, CCTransitionMoveInL:create(2, incoming)))
+    stage.step(1, 0.25)
+    expect.pixel(120, 240, GREEN)
+    expect.pixel(360, 240, RED)
+    expect.pixel(120, 80, RED)
+    stage.step(1, 1.25)
+    expect.pixel(400, 160, GREEN)
+    expect.pixel(440, 160, RED)
+    stage.tap(240, 160)
+    finish()
+    expectAtRest(incoming, GREEN)
+    stage.tap(240, 160)
+    expect.equal(heard, {
+        "out exitTransitionStart", "in enter", "out exit", "out cleanup", "in enterTransitionFinish", "in touched",
+    })
+end)
+
+test("an inner transition that ends first, or a scene that cuts both short, leaves every scene fit for use", function()
+    local outgoing, incoming, heard = twoScenes()
+    start(CCTransitionMoveInT:create(2, CCTransitionMoveInL:create(1, incoming)))
+    finish()
+    expectAtRest(incoming, GREEN)
+
+    -- Back to the red scene, and cut short by the green one.
+    local count = #heard
+    start(CCTransitionMoveInT:create(1, CCTransitionMoveInL:create(1, outgoing)))
+    stage.step(1, 0.5)
+    start(incoming)
+    expectAtRest(incoming, GREEN)
+    stage.tap(240, 160)
+    expect.equal({unpack(heard, count + 1)}, {
+        "in exitTransitionStart", "out enter", "in exit", "out enterTransitionFinish", "out exitTransitionStart",
+        "out exit", "out cleanup", "in enter", "in enterTransitionFinish", "in touched",
+    })
 end)
 
 test("a stencil clips in the picture of a scene", function()
