@@ -64,17 +64,22 @@ protected:
 TEST_F(Updates, DownLoadFetchesIntoItsFolderAndUnpacks)
 {
     server.serve("/pkg.zip", {.body = zipOf({{"a/"}, {"a/b.txt", "new"}})});
+    // As most packers write them, with no entries for the folders.
+    server.serve("/files.zip", {.body = zipOf({{"scripts/ui/main.lua", "return 1"}, {"res/a/b/c.png", "picture"}})});
     documents.write("vb208/other", "");
     run(R"(
         local result, percents = download("/pkg.zip?v=2", folder:sub(1, -2), false)
         expect.equal({result, percents[#percents]}, {"ok:" .. folder .. "pkg.zip?v=2", "100"})
         result, percents = download("/pkg.zip", "", true)
         expect.equal({result, percents[#percents]}, {"ok:" .. folder .. "vb208/pkg.zip", "100"})
+        expect.equal(download("/files.zip", "", true), "ok:" .. folder .. "vb208/files.zip")
     )");
     EXPECT_TRUE(documents.has("pkg.zip?v=2"));
     EXPECT_FALSE(documents.has("a"));
     EXPECT_EQ(documents.read("vb208/a/b.txt"), "new");
     EXPECT_FALSE(documents.has("vb208/pkg.zip"));
+    EXPECT_EQ(documents.read("vb208/scripts/ui/main.lua"), "return 1");
+    EXPECT_EQ(documents.read("vb208/res/a/b/c.png"), "picture");
 }
 
 TEST_F(Updates, DownLoadNamesEachFailure)
@@ -216,7 +221,7 @@ TEST_F(Updates, TheUpdaterAsksForHeadersAndGivesUpInTime)
 
 TEST_F(Updates, AnUpdaterThatNobodyHoldsUnpacksFromItsOwnEvent)
 {
-    server.serve("/pkg.zip", {.body = zipOf({{"a.txt", "new"}})});
+    server.serve("/pkg.zip", {.body = zipOf({{"a.txt", "new"}, {"b/c/d.txt", "deep"}})});
     run(R"(
         local updater = KVUpdater:create()
         events = {}
@@ -234,6 +239,7 @@ TEST_F(Updates, AnUpdaterThatNobodyHoldsUnpacksFromItsOwnEvent)
         assert(tolua.isnull(updater))
     )");
     EXPECT_EQ(documents.read("out/a.txt"), "new");
+    EXPECT_EQ(documents.read("out/b/c/d.txt"), "deep");
     EXPECT_TRUE(documents.has("pkg.zip"));
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/main_thread.h"
 #include "base/zip_archive.h"
+#include "files/file_utils.h"
 #include "platform/folders.h"
 #include "platform/output_file.h"
 
@@ -47,11 +48,9 @@ Failure unpackEntry(ZipArchive& archive, const std::string& folder, const std::s
     if (!staysInFolder(name))
         return "can not unpack outside the folder " + name;
     const std::string path = folder + '/' + name;
-    if (!name.ends_with('/'))
-        return unpackFile(archive, name, path, stop);
-    // If this fails, so does the first file that belongs there.
-    platform::createFolder(path);
-    return std::nullopt;
+    // Many packers list no folders, only files. If this fails, so does opening the file.
+    platform::createFolder(folderOfFile(path));
+    return name.ends_with('/') ? std::nullopt : unpackFile(archive, name, path, stop);
 }
 
 Failure unpack(const std::string& archivePath, const std::string& folder, const std::stop_token& stop,

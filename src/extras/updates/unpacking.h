@@ -11,7 +11,7 @@ namespace curtain {
 
 /// Unpacks a zip archive into a folder, on a thread of its own. A file takes its place only once it is whole and its
 /// checksum is right. The first entry that fails, or whose name would leave the folder, ends the work; those before it
-/// stay. Subfolders come from the archive's own folder entries.
+/// stay. Each entry makes the folders on its way, whether or not the archive lists them.
 /// Destroying it stops it and calls nothing. Main thread only.
 class Unpacking {
 public:

@@ -29,7 +29,8 @@ protected:
 
 TEST_F(AssetsManagerTest, ANewVersionIsInstalledOnce)
 {
-    server.serve("/package", {.body = zipOf({{"level.lua", "return 2"}})});
+    // With no entries for the folders, as most packers write them.
+    server.serve("/package", {.body = zipOf({{"level.lua", "return 2"}, {"res/ui/level.png", "picture"}})});
     run(R"(
         local manager = AssetsManager(web .. "/package", web .. "/version", folder)
         assert(manager:checkUpdate())
@@ -40,6 +41,7 @@ TEST_F(AssetsManagerTest, ANewVersionIsInstalledOnce)
         manager:delete()
         expect.error("invalid 'self' in function 'update'", manager.update, manager))");
     EXPECT_EQ(bundle.documents.read("assets/level.lua"), "return 2");
+    EXPECT_EQ(bundle.documents.read("assets/res/ui/level.png"), "picture");
     EXPECT_FALSE(bundle.documents.has("assets/update-package.zip"));
 }
 

@@ -38,11 +38,24 @@ TEST_F(Unpack, FillsTheFolderAndHonoursTheUmask)
     umask(027);
     disk.write("out/old.lua", "before");
     const std::string large(100'000, 'x');
-    EXPECT_EQ(unpack(zipOf({{"a/b/"}, {"a/b/c.txt", large}, {"a..b", "dots"}, {"old.lua", "after"}, {"empty"}})), "ok");
-    EXPECT_EQ(filesIn(disk.path()), (Names{"out/a/b/c.txt", "out/a..b", "out/old.lua", "out/empty"}));
+    // A folder comes from its own entry, or from the first file in it.
+    EXPECT_EQ(unpack(zipOf({{"a/b/"},
+                            {"a/b/c.txt", large},
+                            {"a..b", "dots"},
+                            {"old.lua", "after"},
+                            {"empty"},
+                            {"d/e/f.txt", "deep"},
+                            {"d/g/"},
+                            {"d/g.txt", "beside"}})),
+              "ok");
+    EXPECT_EQ(filesIn(disk.path()),
+              (Names{"out/a/b/c.txt", "out/a..b", "out/old.lua", "out/empty", "out/d/e/f.txt", "out/d/g.txt"}));
     EXPECT_EQ(disk.read("out/a/b/c.txt"), large);
     EXPECT_EQ(disk.read("out/old.lua"), "after");
-    EXPECT_EQ(std::filesystem::status(disk.path("out/a/b")).permissions(), std::filesystem::perms(0750));
+    EXPECT_EQ(disk.read("out/d/e/f.txt"), "deep");
+    EXPECT_TRUE(std::filesystem::is_directory(disk.path("out/d/g")));
+    for (const char* folder : {"out/a/b", "out/d", "out/d/e"})
+        EXPECT_EQ(std::filesystem::status(disk.path(folder)).permissions(), std::filesystem::perms(0750)) << folder;
     EXPECT_TRUE(inbox.has("a.zip"));
 }
 
@@ -70,7 +83,7 @@ TEST_F(Unpack, AFileThatFailsLeavesItsPredecessorInPlace)
         const SmallDisk full(1'000'000);
         EXPECT_EQ(unpackFile(tooLarge, disk.path("out")), "can not write destination file game.lua");
     }
-    EXPECT_EQ(unpack(zipOf({{"undeclared/game.lua", "x"}})), "can not open destination file ");
+    EXPECT_EQ(unpack(zipOf({{"first/game.lua", "x"}})), "can not open destination file ");
     EXPECT_EQ(unpack("<html>"), "can not open downloaded zip file ");
 
     EXPECT_EQ(filesIn(disk.path()), (Names{"out/first", "out/game.lua"}));
