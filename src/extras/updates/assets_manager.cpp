@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kVersionKey = "current-version-code";
 constexpr const char* kArchiveName = "update-package.zip";
 constexpr platform::Seconds kVersionCheckLimit{30};
+/// In bytes. A longer text is no version but some page, which would be stored in the preferences and read at each
+/// start.
+constexpr std::size_t kLongestVersion = 1024;
 
 void storeVersion(const std::string& version)
 {
@@ -48,23 +51,32 @@ platform::HttpRequest AssetsManager::requestFor(const std::string& url) const
 {
     return {.url = url,
             .connectTimeout = platform::Seconds(m_connectionTimeout),
-            .totalTimeout = url == m_versionFileUrl ? kVersionCheckLimit : platform::Seconds::zero(),
             .followRedirects = true,
             .failOnErrorStatus = true};
+}
+
+platform::HttpRequest AssetsManager::versionRequest() const
+{
+    platform::HttpRequest request = requestFor(m_versionFileUrl);
+    request.totalTimeout = kVersionCheckLimit;
+    // Room for blanks around the longest version, and none for reading a huge body through.
+    request.maxBufferedSize = 4 * kLongestVersion;
+    return request;
 }
 
 std::optional<std::string> AssetsManager::newVersionIn(const platform::HttpResponse& response)
 {
     const std::string version = trimmed(asText(response.body));
-    if (response.ok() && version != getVersion())
+    const bool isVersion = response.ok() && version.size() <= kLongestVersion;
+    if (isVersion && version != getVersion())
         return version;
-    report(response.ok() ? "errorNoNewVersion" : "errorNetwork");
+    report(isVersion ? "errorNoNewVersion" : "errorNetwork");
     return std::nullopt;
 }
 
 bool AssetsManager::checkUpdate()
 {
-    return newVersionIn(platform::performHttpRequest(requestFor(m_versionFileUrl))).has_value();
+    return newVersionIn(platform::performHttpRequest(versionRequest())).has_value();
 }
 
 void AssetsManager::update()
@@ -76,7 +88,7 @@ void AssetsManager::update()
             download(*version);
         m_versionCheck.reset();
     };
-    m_versionCheck.emplace(requestFor(m_versionFileUrl), platform::HttpTransfer::Handlers{.finished = checked});
+    m_versionCheck.emplace(versionRequest(), platform::HttpTransfer::Handlers{.finished = checked});
 }
 
 void AssetsManager::download(const std::string& version)

@@ -31,7 +31,8 @@ public:
     static std::string getVersion();
     static void deleteVersion();
 
-    /// Whether the server has another version. This waits for the answer; the listener hears later why not.
+    /// Whether the server has another version. This waits for the answer; the listener hears later why not. A version
+    /// of more than 1 KiB, blanks aside, is refused as a network failure.
     bool checkUpdate();
 
     /// Ignored while an update is under way.
@@ -39,6 +40,7 @@ public:
 
 private:
     platform::HttpRequest requestFor(const std::string& url) const;
+    platform::HttpRequest versionRequest() const;
     std::optional<std::string> newVersionIn(const platform::HttpResponse& response);
     void download(const std::string& version);
     void unpack(const std::string& archive, const std::string& folder, const std::string& version);

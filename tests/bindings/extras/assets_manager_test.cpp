@@ -45,6 +45,24 @@ TEST_F(AssetsManagerTest, ANewVersionIsInstalledOnce)
     EXPECT_FALSE(bundle.documents.has("assets/update-package.zip"));
 }
 
+TEST_F(AssetsManagerTest, AVersionOfMoreThanAKibibyteIsRefusedAndNothingIsStored)
+{
+    server.serve("/package", {.body = zipOf({{"level.lua", "return 2"}})});
+    const std::string longest(1024, 'v');
+    for (const std::string& version : {longest + "v", std::string(1'000'000, 'v')}) {
+        server.serve("/version", {.body = version});
+        run(R"(
+            local manager = AssetsManager(web .. "/package", web .. "/version", folder)
+            expect.equal({manager:checkUpdate(), update("/package"), manager:getVersion()}, {false, "errorNetwork", ""}))");
+    }
+    EXPECT_EQ(server.requests().size(), 4u) << "the package is never asked for";
+
+    server.serve("/version", {.body = " " + longest + "\r\n"});
+    run(R"(
+        expect.equal(update("/package"), "success")
+        expect.equal(AssetsManager():getVersion(), string.rep("v", 1024)))");
+}
+
 TEST_F(AssetsManagerTest, AFailureLeavesTheVersionAsItWas)
 {
     server.serve("/junk", {.body = "no archive"});
