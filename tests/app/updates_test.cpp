@@ -1,4 +1,5 @@
 #include "app/app_delegate.h"
+#include "base/settings.h"
 #include "support/files/packed_data.h"
 #include "support/http/http_server.h"
 #include "support/program/client_process.h"
@@ -7,6 +8,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace curtain::test {
 namespace {
@@ -87,17 +90,20 @@ TEST_F(Updates, DownLoadNamesEachFailure)
     server.serve("/page.zip", {.body = "<html>"});
     server.serve("/moved.zip", {.status = 301, .headers = {"Location: /page.zip"}, .body = "moved"});
     server.serve("/evil.zip", {.body = zipOf({{"../evil", "x"}})});
+    server.serve("/stalled.zip", {.body = "0123456789", .stallAfter = 3});
+    Settings::shared().set("network.stallTimeout", 1.0);
     run(R"(
         expect.equal(download("/page.zip", "", false), "error:CreateFile")
         expect.equal(download("/absent.zip", folder, false), "error:Network")
         expect.equal(download("/moved.zip", folder, false), "error:Network")
+        expect.equal({download("/stalled.zip", folder, false)}, {"error:Network", {"30"}})
         expect.equal(download("/page.zip", folder, true), "error:Uncompress:can not open downloaded zip file ")
         expect.equal(download("/evil.zip", folder, true), "error:Uncompress:can not unpack outside the folder ../evil")
         site = "file://"
         expect.equal(download("/etc/passwd", folder, false), "error:Network")
         expect.error("error in function 'create'", DownLoad.create, DownLoad, site, folder, true)
     )");
-    for (const char* name : {"absent.zip", "moved.zip", "passwd"})
+    for (const char* name : {"absent.zip", "moved.zip", "stalled.zip", "passwd"})
         EXPECT_FALSE(documents.has(name)) << name;
     EXPECT_TRUE(documents.has("page.zip"));
 }
@@ -217,6 +223,26 @@ TEST_F(Updates, TheUpdaterAsksForHeadersAndGivesUpInTime)
         expect.equal(updater:getErrorCode(), 28)
     )");
     EXPECT_EQ(server.requests().front().method, "HEAD");
+}
+
+TEST_F(Updates, TheUpdaterGivesUpOnASilentServerWithoutATimeout)
+{
+    server.serve("/stalled", {.body = "0123456789", .stallAfter = 3});
+    server.handle("/late", [](const auto&) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return HttpServer::Reply{};
+    });
+    Settings::shared().set("network.stallTimeout", 1.0);
+    run(R"(
+        local updater = newUpdater()
+        updater:update(site .. "/stalled", folder .. "part")
+        expectEvents("state downloadStart", "error errorNetwork")
+        expect.equal({updater:getErrorCode(), percent, KVUpdater:getLocalFileLenth(folder .. "part")}, {28, 30, 3})
+
+        updater:requestHeader(site .. "/late")
+        expectEvents("state downloadStart", "error errorNetwork")
+        expect.equal(updater:getErrorCode(), 28)
+    )");
 }
 
 TEST_F(Updates, AnUpdaterThatNobodyHoldsUnpacksFromItsOwnEvent)

@@ -1,6 +1,7 @@
 #include "extras/updates/file_download.h"
 
 #include "base/saturate.h"
+#include "base/settings.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,11 @@ constexpr int kHttpReturnedError = 22;
 
 } // namespace
 
+platform::Seconds updateStallTimeout()
+{
+    return platform::Seconds(Settings::shared().number("network.stallTimeout"));
+}
+
 FileDownload::FileDownload(platform::HttpRequest request, const std::string& path, Mode mode, Handlers handlers)
     : m_handlers(std::move(handlers))
     , m_file(std::in_place, path, mode)
@@ -24,6 +30,8 @@ FileDownload::FileDownload(platform::HttpRequest request, const std::string& pat
     }
     request.failOnErrorStatus = true;
     request.resumeFrom = m_file->initialSize();
+    // Otherwise a server that goes silent midway would hold the update for ever.
+    request.stallTimeout = updateStallTimeout();
     m_transfer.emplace(request,
                        platform::HttpTransfer::Handlers{
                            .sink = [this](ByteView piece) { return m_file->write(piece); },

@@ -8,8 +8,12 @@
 
 namespace curtain {
 
-/// Fetches a URL into a file, on the run loop. Any status outside 2xx is a failure, and its body is not kept.
-/// Destroying it cancels it and calls nothing. Main thread only.
+/// How long an update transfer may receive nothing before it fails: the setting "network.stallTimeout".
+platform::Seconds updateStallTimeout();
+
+/// Fetches a URL into a file, on the run loop. Any status outside 2xx is a failure, and its body is not kept, and so
+/// is a transfer that stalls for the time of `updateStallTimeout`. Destroying it cancels it and calls nothing.
+/// Main thread only.
 class FileDownload {
 public:
     /// Replace leaves the path untouched unless all went well. Append asks for what the file still lacks, and keeps

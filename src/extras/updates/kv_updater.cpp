@@ -43,6 +43,7 @@ void KVUpdater::requestHeader(const std::string& url)
         return;
     platform::HttpRequest request = beginRequest(url);
     request.method = platform::HttpMethod::Head;
+    request.stallTimeout = updateStallTimeout();
     m_headerRequest.emplace(
         request, platform::HttpTransfer::Handlers{.finished = std::bind_front(&KVUpdater::endRequest, this)});
     post("state", "downloadStart");

@@ -26,7 +26,8 @@ public:
     void registerScriptHandler(ScriptHandler handler) { m_handler = std::move(handler); }
     void unregisterScriptHandler() { m_handler = {}; }
 
-    /// Limits the whole transfer as well as the connecting; 0 for no limit.
+    /// Limits the whole transfer as well as the connecting; 0 for no limit. A stall ends any transfer all the same, as
+    /// `updateStallTimeout` says.
     void setConnectionTimeout(unsigned seconds) { m_timeout = platform::Seconds(seconds); }
 
     using UpdateNode::update;

@@ -81,6 +81,7 @@ TEST_F(Http, TheOptionsDecideTheOutcomeOnTheLoopAndBlockingAlike)
     server.serve("/whole", {.body = "0123456789", .acceptsRanges = false});
     server.serve("/cut", {.body = "0123456789", .cutAfter = 4});
     server.serve("/slow", {.body = "0123456789", .stallAfter = 0});
+    server.serve("/stalled", {.body = "0123456789", .stallAfter = 1});
     server.serve("/moved", {.status = 302, .headers = {"Location: /file"}});
     server.serve("/local", {.status = 302, .headers = {"Location: ftp://127.0.0.1/"}});
     server.serve("/loop", {.status = 302, .headers = {"Location: /loop"}});
@@ -97,6 +98,7 @@ TEST_F(Http, TheOptionsDecideTheOutcomeOnTheLoopAndBlockingAlike)
         {{.url = server.url("/whole"), .resumeFrom = 6}, CURLE_RANGE_ERROR, 200, ""},
         {{.url = server.url("/cut")}, CURLE_PARTIAL_FILE, 200, "0123"},
         {{.url = server.url("/slow"), .totalTimeout = 100ms}, CURLE_OPERATION_TIMEDOUT, std::nullopt, ""},
+        {{.url = server.url("/stalled"), .stallTimeout = 100ms}, CURLE_OPERATION_TIMEDOUT, 200, "0"},
         {{.url = server.url("/file"), .maxBufferedSize = 0}, CURLE_WRITE_ERROR, 200, ""},
         {{.url = HttpServer().url()}, CURLE_COULDNT_CONNECT, 0, ""},
     };

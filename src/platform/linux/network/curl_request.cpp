@@ -71,6 +71,9 @@ void CurlRequest::setConnection(const HttpRequest& request)
     require(CURLOPT_QUICK_EXIT, 1L);
     require(CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(request.connectTimeout));
     require(CURLOPT_TIMEOUT_MS, toMilliseconds(request.totalTimeout));
+    const long stallSeconds = (toMilliseconds(request.stallTimeout) + 999) / 1000;
+    require(CURLOPT_LOW_SPEED_LIMIT, stallSeconds > 0 ? 1L : 0L);
+    require(CURLOPT_LOW_SPEED_TIME, stallSeconds);
     require(CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
     require(CURLOPT_MAXREDIRS, kMaxRedirects);
     require(CURLOPT_FAILONERROR, long{request.failOnErrorStatus});
