@@ -1,5 +1,6 @@
 #include "base/array.h"
 #include "base/boxed.h"
+#include "base/object_count.h"
 #include "script/host/call_script.h"
 #include "stage/accelerometer.h"
 #include "stage/node.h"
@@ -127,6 +128,57 @@ TEST_F(LuaStackTest, AReloadForgetsHandlersAndMeetsObjectsAnew)
     callScript(handler("function(node) kept = node end"), node);
     node = nullptr;
     run(R"(expect.error("invalid 'self'", kept.getTag, kept))");
+}
+
+TEST_F(LuaStackTest, ObjectsLeftToTheCollectorEndWithTheirValuesOrWithTheState)
+{
+    const int before = countObjects();
+    run(R"(
+        for _ = 1, 1000 do
+            local image = CCImage()
+        end
+        collectgarbage()
+    )");
+    EXPECT_EQ(countObjects(), before);
+
+    // One value is kept, and the other is dropped but not yet collected when the state closes.
+    run(R"(
+        kept = CCImage()
+        local dropped = CCLabelTTF()
+        collectgarbage("stop")
+    )");
+    EXPECT_EQ(countObjects(), before + 2);
+    startEngine();
+    EXPECT_EQ(countObjects(), before);
+}
+
+TEST_F(LuaStackTest, EveryClassThatAScriptCanMakeGoesWithItsCollectedValue)
+{
+    run(R"(
+        made = {}
+        local catalog, classes = stage.catalog(), {}
+        for _, class in ipairs(catalog.classes) do
+            classes[class.type] = (class.scope == "" and _G or _G[class.scope])[class.name]
+        end
+        for _, entry in ipairs(catalog.functions) do
+            local class = entry.name == ".call" and classes[entry.scope]
+            if class and pcall(class) then made[#made + 1] = class end
+        end
+        stage.step()
+        collectgarbage()
+    )");
+    const int before = countObjects();
+    run(R"(
+        for _, class in ipairs(made) do
+            for _ = 1, 3 do
+                class()
+            end
+        end
+        stage.step()
+        collectgarbage()
+    )");
+    EXPECT_EQ(countObjects(), before);
+    EXPECT_EQ(eval("#made > 60"), "true");
 }
 
 TEST_F(LuaStackTest, TheDebuggerGetsItsArgumentsAsValues)

@@ -15,8 +15,9 @@ namespace {
 /// Scripts and their tools know the table that keeps engine objects' user data by this name.
 constexpr const char* kValueRoot = "tolua_value_root";
 
-// The addresses of these are the registry keys of three tables.
+// The addresses of these are the registry keys of four tables.
 char objectBoxes; // object address -> user datum, also named kValueRoot
+char collectableBoxes; // object address -> user datum (weak) that only scripts keep
 char serviceBoxes; // service address -> user datum
 char viewOwners; // view (weak) -> the user datum that it looks into
 
@@ -61,6 +62,25 @@ const void* metatableKey(const ScriptType& type, bool constant)
     return reinterpret_cast<const char*>(&type) + constant;
 }
 
+void pushWeakTable(lua_State* L, const char* mode)
+{
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushstring(L, mode);
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+}
+
+/// Stores the value on top under the address in the table, and pops it.
+void storeAt(lua_State* L, const void* table, const void* address)
+{
+    pushRegistered(L, table);
+    pushKey(L, address);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 2);
+}
+
 /// To tolua++ a user datum's environment is its peer table, and the registry means that it has none.
 void dropPeer(lua_State* L)
 {
@@ -89,6 +109,13 @@ Box* pushSharedBox(lua_State* L, const void* table, void* address, const ScriptT
 
     pushKey(L, address);
     lua_rawget(L, -2);
+    if (table == &objectBoxes && lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        pushRegistered(L, &collectableBoxes);
+        pushKey(L, address);
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+    }
     Box* box = toBox(L, -1);
     if (box) {
         retypeBox(L, type);
@@ -103,22 +130,25 @@ Box* pushSharedBox(lua_State* L, const void* table, void* address, const ScriptT
     return box;
 }
 
-void emptySharedBox(lua_State* L, const void* table, const void* address)
+/// Answers whether the table kept a box for the address.
+bool emptySharedBox(lua_State* L, const void* table, const void* address)
 {
     const LuaStackGuard guard(L);
     pushRegistered(L, table);
     if (lua_isnil(L, -1))
-        return;
+        return false;
 
     pushKey(L, address);
     lua_rawget(L, -2);
-    if (Box* box = toBox(L, -1)) {
+    Box* box = toBox(L, -1);
+    if (box) {
         box->pointer = nullptr;
         dropPeer(L);
         pushKey(L, address);
         lua_pushnil(L);
         lua_rawset(L, -4);
     }
+    return box != nullptr;
 }
 
 } // namespace
@@ -162,7 +192,8 @@ Box* toluafix_push_object(lua_State* L, CCObject* object, const ScriptType& decl
 
 void toluafix_remove_object(lua_State* L, CCObject* object)
 {
-    emptySharedBox(L, &objectBoxes, object);
+    if (!emptySharedBox(L, &objectBoxes, object))
+        emptySharedBox(L, &collectableBoxes, object);
 }
 
 void toluafix_register_type_name(const std::type_info& native, const ScriptType& type)
@@ -218,6 +249,59 @@ void destroyValue(Box& box)
         box.type->destroy(record);
 }
 
+bool setCollectable(lua_State* L, int index, bool collectable)
+{
+    using enum Box::Collection;
+    const int datum = index < 0 ? lua_gettop(L) + index + 1 : index;
+    Box* box = toBox(L, datum);
+    if (!box || box->kind != Box::Kind::Object || !box->pointer || box->collection == Collected)
+        return false;
+    if (box->collection == (collectable ? Collectable : Anchored))
+        return true;
+    if (!luaL_getmetafield(L, datum, "__gc"))
+        return false;
+    lua_pop(L, 1);
+
+    box->collection = collectable ? Collectable : Anchored;
+    lua_pushnil(L);
+    storeAt(L, collectable ? &objectBoxes : &collectableBoxes, box->pointer);
+    lua_pushvalue(L, datum);
+    storeAt(L, collectable ? &collectableBoxes : &objectBoxes, box->pointer);
+    return true;
+}
+
+void collectObjectBox(lua_State* L)
+{
+    Box& box = *toBox(L, 1);
+    auto* object = static_cast<CCObject*>(box.pointer);
+    if (box.collection != Box::Collection::Collectable || !object)
+        return;
+    box.collection = Box::Collection::Collected;
+    unsigned references = std::exchange(box.references, 0);
+
+    // Lua has taken the box out of the weak table by now. It goes back among the anchored ones, with its peer, unless
+    // the object dies here or a later push has given it another box meanwhile.
+    bool anchored = false;
+    if (object->retainCount() > references) {
+        pushRegistered(L, &objectBoxes);
+        if (lua_istable(L, -1)) {
+            pushKey(L, object);
+            lua_rawget(L, -2);
+            anchored = lua_isnil(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    if (anchored) {
+        lua_pushvalue(L, 1);
+        storeAt(L, &objectBoxes, object);
+    } else {
+        box.pointer = nullptr;
+    }
+    for (; references > 0; --references)
+        object->release();
+}
+
 bool takeScriptReference(Box& box)
 {
     if (box.references == 0)
@@ -244,26 +328,26 @@ void openBoxTables(lua_State* L)
     }
     pushRegistered(L, &objectBoxes);
     lua_setfield(L, LUA_REGISTRYINDEX, kValueRoot);
-    lua_newtable(L);
-    lua_createtable(L, 0, 1);
-    lua_pushliteral(L, "k");
-    lua_setfield(L, -2, "__mode");
-    lua_setmetatable(L, -2);
+    pushWeakTable(L, "v");
+    storeRegistered(L, &collectableBoxes);
+    pushWeakTable(L, "k");
     storeRegistered(L, &viewOwners);
 }
 
 void closeBoxTables(lua_State* L)
 {
     std::vector<CCObject*> references;
-    pushRegistered(L, &objectBoxes);
-    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
-        if (Box* box = toBox(L, -1))
-            references.insert(references.end(), box->references,
-                              static_cast<CCObject*>(std::exchange(box->pointer, nullptr)));
+    for (const void* table : {&objectBoxes, &collectableBoxes}) {
+        pushRegistered(L, table);
+        for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+            if (Box* box = toBox(L, -1))
+                references.insert(references.end(), box->references,
+                                  static_cast<CCObject*>(std::exchange(box->pointer, nullptr)));
+        }
+        lua_pop(L, 1);
+        lua_pushnil(L);
+        storeRegistered(L, table);
     }
-    lua_pop(L, 1);
-    lua_pushnil(L);
-    storeRegistered(L, &objectBoxes);
     lua_pushnil(L);
     lua_setfield(L, LUA_REGISTRYINDEX, kValueRoot);
 

@@ -35,7 +35,7 @@ inline constinit ScriptType scriptType;
 
 struct Box {
     enum class Kind : std::uint8_t {
-        Object, ///< An engine object. It has one box, which stays anchored until the object dies.
+        Object, ///< An engine object. It has one box, which stays while the object lives, unless it is collectable.
         Value, ///< A record that lives in the user datum, right behind the box.
         View, ///< A record inside the value of another box.
         Service, ///< A shared instance that is no engine object.
@@ -52,6 +52,13 @@ struct Box {
     bool constant;
     /// Until then no lookup needs to ask for a peer table.
     bool hasHadPeer = false;
+
+    /// What the collector does with an engine object's box.
+    enum class Collection : std::uint8_t {
+        Anchored, ///< Nothing: the box stays while the object lives.
+        Collectable, ///< Only scripts keep the box, and collecting it ends their own references.
+        Collected, ///< It has been collected, and stays from then on, as an anchored one does.
+    } collection = Collection::Anchored;
 
     /// The native value, or null when it or its owner is gone.
     void* target() const { return !owner || owner->target() ? pointer : nullptr; }
@@ -87,6 +94,13 @@ void retypeBox(lua_State* L, const ScriptType& type);
 
 /// Destroys the record of a value box.
 void destroyValue(Box& box);
+
+/// Leaves the engine object's box at the index to the collector, or with `collectable` false keeps it while the object
+/// lives. False when the box cannot be so: a record, an object that is gone, a class without a collector.
+bool setCollectable(lua_State* L, int index, bool collectable);
+
+/// The collector of an engine object's box, at index 1. Objects that others hold live on, and keep this box.
+void collectObjectBox(lua_State* L);
 
 /// Takes over a reference that is the scripts' to end: one of their own, else one of the autorelease pool's.
 /// False when there is none. That way no script can destroy an object under those that hold it.

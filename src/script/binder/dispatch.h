@@ -77,6 +77,7 @@ struct Overload {
     bool chained = false;
     bool resultIsView = false;
     bool resultIsOwned = false;
+    bool resultIsCollectable = false; ///< Collecting an owned result ends the script's reference.
 
     // What `summarize` has found, so that a call need not.
     bool takesOnlyPlainValues = false; ///< Numbers and booleans, none of which is returned again.

@@ -165,6 +165,8 @@ int finalize(lua_State* L)
 {
     if (Box* box = toBox(L, 1); box && box->kind == Box::Kind::Value)
         destroyValue(*box);
+    else if (box && box->kind == Box::Kind::Object)
+        collectObjectBox(L);
     return 0;
 }
 

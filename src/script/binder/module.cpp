@@ -112,6 +112,8 @@ int pushHeldObject(Call& call, CCObject* object, const ScriptType& declared)
             ++box->references;
         else
             object->autorelease();
+        if (call.overload->resultIsCollectable)
+            setCollectable(call.L, -1, true);
     }
     return 1;
 }
@@ -146,8 +148,19 @@ void Scope::addConstructor(const Signature& signature, Options options)
 {
     Overload overload = makeOverload(Overload::Receiver::ClassTable, signature, options);
     overload.resultIsOwned = true;
-    for (const char* key : {"new", "new_local", ".call"})
+    add("new", "new", Function::Role::Function, overload);
+    overload.resultIsCollectable = true;
+    for (const char* key : {"new_local", ".call"})
         add(key, "new", Function::Role::Function, overload);
+
+    // An engine object that a script leaves to the collector needs one. A record has had it from the start.
+    if (!m_type->holds)
+        return;
+    const LuaStackGuard guard(m_state);
+    for (const bool constant : {false, true}) {
+        pushMetatable(m_state, *m_type, constant);
+        installMetamethods(m_state, true);
+    }
 }
 
 void Scope::addDestructor()

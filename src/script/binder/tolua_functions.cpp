@@ -62,10 +62,17 @@ int inherit(lua_State* L)
     return 0;
 }
 
-/// Ownership cannot change hands: records belong to the collector, and engine objects are counted.
-int changeOwnership(lua_State* L)
+/// Only an engine object's box changes hands: collecting it ends the scripts' own references, as `new_local` does.
+/// Records always belong to the collector.
+int takeOwnership(lua_State* L)
 {
-    lua_pushboolean(L, false);
+    lua_pushboolean(L, setCollectable(L, 1, true));
+    return 1;
+}
+
+int releaseOwnership(lua_State* L)
+{
+    lua_pushboolean(L, setCollectable(L, 1, false));
     return 1;
 }
 
@@ -95,8 +102,8 @@ void openToluaFunctions(lua_State* L)
         {"isnull", isNull},
         {"setpeer", setPeer},
         {"inherit", inherit},
-        {"takeownership", changeOwnership},
-        {"releaseownership", changeOwnership},
+        {"takeownership", takeOwnership},
+        {"releaseownership", releaseOwnership},
         {"getcfunction", getCFunction},
         {"resetcfunction", resetCFunction},
         {},

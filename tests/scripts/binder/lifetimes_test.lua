@@ -92,3 +92,96 @@ test("an object's datum stays in tolua_value_root while the object lives", funct
     stage.step()
     assert(not anchored(node))
 end)
+
+-- A scroll view that holds a child, which is gone once the view is.
+local function viewWithChild(make)
+    local view, child = make(), CCNode:create()
+    view:addChild(child)
+    stage.step()
+    return view, child
+end
+
+test("the collector ends what new_local, a call of the class and takeownership made", function()
+    local makers = {
+        function() return CCScrollView() end,
+        function() return CCScrollView:new_local() end,
+        function()
+            local view = CCScrollView:new()
+            expect.equal(tolua.takeownership(view), true)
+            return view
+        end,
+    }
+    for i, make in ipairs(makers) do
+        local child = select(2, viewWithChild(make))
+        collectgarbage()
+        expect.equal(tolua.isnull(child), true, i)
+    end
+end)
+
+test("new, and releaseownership, leave an object to delete", function()
+    for i, make in ipairs({
+        function() return CCScrollView:new() end,
+        function()
+            local view = CCScrollView()
+            expect.equal(tolua.releaseownership(view), true)
+            return view
+        end,
+    }) do
+        local view, child = viewWithChild(make)
+        local kept = setmetatable({view}, {__mode = "v"})
+        view = nil
+        collectgarbage()
+        expect.equal({tolua.isnull(child), kept[1] ~= nil}, {false, true}, i)
+        kept[1]:delete()
+        expect.equal(tolua.isnull(child), true, i)
+    end
+end)
+
+test("an object that a parent holds outlives its collected value, and keeps its fields", function()
+    local view, child = viewWithChild(CCScrollView)
+    view:setTag(7)
+    view.note = "mine"
+    view:setViewSize(CCSize(40, 40))
+    stage.scene():addChild(view)
+    view = nil
+    collectgarbage()
+    stage.step()
+
+    local again = stage.scene():getChildByTag(7)
+    expect.equal({tolua.type(again), again.note, again:retainCount()}, {"CCScrollView", "mine", 1})
+    expect.equal(tolua.takeownership(again), false)
+    again:removeFromParent()
+    expect.equal({tolua.isnull(again), tolua.isnull(child)}, {true, true})
+end)
+
+test("a collected value ends only the script's own references", function()
+    local view = CCScrollView()
+    stage.scene():addChild(view, 0, 7)
+    view:retain()
+    view:release()
+    view:release()
+    view:autorelease()
+    view = nil
+    collectgarbage()
+    stage.step()
+    expect.equal(stage.scene():getChildByTag(7):retainCount(), 1)
+
+    -- Destroyed while only the collector would have ended the script's reference: a parent let go of it.
+    local label = CCLabelTTF()
+    stage.scene():addChild(label)
+    label:release()
+    label:removeFromParent()
+    expect.equal(tolua.isnull(label), true)
+    expect.error("invalid 'self' in function 'delete'", label.delete, label)
+    label = nil
+    collectgarbage()
+end)
+
+test("only an engine object that a script can make changes hands", function()
+    expect.equal({
+        tolua.takeownership(CCNode:create()),
+        tolua.takeownership(ccc3(1, 2, 3)),
+        tolua.releaseownership(stage.scene():getColor()),
+        tolua.takeownership(CCLabelTTF:create()),
+    }, {false, false, false, true})
+end)
