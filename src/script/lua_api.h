@@ -33,4 +33,10 @@ private:
     int m_exceptions = std::uncaught_exceptions();
 };
 
+/// Replaces the name on top by that global. Raw, because a script's guard against undeclared globals must not raise.
+inline void lookUpGlobal(lua_State* L)
+{
+    lua_rawget(L, LUA_GLOBALSINDEX);
+}
+
 } // namespace curtain

@@ -30,6 +30,29 @@ TEST_F(LoadingTest, AChunkThatDoesNotDecipherOrCompileIsReported)
     EXPECT_EQ(stack().executeScriptFile("spoilt.lua") + stack().executeScriptFile("typo.lua"), 0);
     EXPECT_EQ(takeErrors(), 2);
     EXPECT_EQ(log.count("[LUA ERROR]"), 2);
+    EXPECT_EQ(log.count(bundle.path("spoilt.lua: the chunk does not decipher")), 1);
+    EXPECT_EQ(log.count("unexpected symbol"), 0);
+}
+
+TEST_F(LoadingTest, RequireStopsAtAModuleThatDoesNotDecipher)
+{
+    // Found by a full path, Lua's own searcher would go on to compile the ciphertext.
+    const std::string path = bundle.write("lib/spoilt.lua", undecipherable());
+    stack().addSearchPath(bundle.path("lib"));
+    run(R"(
+        local ok, message = pcall(require, "spoilt")
+        expect.equal({ok, message}, {false, ")"
+        + path + R"(: the chunk does not decipher"})
+    )");
+}
+
+TEST_F(LoadingTest, RequireReadsTheDebuggerSwitchPastAGuardOnGlobals)
+{
+    bundle.write("game/plain.lua", "return 'plain'");
+    run(R"(
+        setmetatable(_G, {__index = function(_, name) error("undeclared global " .. name, 2) end})
+        expect.equal(require("game.plain"), "plain")
+    )");
 }
 
 TEST_F(LoadingTest, AnArchivePreloadsItsSoundEntries)
@@ -44,6 +67,7 @@ TEST_F(LoadingTest, AnArchivePreloadsItsSoundEntries)
     EXPECT_EQ(eval("require('game.plain') + require('game.secret')"), "3");
     EXPECT_EQ(eval("package.preload['game.spoilt']"), "nil");
     EXPECT_EQ(takeErrors(), 1);
+    EXPECT_TRUE(log.contains("game.spoilt: the chunk does not decipher"));
     EXPECT_EQ(eval("CCLuaLoadChunksFromZIP('missing.zip')"), "false");
 }
 

@@ -34,7 +34,7 @@ int luaLoadBuffer(lua_State* L, Bytes chunk, const std::string& chunkName)
     const std::optional<Bytes> plain = decipher(std::move(chunk));
     if (!plain) {
         lua_pushfstring(L, "%s: the chunk does not decipher", chunkName.c_str());
-        return LUA_ERRSYNTAX;
+        return kChunkDoesNotDecipher;
     }
     return luaL_loadbuffer(L, asText(*plain).data(), plain->size(), chunkName.c_str());
 }

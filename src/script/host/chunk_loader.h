@@ -9,6 +9,9 @@
 
 namespace curtain {
 
+/// What luaLoadBuffer answers for a chunk that carries the sign and does not decipher. The message names the chunk.
+inline constexpr int kChunkDoesNotDecipher = LUA_ERRFILE + 1;
+
 /// Like luaL_loadbuffer: pushes the chunk and answers 0, or pushes a message and answers the status.
 int luaLoadBuffer(lua_State* L, Bytes chunk, const std::string& chunkName);
 

@@ -46,12 +46,6 @@ void openStandardLibraries(lua_State* L)
     lua_setfield(L, -2, "exit");
 }
 
-/// Replaces the name on top by that global. Raw, because a script's guard against undeclared globals must not raise.
-void lookUpGlobal(lua_State* L)
-{
-    lua_rawget(L, LUA_GLOBALSINDEX);
-}
-
 struct PushRequest {
     int count;
     const std::function<void(lua_State*)>& pusher;

@@ -31,11 +31,13 @@ std::string folderOf(std::string_view entry)
 int searchEngineModule(lua_State* L)
 {
     const char* name = luaL_checkstring(L, 1);
-    lua_getglobal(L, kDisableEngineLoader);
+    lua_pushstring(L, kDisableEngineLoader);
+    lookUpGlobal(L);
     if (lua_toboolean(L, -1))
         return luaL_loadfile(L, name) == 0 ? 1 : 0;
 
-    lua_getglobal(L, "package");
+    lua_pushliteral(L, "package");
+    lookUpGlobal(L);
     lua_getfield(L, -1, "path");
     std::istringstream entries(lua_isstring(L, -1) ? lua_tostring(L, -1) : "");
     const std::string fileName = moduleFileName(name);
@@ -47,8 +49,10 @@ int searchEngineModule(lua_State* L)
         std::optional<Bytes> chunk = files.getFileData(path);
         if (!chunk)
             return 0;
-        // A message in place of the chunk becomes part of the report of `require`.
-        luaLoadBuffer(L, std::move(*chunk), path);
+        // A message in place of the chunk becomes part of the report of `require`. Not so for ciphertext: Lua's own
+        // searcher may find the same file and report its bytes as a syntax error, hiding the cause.
+        if (luaLoadBuffer(L, std::move(*chunk), path) == kChunkDoesNotDecipher)
+            return lua_error(L);
         return 1;
     }
     return 0;
