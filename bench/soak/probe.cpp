@@ -37,8 +37,10 @@ int residentKilobytes()
 CCLuaValueDict measure()
 {
     const auto descriptors = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    lua_State* L = CCLuaEngine::currentStack()->luaState();
     return {{"objects", countObjects()},
-            {"handlers", countScriptHandlers(CCLuaEngine::currentStack()->luaState())},
+            {"handlers", countScriptHandlers(L)},
+            {"bridgeFunctions", countBridgeFunctions(L)},
             {"glNames", countGlNames()},
             {"descriptors", static_cast<int>(descriptors)},
             {"kilobytes", residentKilobytes()}};

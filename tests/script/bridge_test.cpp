@@ -1,6 +1,8 @@
 #include "script/host/bridge.h"
 #include "support/script/script_test.h"
 
+#include <chrono>
+
 namespace curtain::test {
 namespace {
 
@@ -85,6 +87,7 @@ TEST_F(BridgeTest, AFunctionKeepsOneIdAndIsCalledBackByIt)
     EXPECT_EQ(kept.integer("again"), id);
     EXPECT_NE(kept.integer("other"), id);
     EXPECT_EQ(eval("debug.getregistry().lua_bridge_function_id_retain[" + std::to_string(id) + "]"), "2");
+    EXPECT_EQ(countBridgeFunctions(stack().luaState()), 2);
 
     run("collectgarbage()");
     const int top = lua_gettop(stack().luaState());
@@ -92,6 +95,25 @@ TEST_F(BridgeTest, AFunctionKeepsOneIdAndIsCalledBackByIt)
     CCLuaObjcBridge::callHandlerFunction(0, CCLuaValueDict{{"cmd", "for nobody"}});
     EXPECT_EQ(lua_gettop(stack().luaState()), top);
     EXPECT_EQ(eval("heard"), "hello");
+}
+
+TEST_F(BridgeTest, ACallbackFindsItsFunctionAtOnceAmongMany)
+{
+    constexpr int kHeld = 40000;
+    run(R"(
+        heard, held = 0, {}
+        for i = 1, )"
+        + std::to_string(kHeld) + R"( do held[i .. ""] = function() heard = heard + 1 end end
+        call("keep", held)
+    )");
+    ASSERT_EQ(countBridgeFunctions(stack().luaState()), kHeld);
+    const auto start = std::chrono::steady_clock::now();
+    for (int function = 1; function <= kHeld; ++function)
+        CCLuaObjcBridge::callHandlerFunction(kept.integer(std::to_string(function)),
+                                             CCLuaValueDict{{"cmd", "message"}});
+    // Under the sanitizers, a walk over the held functions for each call took 12.5 s and a look-up by id 0.4 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(eval("heard"), std::to_string(kHeld));
 }
 
 } // namespace

@@ -19,6 +19,8 @@ using Methods = std::map<std::string, BridgeMethod::Invoker>;
 
 constexpr const char* kFunctionIDs = "lua_bridge_function_id";
 constexpr const char* kRetainCounts = "lua_bridge_function_id_retain";
+/// The other way round, since a callback, one per server message, must not walk every function that is held.
+constexpr const char* kFunctionsByID = "lua_bridge_function_by_id";
 
 int lastFunctionID = 0;
 
@@ -209,10 +211,16 @@ int CCLuaObjcBridge::retainHandlerFunction(lua_State* L, int index, int* retainC
     const int ids = pushRegistryTable(L, kFunctionIDs);
     lua_pushvalue(L, function);
     lua_rawget(L, ids);
-    const int id = lua_isnil(L, -1) ? ++lastFunctionID : saturate(lua_tonumber(L, -1));
-    lua_pushvalue(L, function);
-    lua_pushinteger(L, id);
-    lua_rawset(L, ids);
+    const bool known = !lua_isnil(L, -1);
+    const int id = known ? saturate(lua_tonumber(L, -1)) : ++lastFunctionID;
+    if (!known) {
+        lua_pushvalue(L, function);
+        lua_pushinteger(L, id);
+        lua_rawset(L, ids);
+        pushRegistryTable(L, kFunctionsByID);
+        lua_pushvalue(L, function);
+        lua_rawseti(L, -2, id);
+    }
 
     const int counts = pushRegistryTable(L, kRetainCounts);
     lua_rawgeti(L, counts, id);
@@ -231,14 +239,11 @@ int CCLuaObjcBridge::pushHandlerFunction(int functionID)
         return 0;
 
     lua_State* L = stack->luaState();
-    const int ids = pushRegistryTable(L, kFunctionIDs);
-    for (lua_pushnil(L); lua_next(L, ids); lua_pop(L, 1)) {
-        if (lua_tonumber(L, -1) == functionID) {
-            lua_pop(L, 1);
-            lua_remove(L, ids);
-            return -1;
-        }
-    }
+    pushRegistryTable(L, kFunctionsByID);
+    lua_rawgeti(L, -1, functionID);
+    lua_remove(L, -2);
+    if (lua_isfunction(L, -1))
+        return -1;
     lua_pop(L, 1);
     return 0;
 }
@@ -250,6 +255,16 @@ void CCLuaObjcBridge::callHandlerFunction(int functionID, const CCLuaValue& argu
     CCLuaStack* stack = CCLuaEngine::currentStack();
     stack->pushCCLuaValue(argument);
     stack->executeFunction(1);
+}
+
+int countBridgeFunctions(lua_State* L)
+{
+    const LuaStackGuard guard(L);
+    int count = 0;
+    pushRegistryTable(L, kFunctionsByID);
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1))
+        ++count;
+    return count;
 }
 
 void luaopen_bridge(lua_State* L)

@@ -28,6 +28,9 @@ public:
     static void callHandlerFunction(int functionID, const CCLuaValue& argument);
 };
 
+/// How many functions the bridge holds for the state. They are never let go, so this grows only with new functions.
+int countBridgeFunctions(lua_State* L);
+
 /// Makes the global `CCLuaObjcBridge`.
 void luaopen_bridge(lua_State* L);
 

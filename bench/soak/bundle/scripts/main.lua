@@ -3,7 +3,7 @@
 
 local ROUNDS, WARM_UP, ROUNDS_PER_RELOAD = 100, 15, 5
 local FRAMES_PER_ROUND = 1000
-local FIGURES = {"objects", "handlers", "glNames", "descriptors", "kilobytes"}
+local FIGURES = {"objects", "handlers", "bridgeFunctions", "glNames", "descriptors", "kilobytes"}
 local SLACK = {kilobytes = 1.05}
 
 CCFileUtils:sharedFileUtils():addSearchPath((__LUA_STARTUP_FILE__:gsub("bench/soak/.*", "examples/showcase/")))
