@@ -66,9 +66,11 @@ AccelerometerSimulation::AccelerometerSimulation(std::function<void(const CCAcce
             receiver(turnedToView(*reading));
     }})
 {
-    const int port = Settings::shared().integer("accelerometer.port");
-    if (const auto error = m_socket.bind({"0.0.0.0", port}))
-        CCEngineLog("the accelerometer cannot listen on port {}: {}", port, *error);
+    // Anyone who can reach the port can move the game, so by default only this machine can.
+    const platform::SocketAddress address{Settings::shared().text("accelerometer.address"),
+                                          Settings::shared().integer("accelerometer.port")};
+    if (const auto error = m_socket.bind(address))
+        CCEngineLog("the accelerometer cannot listen on port {} at {}: {}", address.port, address.host, *error);
 }
 
 } // namespace curtain

@@ -5,8 +5,8 @@
 
 namespace curtain {
 
-/// Stands in for the phone's sensor. Each UDP datagram "anything,timestamp,x,y,z" that reaches the port of the setting
-/// "accelerometer.port" is one reading, and any other datagram is dropped.
+/// Stands in for the phone's sensor. Each UDP datagram "anything,timestamp,x,y,z" that reaches the address and port of
+/// the settings "accelerometer.address" and "accelerometer.port" is one reading, and any other datagram is dropped.
 class AccelerometerSimulation {
 public:
     /// Readings come from the run loop, with their axes turned to match the view. A port in use is logged.

@@ -17,11 +17,11 @@ protected:
     void SetUp() override { ASSERT_FALSE(sender.bind({"127.0.0.1", 0})); }
 
     /// What the datagrams bring. They arrive in order, so a last, good one shows that the others have been dealt with.
-    Readings send(std::vector<std::string> datagrams)
+    Readings send(std::vector<std::string> datagrams, const std::string& host = "127.0.0.1")
     {
         datagrams.push_back(",-1,,,");
         for (const std::string& datagram : datagrams)
-            EXPECT_FALSE(sender.sendTo(asBytes(datagram), {"127.0.0.1", accelerometer.port()}));
+            EXPECT_FALSE(sender.sendTo(asBytes(datagram), {host, accelerometer.port()}));
         EXPECT_TRUE(waitUntil([&] { return !readings.empty() && readings.back()[0] == -1; }));
         std::erase_if(readings, [](const auto& reading) { return reading[0] == -1; });
         return std::exchange(readings, {});
@@ -54,6 +54,22 @@ TEST_F(Accelerometer, TheAxesTurnWithTheView)
         EAGLView::sharedEGLView()->setOrientation(orientation);
         EXPECT_EQ(send({",5,0.1,0.2,0.9"}), (Readings{{5, x, y, 0.9}}));
     }
+}
+
+TEST_F(Accelerometer, OnlyTheAddressOfTheSettingIsListenedOn)
+{
+    // 127.0.0.2 stands for an address of this machine that the network reaches.
+    accelerometer.addDelegate(this);
+    EXPECT_FALSE(sender.sendTo(asBytes(",1,0,0,0"), {"127.0.0.2", accelerometer.port()}));
+    EXPECT_EQ(send({",2,0,0,0"}), (Readings{{2, 0, 0, 0}}));
+}
+
+TEST_F(Accelerometer, AnotherAddressMayBeSet)
+{
+    Settings::shared().set("accelerometer.address", "127.0.0.2");
+    accelerometer.addDelegate(this);
+    EXPECT_FALSE(sender.sendTo(asBytes(",1,0,0,0"), {"127.0.0.1", accelerometer.port()}));
+    EXPECT_EQ(send({",2,0,0,0"}, "127.0.0.2"), (Readings{{2, 0, 0, 0}}));
 }
 
 TEST_F(Accelerometer, APortInUseIsLogged)
