@@ -20,7 +20,7 @@ void bindString(Module& lua)
         .method<&T::floatValue>("floatValue")
         .method<&T::doubleValue>("doubleValue")
         .method<&T::boolValue>("boolValue")
-        .method<&T::text>("getCString")
+        .method<&T::getCString>("getCString")
         .method<&T::length>("length")
         .method<&T::compare>("compare")
         .method<&T::isEqual>("isEqual", nullable<1>);

@@ -17,6 +17,8 @@ test("strings and boxed values keep the width of their type", function()
     expect.equal({value:intValue(), value:uintValue(), value:doubleValue(), value:length()}, {-12, 2 ^ 32 - 12, -12.5, 7})
     expect.equal({text("false"):boolValue(), text("no"):boolValue()}, {false, true})
     expect.equal({value:isEqual(text("-12.5px")), value:isEqual(nil), value:compare("0") < 0}, {true, false, true})
+    local bytes = text("ab\0cd")
+    expect.equal({bytes:getCString(), bytes:length(), bytes:isEqual(text("ab"))}, {"ab", 5, false})
 
     expect.equal(CCInteger:create(2.9):getValue(), 2)
     expect.equal(CCFloat(0.1):getValue(), 13421773 / 2 ^ 27)

@@ -8,6 +8,13 @@ local function newScrollView()
     return view, view:getInnerContainer()
 end
 
+-- Scripts hear the scrolling of a list alone. This one is filled as the scroll view above is.
+local function newListeningView()
+    local list = box(ListView, 100, 100, 100, 100)
+    list:pushBackCustomItem(box(Layout, 0, 0, 100, 500))
+    return list, list:getInnerContainer()
+end
+
 local function newList(class, count)
     local list = box(ListView, 100, 100, 100, 100)
     list:setInertiaScrollEnabled(false)
@@ -41,7 +48,7 @@ end)
 
 test("an automatic scroll is even or slows down, and reports its arrival", function()
     for decelerating, halfway in pairs({[false] = -200, [true] = -100}) do
-        local view, inner = newScrollView()
+        local view, inner = newListeningView()
         local events = kit.listen(view, "addEventListenerScrollView", SCROLLVIEW_EVENT_SCROLLING)
         kit.show(view)
         view:scrollToBottom(1, decelerating)
@@ -65,7 +72,7 @@ test("the content follows a finger along the view's direction, and coasts on", f
 end)
 
 test("the content stops at its end, or gives way and bounces back", function()
-    local view, inner = newScrollView()
+    local view, inner = newListeningView()
     local events = kit.listen(view, "addEventListenerScrollView", SCROLLVIEW_EVENT_SCROLLING)
     kit.show(view)
     stage.drag(150, 190, 150, 160)

@@ -159,6 +159,11 @@ test("a listener must be a function", function()
     expect.error("argument #2 is 'nil'; '[not function]' expected", widget.addTouchEventListener, widget, nil)
 end)
 
+test("a list view takes a scrolling listener, and a plain scroll view has none", function()
+    expect.equal({ScrollView.addEventListenerScrollView, ScrollView:create().addEventListenerScrollView}, {})
+    assert(ListView.addEventListenerScrollView and ListView:create().addEventListenerScrollView)
+end)
+
 test("a listener is let go when it is replaced, and with the last widget that holds it", function()
     local alive, widgets = setmetatable({}, {__mode = "v"}), {}
     for i, case in ipairs({{Widget, "addTouchEventListener"}, {CheckBox, "addEventListenerCheckBox"},
