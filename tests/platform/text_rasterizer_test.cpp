@@ -3,6 +3,7 @@
 #include "support/geometry_checks.h"
 #include "support/scratch_folder.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace curtain::test {
@@ -70,6 +71,32 @@ TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
     };
     for (const auto& [text, limit, width, lines] : cases)
         EXPECT_TRUE(isNear(measureText(text, font, limit), {width, lines * line}, 1)) << text << " in " << limit;
+}
+
+TEST(TextRasterizer, LaysOutOnlyWhatTheBoxShowsOfALongText)
+{
+    // Every Courier letter is 12 wide at 20 points, and a line 23 high.
+    const platform::Font font{"Courier", 20};
+    const std::string paragraph = std::string(32, 'x') + '\n';
+    std::string paragraphs;
+    for (int i = 0; i < 200; ++i)
+        paragraphs += paragraph;
+    const struct {
+        std::string text;
+        CCSize limit;
+        CCSize size;
+    } cases[] = {
+        {std::string(65535, 'x'), {200, 200}, {16 * 12, 8 * 23}},
+        {std::string(8000, 'x'), {1, 1}, {12, 23}},
+        {std::string(30000, 'x'), {200, 0}, {16 * 12, 1875 * 23}},
+        // Two lines of each paragraph, and the empty one after the last break.
+        {paragraphs, {100, 50}, {8 * 12, (200 * 2 + 1) * 23}},
+    };
+    // Laid out whole, these took 25 seconds.
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [text, limit, size] : cases)
+        EXPECT_TRUE(isNear(measureText(text, font, limit), size, 1)) << text.size() << " in " << limit;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)

@@ -4,6 +4,7 @@
 #include "platform/linux/text/text_shadow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace curtain::platform {
 
@@ -29,8 +30,7 @@ LineMetrics lineMetrics(PangoContext* context, const PangoFontDescription* descr
     return {float(height), float(std::round((height + extents.ascent - extents.descent) / 2))};
 }
 
-Owned<PangoLayout> breakIntoLines(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-                                  float width)
+Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, std::string_view text, float width)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
@@ -41,11 +41,154 @@ Owned<PangoLayout> breakIntoLines(PangoContext* context, const PangoFontDescript
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     pango_layout_set_attributes(layout.get(), attributes.get());
-
-    const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    pango_layout_set_text(layout.get(), valid.get(), -1);
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
 }
+
+bool isRightToLeft(PangoDirection direction)
+{
+    return direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL;
+}
+
+/// That of the first letter that has one.
+PangoDirection directionOf(std::string_view text)
+{
+    // Pango still finds a paragraph's direction so, whatever it advises.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    return pango_find_base_dir(text.data(), static_cast<int>(text.size()));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+struct Paragraph {
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+
+/// Of the paragraph that holds the byte at `from`: where it ends, before its break if it has one, and where the next
+/// one starts.
+Paragraph paragraphAt(std::string_view text, std::size_t from)
+{
+    gint end = 0;
+    gint next = 0;
+    pango_find_paragraph_boundary(text.data() + from, static_cast<int>(text.size() - from), &end, &next);
+    return {from + end, from + next};
+}
+
+std::size_t startOfCharacter(std::string_view text, std::size_t at)
+{
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80)
+        --at;
+    return at;
+}
+
+/// The lines of a text that a box shows, from layouts of pieces of the text. Pango takes time quadratic in the length
+/// of a paragraph that it has to break within words, so a long text is laid out a few lines at a time, and of a
+/// paragraph that the box cuts short, only as much as the box shows.
+class LineBreaker {
+public:
+    LineBreaker(PangoContext* context, const PangoFontDescription* font, const CCSize& limit, float lineHeight)
+        : m_context(context)
+        , m_font(font)
+        , m_limit(limit)
+        , m_lineHeight(lineHeight)
+    {
+    }
+
+    /// False when a piece would take another direction than it has within the whole text, leaving the lines unfinished.
+    bool breakText(std::string_view text, std::size_t pieceSize, std::vector<Owned<PangoLayout>>& layouts,
+                   std::vector<PangoLayoutLine*>& kept)
+    {
+        std::size_t at = 0;
+        bool endsEmpty = false;
+        do {
+            const bool isWhole = at + pieceSize >= text.size();
+            const std::string_view piece =
+                text.substr(at, (isWhole ? text.size() : startOfCharacter(text, at + pieceSize)) - at);
+            if (at > 0 && !keepsDirection(piece))
+                return false;
+            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, m_limit.width);
+            std::vector<PangoLayoutLine*> lines;
+            for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
+                lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
+            // The last lines of a piece might break otherwise with the text that follows, so they wait for the next.
+            if (!isWhole && lines.size() <= kUnsettledLines) {
+                pieceSize *= 2;
+                continue;
+            }
+            const auto startOf = [&](std::size_t line) { return at + lines[line]->start_index; };
+            const std::size_t settled = isWhole ? lines.size() : lines.size() - kUnsettledLines;
+            std::size_t resume = isWhole ? text.size() : startOf(settled);
+            bool skipsOn = false;
+            const std::size_t keptBefore = kept.size();
+            for (std::size_t line = 0; line < settled; ++line) {
+                if (take(*lines[line], line == 0, kept))
+                    continue;
+                // The box shows no more of this paragraph.
+                const Paragraph paragraph = paragraphAt(text, startOf(line));
+                if (!isWhole && paragraph.next >= resume) {
+                    resume = paragraph.next;
+                    skipsOn = true;
+                    // A text that ends in a break ends in an empty paragraph.
+                    endsEmpty = paragraph.next == text.size() && paragraph.end < paragraph.next;
+                    break;
+                }
+                while (line + 1 < settled && startOf(line + 1) < paragraph.next)
+                    ++line;
+            }
+            if (kept.size() > keptBefore)
+                layouts.push_back(std::move(layout));
+            m_continues = !skipsOn && !isWhole && !lines[settled]->is_paragraph_start;
+            if (!skipsOn && !isWhole)
+                pieceSize = std::clamp((resume - at) * kLinesPerPiece / settled, kSmallestPiece, kFirstPiece);
+            at = resume;
+        } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= Bitmap::kMaxSide);
+        return true;
+    }
+
+    /// A text up to this size is laid out in one piece.
+    static constexpr std::size_t kFirstPiece = 1024;
+
+private:
+    static constexpr std::size_t kSmallestPiece = 16;
+    static constexpr std::size_t kLinesPerPiece = 16;
+    static constexpr std::size_t kUnsettledLines = 2;
+
+    /// Keeps the line unless the box has shown as much of its paragraph as it can.
+    bool take(PangoLayoutLine& line, bool isFirstOfPiece, std::vector<PangoLayoutLine*>& kept)
+    {
+        const bool startsParagraph = isFirstOfPiece ? !m_continues : bool(line.is_paragraph_start);
+        if (startsParagraph)
+            m_direction = static_cast<PangoDirection>(line.resolved_dir);
+        m_paragraphHeight = (startsParagraph ? 0 : m_paragraphHeight) + m_lineHeight;
+        if (!startsParagraph && m_limit.height > 0 && m_paragraphHeight > m_limit.height)
+            return false;
+        kept.push_back(&line);
+        m_height += m_lineHeight;
+        return true;
+    }
+
+    /// Whether Pango gives the first paragraph of a piece alone the direction that it has within the whole text. A
+    /// paragraph without a letter of either direction takes that of the paragraph before it, or at the start of a
+    /// layout that of its first letter.
+    bool keepsDirection(std::string_view piece) const
+    {
+        const PangoDirection own = directionOf(piece.substr(0, paragraphAt(piece, 0).end));
+        const bool wanted =
+            !m_continues && own != PANGO_DIRECTION_NEUTRAL ? own == PANGO_DIRECTION_RTL : isRightToLeft(m_direction);
+        return wanted == (directionOf(piece) == PANGO_DIRECTION_RTL);
+    }
+
+    PangoContext* m_context;
+    const PangoFontDescription* m_font;
+    CCSize m_limit;
+    float m_lineHeight;
+
+    /// Whether the next piece starts within a paragraph.
+    bool m_continues = false;
+    PangoDirection m_direction = PANGO_DIRECTION_LTR;
+    float m_paragraphHeight = 0;
+    float m_height = 0;
+};
 
 float widthOf(PangoLayoutLine* line)
 {
@@ -89,7 +232,7 @@ void swapRedAndBlue(Bytes& pixels)
 } // namespace
 
 struct TextBlock::Lines {
-    Owned<PangoLayout> layout;
+    std::vector<Owned<PangoLayout>> layouts;
     LineMetrics metrics;
     std::vector<PangoLayoutLine*> kept;
 };
@@ -101,16 +244,18 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     const FontCatalog& catalog = FontCatalog::shared();
     const FontDescription description = catalog.describe({font.name, std::max(font.size, 1.f)});
     m_lines = std::make_unique<Lines>();
-    m_lines->layout = breakIntoLines(catalog.context(), description.get(), text, limit.width);
     m_lines->metrics = lineMetrics(catalog.context(), description.get());
-
-    float paragraphHeight = 0;
-    for (GSList* entry = pango_layout_get_lines_readonly(m_lines->layout.get()); entry; entry = entry->next) {
-        auto* line = static_cast<PangoLayoutLine*>(entry->data);
-        paragraphHeight = (line->is_paragraph_start ? 0 : paragraphHeight) + m_lines->metrics.height;
-        if (line->is_paragraph_start || !(limit.height > 0) || paragraphHeight <= limit.height)
-            m_lines->kept.push_back(line);
-    }
+    // Pango reads no further than a zero byte.
+    const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
+    const auto breakText = [&](std::size_t pieceSize) {
+        m_lines->layouts.clear();
+        m_lines->kept.clear();
+        return LineBreaker(catalog.context(), description.get(), limit, m_lines->metrics.height)
+            .breakText(valid.get(), pieceSize, m_lines->layouts, m_lines->kept);
+    };
+    // Where pieces would not keep their direction, the text takes the time that it takes.
+    if (!breakText(LineBreaker::kFirstPiece))
+        breakText(kMaxTextBytes);
 }
 
 TextBlock::~TextBlock() = default;
