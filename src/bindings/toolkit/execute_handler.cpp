@@ -24,15 +24,18 @@ bool resolveTable(CCLuaStack& stack)
 
 } // namespace
 
-void callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount)
+bool callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount)
 {
     if (!stack.pushFunctionByHandler(handler)) {
         CCEngineLog("[LUA ERROR] function refid '{}' does not reference a Lua function", handler);
         stack.pushNil();
     }
     lua_insert(stack.luaState(), -argumentCount - 1);
-    if (!stack.protectedCall(argumentCount, 1) || (lua_istable(stack.luaState(), -1) && !resolveTable(stack)))
+    if (!stack.protectedCall(argumentCount, 1) || (lua_istable(stack.luaState(), -1) && !resolveTable(stack))) {
         stack.pushNil();
+        return false;
+    }
+    return true;
 }
 
 bool isSameFunction(const ScriptHandler& one, const ScriptHandler& other)

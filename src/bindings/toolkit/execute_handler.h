@@ -6,12 +6,13 @@
 
 namespace curtain {
 
-/// Calls the handler with the values on top of the stack, and leaves its result there: nil after an error.
-/// A table is replaced by the instance that it stands for, or else by true.
+/// Calls the handler with the values on top of the stack, and leaves its result there: nil after an error, when it
+/// answers false. A table is replaced by the instance that it stands for, or else by true.
 /// An id from before a reload is logged.
-void callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount);
+bool callWithPushedArguments(CCLuaStack& stack, int handler, int argumentCount);
 
-/// Answers what `read` makes of the state, which has the result on top. Without a handler that is an empty value.
+/// Answers what `read` makes of the state, which has the result on top. Without a handler, and after an error, that is
+/// an empty value.
 template <class Read, class... Args>
 auto askHandler(const ScriptHandler& handler, Read read, const Args&... args)
 {
@@ -20,7 +21,8 @@ auto askHandler(const ScriptHandler& handler, Read read, const Args&... args)
         return std::invoke_result_t<Read, lua_State*>();
     const LuaStackGuard guard(stack->luaState());
     stack->pushValues(args...);
-    callWithPushedArguments(*stack, handler.id(), sizeof...(Args));
+    if (!callWithPushedArguments(*stack, handler.id(), sizeof...(Args)))
+        return std::invoke_result_t<Read, lua_State*>();
     return read(stack->luaState());
 }
 

@@ -7,10 +7,12 @@ namespace curtain {
 
 namespace {
 
-/// Any value that is no number counts as one cell, but nil and false as none.
+/// Any value that is no number counts as one cell, nil too, but false as none.
 unsigned readCount(lua_State* L)
 {
-    return lua_isnumber(L, -1) ? saturate<unsigned>(lua_tonumber(L, -1)) : lua_toboolean(L, -1);
+    if (lua_isnumber(L, -1))
+        return saturate<unsigned>(lua_tonumber(L, -1));
+    return lua_isboolean(L, -1) ? lua_toboolean(L, -1) : 1;
 }
 
 CCSize readSize(lua_State* L)

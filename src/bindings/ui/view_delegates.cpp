@@ -41,6 +41,10 @@ class LuaTableViewDelegate : public CCTableViewDelegate {
     {
         executeTableViewEvent(dynamic_cast<CCTableView*>(view), CCTableView::kTableViewScroll, 0);
     }
+    void scrollViewDidZoom(CCScrollView* view) override
+    {
+        executeTableViewEvent(dynamic_cast<CCTableView*>(view), CCTableView::kTableViewZoom, 0);
+    }
     void tableCellTouched(CCTableView* table, CCTableViewCell* cell) override
     {
         executeTableViewEvent(table, CCTableView::kTableCellTouched, 0, cell);

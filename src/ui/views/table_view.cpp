@@ -270,6 +270,13 @@ void CCTableView::scrollViewDidScroll(CCScrollView*)
     fillWindow();
 }
 
+void CCTableView::scrollViewDidZoom(CCScrollView*)
+{
+    const Ref<CCTableView> self = this;
+    if (m_tableDelegate)
+        m_tableDelegate->scrollViewDidZoom(this);
+}
+
 // Changes to the list
 
 void CCTableView::reloadData()

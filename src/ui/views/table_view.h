@@ -23,7 +23,7 @@ public:
     virtual CCTableViewCell* tableCellAtIndex(CCTableView* table, unsigned index) = 0;
 };
 
-/// Of a scroll view's events, a table view passes on only that it has scrolled.
+/// Of a scroll view's events, a table view passes on that it has scrolled or zoomed.
 class CCTableViewDelegate : public CCScrollViewDelegate {
 public:
     virtual void tableCellTouched(CCTableView* /*table*/, CCTableViewCell* /*cell*/) {}
@@ -85,6 +85,8 @@ public:
 
     /// Tells the delegate, and brings the cells in the window up to date.
     void scrollViewDidScroll(CCScrollView* view) override;
+    /// Tells the delegate.
+    void scrollViewDidZoom(CCScrollView* view) override;
 
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     void ccTouchMoved(CCTouch* touch, CCEvent* event) override;

@@ -43,7 +43,8 @@ test("the handler's answers make the table, and a wrong one means nothing", func
     local function fail() error("spoilt") end
     for _, case in ipairs({
         {{}, height = 300},
-        {{numberOfCells = function() end}, height = 0},
+        {{numberOfCells = function() end}, height = 100},
+        {{numberOfCells = function() return false end}, height = 0},
         {{numberOfCells = function() return -1 end}, height = 0},
         {{numberOfCells = function() return true end}, height = 100},
         {{numberOfCells = fail}, height = 0, fails = true},

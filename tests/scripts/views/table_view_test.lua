@@ -101,6 +101,17 @@ test("inserting and removing renumber the cells and keep the top of the list in 
     end
 end)
 
+test("the zoom handler hears of a zoom, with the table, before the scroll", function()
+    local view = tableView(10)
+    local heard = {}
+    view:registerScriptHandler(function(asking) heard[#heard + 1] = asking == view and "Zoom" end,
+        CCTableView.kTableViewZoom)
+    view:registerScriptHandler(function() heard[#heard + 1] = "Scroll" end, CCTableView.kTableViewScroll)
+    view:setZoomScale(2)
+    view:setZoomScale(1)
+    expect.equal(heard, {"Zoom", "Scroll"})
+end)
+
 test("an empty table is silent, and takes and loses a first row", function()
     local view, list = tableView(0)
     view:registerScriptHandler(error, CCTableView.kTableViewScroll)
