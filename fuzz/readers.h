@@ -39,4 +39,11 @@ bool readSkeleton(Rig& rig, ByteView input);
 bool readProtocolBuffer(Rig& rig, ByteView input);
 bool readPacked(Rig& rig, ByteView input);
 
+// script_readers.cpp
+bool readChunks(Rig& rig, ByteView input);
+bool readServerTables(Rig& rig, ByteView input);
+
+// device_readers.cpp
+bool readAccelerometer(Rig& rig, ByteView input);
+
 } // namespace curtain::fuzz

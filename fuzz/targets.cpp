@@ -43,10 +43,10 @@ const std::vector<Target>& targets()
     static const std::string sounds = "tests/audio/data/";
 
     static const std::vector<Target> table = {
-        {"packets", readPackets},
+        {"packets", readPackets, {}, kLongInput},
         {"tunnel", readTunnelReplies},
 
-        {"zip", readZip},
+        {"zip", readZip, {}, kLongInput},
         {"ccz", readCompressed, {files + "digits.gz", files + "digits.zlib", files + "digits_scrambled.ccz"}},
         {"xxtea", readEnciphered},
         {"plist", readPropertyList, {files + "sample_binary.plist", files + "sample_xml.plist"}},
@@ -54,7 +54,8 @@ const std::vector<Target>& targets()
          readImage,
          {images + "grey.tiff", images + "quarters.jpg", images + "quarters.png", images + "quarters.tiff",
           images + "quarters.webp", images + "quarters_16bit.png", images + "quarters_cmyk.jpg",
-          images + "quarters_palette.png"}},
+          images + "quarters_palette.png"},
+         kLongInput},
         {"sound",
          readSound,
          {sounds + "tone.aiff", sounds + "tone.caf", sounds + "tone.mp3", sounds + "tone.ogg", sounds + "tone.wav"}},
@@ -66,7 +67,7 @@ const std::vector<Target>& targets()
         {"font", readBitmapFont, {showcase + "labels/capitals.fnt"}},
         {"tmx", readTileMap, {showcase + "tilemaps/island.tmx"}},
         {"particles", readParticles, {showcase + "particles/fountain.plist", showcase + "particles/vortex.plist"}},
-        {"richtext", readRichText},
+        {"richtext", readRichText, {}, kLongInput},
         {"widgets", readWidgets, {showcase + "widgets/table_rules.json"}},
         {"ccbi", readDocument, {showcase + "documents/coin.ccbi", showcase + "documents/gem.ccbi"}},
         {"armature", readArmature, {showcase + "armatures/walker.json"}},
@@ -75,6 +76,10 @@ const std::vector<Target>& targets()
 
         {"pb", readProtocolBuffer},
         {"pack", readPacked},
+        {"chunks", readChunks, {showcase + "scripts/main.lua"}},
+        {"tables", readServerTables},
+
+        {"accelerometer", readAccelerometer},
     };
     return table;
 }

@@ -60,10 +60,16 @@ CCAcceleration turnedToView(const CCAcceleration& reading)
 
 } // namespace
 
+std::optional<CCAcceleration> AccelerometerSimulation::readingOf(ByteView datagram)
+{
+    const auto reading = parseReading(asText(datagram).substr(0, kMaxDatagram));
+    return reading ? std::optional(turnedToView(*reading)) : std::nullopt;
+}
+
 AccelerometerSimulation::AccelerometerSimulation(std::function<void(const CCAcceleration&)> receiver)
     : m_socket({.received = [receiver = std::move(receiver)](ByteView datagram, const platform::SocketAddress&) {
-        if (const auto reading = parseReading(asText(datagram).substr(0, kMaxDatagram)))
-            receiver(turnedToView(*reading));
+        if (const auto reading = readingOf(datagram))
+            receiver(*reading);
     }})
 {
     // Anyone who can reach the port can move the game, so by default only this machine can.

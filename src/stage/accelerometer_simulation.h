@@ -14,6 +14,9 @@ public:
 
     int port() const { return m_socket.port(); }
 
+    /// The reading that a datagram carries, with its axes turned; nothing for a datagram that is none.
+    static std::optional<CCAcceleration> readingOf(ByteView datagram);
+
 private:
     platform::UdpSocket m_socket;
 };
