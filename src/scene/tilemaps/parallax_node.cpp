@@ -2,18 +2,36 @@
 
 namespace curtain {
 
+CCPointObject* CCPointObject::pointWithRatio(const CCPoint& ratio, const CCPoint& offset)
+{
+    return makeAutoreleased<CCPointObject>(ratio, offset);
+}
+
 void CCParallaxNode::addChild(CCNode* child, unsigned zOrder, const CCPoint& ratio, const CCPoint& offset)
 {
     if (!canAddChild(child))
         return;
-    m_followers.push_back({child, ratio, offset});
+    CCPointObject* record = CCPointObject::pointWithRatio(ratio, offset);
+    record->setChild(child);
+    m_records->addObject(record);
     child->setPosition(ccpCompMult(m_position, ratio) + offset);
     CCNode::addChild(child, static_cast<int>(zOrder), child->getTag());
 }
 
 void CCParallaxNode::childRemoved(CCNode& child)
 {
-    std::erase_if(m_followers, [&](const Follower& follower) { return follower.child == &child; });
+    const Ref<CCArray> records = m_records;
+    for (unsigned i = 0; i < records->count(); ++i) {
+        const auto* record = records->get<CCPointObject>(i);
+        if (record && record->getChild() == &child)
+            return records->removeObjectAtIndex(i);
+    }
+}
+
+void CCParallaxNode::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_records->removeAllObjects();
+    CCNode::removeAllChildrenWithCleanup(cleanup);
 }
 
 void CCParallaxNode::visit()
@@ -24,8 +42,13 @@ void CCParallaxNode::visit()
         position = position + node->getPosition();
 
     if (std::exchange(m_lastPosition, position) != position) {
-        for (const auto& [child, ratio, offset] : m_followers)
-            child->setPosition(ccpCompMult(position, ratio) - position + offset);
+        // Held, since moving a child may run a script that changes the records.
+        const Ref<CCArray> records = m_records;
+        for (unsigned i = 0; i < records->count(); ++i) {
+            const Ref<CCPointObject> record = records->get<CCPointObject>(i);
+            if (CCNode* child = record ? record->getChild() : nullptr)
+                child->setPosition(ccpCompMult(position, record->getRatio()) - position + record->getOffset());
+        }
     }
     CCNode::visit();
 }

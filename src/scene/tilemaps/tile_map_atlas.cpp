@@ -1,7 +1,6 @@
 #include "scene/tilemaps/tile_map_atlas.h"
 
 #include "gfx/texture_atlas.h"
-#include "gfx/tga.h"
 
 namespace curtain {
 
@@ -11,49 +10,79 @@ CCTileMapAtlas* CCTileMapAtlas::create(const std::string& tileFile, const std::s
     return createWith(&CCTileMapAtlas::initWithTileFile, tileFile, mapFile, tileWidth, tileHeight);
 }
 
+namespace {
+
+constexpr std::size_t kCellSize = 3;
+
+} // namespace
+
 bool CCTileMapAtlas::initWithTileFile(const std::string& tileFile, const std::string& mapFile, int tileWidth,
                                       int tileHeight)
 {
-    const std::optional<TGAImageRecord> image = loadTGAImage(mapFile);
-    if (!image || image->status != TGAImageRecord::kOk || image->bytesPerPixel() != 3 || tileWidth < 0
+    std::optional<TGAImageRecord> image = loadTGAImage(mapFile);
+    if (!image || image->status != TGAImageRecord::kOk || image->bytesPerPixel() != kCellSize || tileWidth < 0
         || tileHeight < 0)
         return false;
 
-    const std::size_t width = image->width;
-    std::vector<Cell> cells(image->pixels.size() / 3);
-    unsigned quadCount = 0;
-    for (std::size_t column = 0; column < width; ++column) {
-        for (std::size_t cell = column; cell < cells.size(); cell += width) {
-            const std::uint8_t* pixel = &image->pixels[3 * cell];
-            cells[cell] = {{pixel[0], pixel[1], pixel[2]}, pixel[0] != 0 ? std::optional(quadCount++) : std::nullopt};
-        }
-    }
-    if (!CCAtlasNode::initWithTileFile(tileFile, tileWidth, tileHeight, quadCount))
+    unsigned filled = 0;
+    for (std::size_t red = 0; red < image->pixels.size(); red += kCellSize)
+        filled += image->pixels[red] != 0;
+    if (!CCAtlasNode::initWithTileFile(tileFile, tileWidth, tileHeight, filled))
         return false;
 
-    m_cells = std::move(cells);
-    m_width = width;
-    updateAtlasValues();
     setContentSize({static_cast<float>(image->width) * tileWidth, static_cast<float>(image->height) * tileHeight});
+    m_mapImage = std::move(image);
+    m_itemsToRender = filled;
+    updateAtlasValues();
     return true;
+}
+
+void CCTileMapAtlas::releaseMap()
+{
+    m_mapImage.reset();
+    m_quadIndices.clear();
+}
+
+std::optional<std::size_t> CCTileMapAtlas::cellAt(const CCPoint& position) const
+{
+    if (!m_mapImage || m_mapImage->width <= 0)
+        return std::nullopt;
+    return cellOfGrid(position, m_mapImage->width, m_mapImage->pixels.size() / kCellSize);
 }
 
 void CCTileMapAtlas::updateAtlasValues()
 {
-    for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
-        writeCellQuad(cell);
+    m_quadIndices.clear();
+    if (!m_mapImage || m_mapImage->width <= 0)
+        return;
+    const auto width = static_cast<std::size_t>(m_mapImage->width);
+    const std::size_t cells = m_mapImage->pixels.size() / kCellSize;
+    unsigned index = 0;
+    for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t cell = column; cell < cells && index < m_itemsToRender; cell += width) {
+            if (m_mapImage->pixels[kCellSize * cell] == 0)
+                continue;
+            const Place place(column, cell / width);
+            writeCellQuad(place, index);
+            m_quadIndices[place] = index++;
+        }
+    }
 }
 
-void CCTileMapAtlas::writeCellQuad(std::size_t cell)
+void CCTileMapAtlas::writeCellQuad(const Place& place, unsigned index)
 {
-    if (const auto& [value, quadIndex] = m_cells[cell]; quadIndex)
-        getTextureAtlas()->updateQuad(itemQuad(value.r, cell % m_width, cell / m_width), *quadIndex);
+    const auto [column, row] = place;
+    const std::uint8_t red = m_mapImage->pixels[kCellSize * (column + row * m_mapImage->width)];
+    getTextureAtlas()->updateQuad(itemQuad(red, static_cast<float>(column), static_cast<float>(row)), index);
 }
 
 ccColor3B CCTileMapAtlas::tileAt(const CCPoint& position) const
 {
     const std::optional<std::size_t> cell = cellAt(position);
-    return cell ? m_cells[*cell].value : ccColor3B{0, 0, 0};
+    if (!cell)
+        return {0, 0, 0};
+    const std::uint8_t* pixel = &m_mapImage->pixels[kCellSize * *cell];
+    return {pixel[0], pixel[1], pixel[2]};
 }
 
 void CCTileMapAtlas::setTile(const ccColor3B& tile, const CCPoint& position)
@@ -61,8 +90,14 @@ void CCTileMapAtlas::setTile(const ccColor3B& tile, const CCPoint& position)
     if (tileAt(position).r == 0)
         return;
     const std::size_t cell = *cellAt(position);
-    m_cells[cell].value = tile;
-    writeCellQuad(cell);
+    std::uint8_t* pixel = &m_mapImage->pixels[kCellSize * cell];
+    pixel[0] = tile.r;
+    pixel[1] = tile.g;
+    pixel[2] = tile.b;
+    const auto width = static_cast<std::size_t>(m_mapImage->width);
+    const Place place(cell % width, cell / width);
+    if (const auto found = m_quadIndices.find(place); found != m_quadIndices.end())
+        writeCellQuad(place, found->second);
 }
 
 } // namespace curtain

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "gfx/tga.h"
 #include "scene/sprites/atlas_node.h"
 #include "scene/tilemaps/tile_grid.h"
+
+#include <map>
 
 namespace curtain {
 
@@ -18,24 +21,27 @@ public:
     void setTile(const ccColor3B& tile, const CCPoint& position);
 
     /// Frees the cells. They are still drawn, but can no longer be read or changed.
-    void releaseMap() { m_cells = std::vector<Cell>(); }
+    void releaseMap();
 
+    /// The picture whose pixels are the cells; null once the map is released.
+    const TGAImageRecord* getMapImage() const { return m_mapImage ? &*m_mapImage : nullptr; }
+    /// Cells are read and set in this picture from then on. Its filled cells are drawn by updateAtlasValues, as many
+    /// as the first picture had.
+    void setMapImage(TGAImageRecord image) { m_mapImage = std::move(image); }
+
+    /// Draws the filled cells column after column.
     void updateAtlasValues() override;
 
 private:
-    struct Cell {
-        ccColor3B value;
-        std::optional<unsigned> quadIndex;
-    };
+    using Place = std::pair<std::size_t, std::size_t>;
 
-    std::optional<std::size_t> cellAt(const CCPoint& position) const
-    {
-        return cellOfGrid(position, m_width, m_cells.size());
-    }
-    void writeCellQuad(std::size_t cell);
+    std::optional<std::size_t> cellAt(const CCPoint& position) const;
+    void writeCellQuad(const Place& place, unsigned index);
 
-    std::vector<Cell> m_cells;
-    std::size_t m_width = 0;
+    std::optional<TGAImageRecord> m_mapImage;
+    /// The quad of each filled cell, by column and row.
+    std::map<Place, unsigned> m_quadIndices;
+    unsigned m_itemsToRender = 0;
 };
 
 } // namespace curtain

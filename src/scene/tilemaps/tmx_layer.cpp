@@ -52,11 +52,32 @@ bool CCTMXLayer::initWithTilesetInfo(CCTMXTilesetInfo* tileset, const CCTMXLayer
                    / m_contentScale);
 
     m_tiles.assign(layer.tiles.begin(), layer.tiles.begin() + cellCount);
-    for (Cell cell = 0; cell < cellCount; ++cell) {
+    stampTiles();
+    return true;
+}
+
+void CCTMXLayer::setTileSet(CCTMXTilesetInfo* tileset)
+{
+    if (tileset)
+        m_tileset = tileset;
+}
+
+void CCTMXLayer::setTiles(std::vector<std::uint32_t> tiles)
+{
+    if (tiles.size() != cellCountOf(m_layerSize))
+        return;
+    const Ref<CCTMXLayer> self = this;
+    removeAllChildrenWithCleanup(true);
+    m_tiles = std::move(tiles);
+    stampTiles();
+}
+
+void CCTMXLayer::stampTiles()
+{
+    for (Cell cell = 0; cell < m_tiles.size(); ++cell) {
         if (isTile(m_tiles[cell]))
             insertTileQuad(cell, static_cast<unsigned>(m_cellsOfQuads.size()));
     }
-    return true;
 }
 
 CCPoint CCTMXLayer::offsetInPixels(const CCPoint& offsetInTiles) const

@@ -17,12 +17,26 @@ public:
     bool initWithTilesetInfo(CCTMXTilesetInfo* tileset, const CCTMXLayerInfo& layer, const CCTMXMapInfo& map);
 
     const std::string& getLayerName() const { return m_name; }
+
+    // The tiles that are there keep their quads. A new size, tile size, tile set or orientation places and cuts those
+    // that come afterwards.
     /// In tiles.
     const CCSize& getLayerSize() const { return m_layerSize; }
+    void setLayerSize(const CCSize& size) { m_layerSize = size; }
     /// In pixels.
     const CCSize& getMapTileSize() const { return m_tileSize; }
+    void setMapTileSize(const CCSize& size) { m_tileSize = size; }
     CCTMXTilesetInfo* getTileSet() const { return m_tileset; }
+    /// Null changes nothing: a layer always has a tile set.
+    void setTileSet(CCTMXTilesetInfo* tileset);
     int getLayerOrientation() const { return m_orientation; }
+    void setLayerOrientation(int orientation) { m_orientation = orientation; }
+
+    /// A gid for each cell, row after row from the top; empty after releaseMap.
+    const std::vector<std::uint32_t>& getTiles() const { return m_tiles; }
+    /// Shows these instead of every tile there is, sprites and all. Gids of another count than the layer's cells change
+    /// nothing.
+    void setTiles(std::vector<std::uint32_t> tiles);
 
     /// The tile's bottom left corner, in the layer's space.
     CCPoint positionAt(const CCPoint& coordinate) const;
@@ -68,6 +82,7 @@ private:
     CCRect textureRectOf(Cell cell) const;
     void configureTileSprite(CCSprite& sprite, Cell cell) const;
     CCSprite& stampFor(Cell cell);
+    void stampTiles();
     void insertTileQuad(Cell cell, unsigned index);
     void forgetQuad(unsigned index);
 

@@ -26,15 +26,21 @@ public:
     bool parseXMLString(const std::string& text);
 
     int getOrientation() const { return m_orientation; }
+    void setOrientation(int orientation) { m_orientation = orientation; }
     /// In tiles.
     const CCSize& getMapSize() const { return m_mapSize; }
+    void setMapSize(const CCSize& size) { m_mapSize = size; }
     /// In pixels.
     const CCSize& getTileSize() const { return m_tileSize; }
+    void setTileSize(const CCSize& size) { m_tileSize = size; }
 
-    // In the order of the document.
+    // In the order of the document. Members of another class are passed over.
     CCArray* getLayers() const { return m_layers; }
+    void setLayers(CCArray& layers) { m_layers = &layers; }
     CCArray* getTilesets() const { return m_tilesets; }
+    void setTilesets(CCArray& tilesets) { m_tilesets = &tilesets; }
     CCArray* getObjectGroups() const { return m_objectGroups; }
+    void setObjectGroups(CCArray& groups) { m_objectGroups = &groups; }
 
     /// A dictionary for each gid that has properties.
     CCDictionary* getTileProperties() const { return m_tileProperties; }
@@ -45,9 +51,13 @@ public:
 
     // The state of the reading, which scripts can see.
     int getParentElement() const { return m_parentElement; }
+    void setParentElement(int element) { m_parentElement = element; }
     std::uint32_t getParentGID() const { return m_parentGid; }
+    void setParentGID(std::uint32_t gid) { m_parentGid = gid; }
     int getLayerAttribs() const { return m_layerAttribs; }
+    void setLayerAttribs(int attribs) { m_layerAttribs = attribs; }
     bool getStoringCharacters() const { return m_storingCharacters; }
+    void setStoringCharacters(bool storing) { m_storingCharacters = storing; }
     const std::string& getCurrentString() const { return m_currentString; }
     void setCurrentString(const std::string& text) { m_currentString = text; }
 

@@ -12,12 +12,12 @@ CCString* TMXProperties::propertyNamed(const std::string& name) const
     return m_properties->get<CCString>(name);
 }
 
-std::size_t CCTMXLayerInfo::cellCount() const
+std::size_t cellCountOf(const CCSize& layerSize)
 {
-    const auto [width, height] = m_tLayerSize;
+    const auto [width, height] = layerSize;
     const bool whole = width >= 1 && height >= 1 && width == std::trunc(width) && height == std::trunc(height);
     const auto count = saturate<std::size_t>(static_cast<double>(width) * height);
-    return whole && count <= kMaxCells ? count : 0;
+    return whole && count <= CCTMXLayerInfo::kMaxCells ? count : 0;
 }
 
 CCRect CCTMXTilesetInfo::rectForGID(std::uint32_t gid) const

@@ -25,18 +25,21 @@ inline constexpr std::uint32_t kCCFlippedMask = ~kCCFlipedAll;
 class TMXProperties {
 public:
     CCDictionary* getProperties() const { return m_properties; }
+    void setProperties(CCDictionary& properties) { m_properties = &properties; }
     CCString* propertyNamed(const std::string& name) const;
 
 protected:
     Ref<CCDictionary> m_properties = makeRef<CCDictionary>();
 };
 
+/// How many cells a layer of that size in tiles has; 0 for a size that is no whole number or beyond reason.
+std::size_t cellCountOf(const CCSize& layerSize);
+
 class CCTMXLayerInfo : public CCObject, public TMXProperties {
 public:
     static constexpr std::size_t kMaxCells = 1 << 24;
 
-    /// How many cells the layer's size makes; 0 for a size that is no whole number or beyond reason.
-    std::size_t cellCount() const;
+    std::size_t cellCount() const { return cellCountOf(m_tLayerSize); }
 
     std::string m_sName;
     /// In tiles, as is the offset.
@@ -77,6 +80,7 @@ public:
     void setPositionOffset(const CCPoint& offset) { m_offset = offset; }
 
     CCArray* getObjects() const { return m_objects; }
+    void setObjects(CCArray& objects) { m_objects = &objects; }
     /// The first of that name.
     CCDictionary* objectNamed(const std::string& name) const;
 
