@@ -195,6 +195,18 @@ void CCBAnimationManager::setRootNode(CCNode* node)
     m_rootNode = node;
 }
 
+void CCBAnimationManager::addDocumentOutletNode(CCNode* node)
+{
+    m_documentConnections.addOutletNode(node);
+    m_documentConnections.stopHolding(getRootNode());
+}
+
+void CCBAnimationManager::addDocumentCallbackNode(CCNode* node)
+{
+    m_documentConnections.addCallbackNode(node);
+    m_documentConnections.stopHolding(getRootNode());
+}
+
 CCObject* CCBAnimationManager::targetOf(TargetType type) const
 {
     if (type == TargetType::DocumentRoot)

@@ -84,6 +84,12 @@ public:
 
     /// Those whose target is the document root.
     ScriptConnections& documentConnections() { return m_documentConnections; }
+    // A piece at a time. The root node is only watched from these lists, since it holds this manager.
+    void addDocumentOutletName(const std::string& name) { m_documentConnections.addOutletName(name); }
+    void addDocumentOutletNode(CCNode* node);
+    void addDocumentCallbackName(const std::string& name) { m_documentConnections.addCallbackName(name); }
+    void addDocumentCallbackNode(CCNode* node);
+    void addDocumentCallbackControlEvents(unsigned events) { m_documentConnections.addCallbackControlEvents(events); }
 
     /// The script name of every callback keyframe, as CCString.
     CCArray* getKeyframeCallbacks() const { return m_keyframeCallbacks; }

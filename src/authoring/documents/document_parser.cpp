@@ -75,7 +75,9 @@ CCNode& DocumentParser::readNode(CCNode* parent)
 
     Record record{loader, parent, &made};
     readAnimatedProperties(record);
+    const auto* outer = std::exchange(m_load.animatedProperties, &record.animatedProperties);
     readProperties(record);
+    m_load.animatedProperties = outer;
 
     auto* placeholder = dynamic_cast<CCBFile*>(&made);
     CCNode& node = placeholder && placeholder->embeddedNode() ? replacePlaceholder(*placeholder) : made;

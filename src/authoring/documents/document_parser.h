@@ -34,6 +34,8 @@ struct DocumentLoad {
     CCDictionary& animationManagers;
 
     std::set<std::string> loadedSpriteSheets{};
+    /// Those of the node whose properties are being read.
+    const std::set<std::string>* animatedProperties = nullptr;
     /// Every node made so far, whether or not it has found a parent.
     std::vector<Ref<CCNode>> nodes{};
     unsigned nodeDepth = 0;

@@ -50,6 +50,32 @@ CCBReader::CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* as
     forgetDocument();
 }
 
+CCBReader::CCBReader(const CCBReader* parent)
+{
+    if (parent) {
+        m_helpers = parent->m_helpers;
+        m_rootPath = parent->m_rootPath;
+        m_loadedSpriteSheets = parent->m_loadedSpriteSheets;
+    }
+    forgetDocument();
+}
+
+std::string CCBReader::fileNameOfPath(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string CCBReader::stripExtension(const std::string& path)
+{
+    return path.substr(0, path.rfind('.'));
+}
+
+const std::set<std::string>& CCBReader::getAnimatedProperties() const
+{
+    static const std::set<std::string> none;
+    return m_load && m_load->animatedProperties ? *m_load->animatedProperties : none;
+}
+
 CCNode* CCBReader::load(const std::string& file, CCObject* owner)
 {
     return readFromFile(file, owner, windowSize());
@@ -74,8 +100,11 @@ CCNode* CCBReader::readFromData(ByteView data, CCObject* owner, const CCSize& pa
         forgetDocument();
 
     const auto managers = makeRef<CCDictionary>();
-    DocumentLoad load{m_helpers, owner, m_rootPath, *managers};
+    DocumentLoad load{m_helpers, owner, m_rootPath, *managers, m_loadedSpriteSheets};
+    m_load = &load;
     CCNode* root = parse(load, data, parentSize);
+    m_load = nullptr;
+    m_loadedSpriteSheets = load.loadedSpriteSheets;
     cleanUpStrays(load.nodes, root);
     if (root) {
         attachManagers(*root, *managers);

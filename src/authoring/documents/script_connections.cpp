@@ -32,14 +32,39 @@ bool isStandIn(const CCObject* member)
 
 void ScriptConnections::addOutlet(const std::string& name, CCNode& node)
 {
-    outletNames->addObject(CCString::create(name));
-    outletNodes->addObject(&node);
+    addOutletName(name);
+    addOutletNode(&node);
 }
 
 void ScriptConnections::addCallback(const std::string& selector, CCNode& node, unsigned controlEvents)
 {
+    addCallbackName(selector);
+    addCallbackNode(&node);
+    addCallbackControlEvents(controlEvents);
+}
+
+void ScriptConnections::addOutletName(const std::string& name)
+{
+    outletNames->addObject(CCString::create(name));
+}
+
+void ScriptConnections::addOutletNode(CCNode* node)
+{
+    outletNodes->addObject(node);
+}
+
+void ScriptConnections::addCallbackName(const std::string& selector)
+{
     callbackNames->addObject(CCString::create(selector));
-    callbackNodes->addObject(&node);
+}
+
+void ScriptConnections::addCallbackNode(CCNode* node)
+{
+    callbackNodes->addObject(node);
+}
+
+void ScriptConnections::addCallbackControlEvents(unsigned controlEvents)
+{
     callbackControlEvents->addObject(CCInteger::create(static_cast<int>(controlEvents)));
 }
 

@@ -13,6 +13,13 @@ class CCNode;
 struct ScriptConnections {
     void addOutlet(const std::string& name, CCNode& node);
     void addCallback(const std::string& selector, CCNode& node, unsigned controlEvents);
+
+    // A piece at a time, for callers that keep the lists parallel themselves. Null is not added.
+    void addOutletName(const std::string& name);
+    void addOutletNode(CCNode* node);
+    void addCallbackName(const std::string& selector);
+    void addCallbackNode(CCNode* node);
+    void addCallbackControlEvents(unsigned controlEvents);
     void append(const ScriptConnections& other);
     void clear();
 

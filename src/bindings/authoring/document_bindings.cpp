@@ -12,35 +12,9 @@ using Text = const std::string&;
 using Lists = ScriptConnections;
 
 template <auto List>
-CCArray* ownerList(CCBReader& reader)
-{
-    return reader.ownerConnections().*List;
-}
-
-template <auto List>
-CCArray* copyOfOwnerList(CCBReader& reader)
-{
-    return CCArray::createWithArray(ownerList<List>(reader));
-}
-
-template <auto List>
 CCArray* documentList(CCBAnimationManager& manager)
 {
     return Lists::resolved(*(manager.documentConnections().*List));
-}
-
-template <auto List>
-void addDocumentName(CCBAnimationManager& manager, Text name)
-{
-    (manager.documentConnections().*List)->addObject(CCString::create(name));
-}
-
-template <auto List>
-void addDocumentNode(CCBAnimationManager& manager, CCNode* node)
-{
-    Lists& lists = manager.documentConnections();
-    (lists.*List)->addObject(node);
-    lists.stopHolding(manager.getRootNode());
 }
 
 void bindReader(Module& lua)
@@ -62,11 +36,11 @@ void bindReader(Module& lua)
         .method<&T::setAnimationManagers>("setAnimationManagers", nullable<1>)
         .method<&T::getNodesWithAnimationManagers>("getNodesWithAnimationManagers")
         .method<&T::getAnimationManagersForNodes>("getAnimationManagersForNodes")
-        .method<&copyOfOwnerList<&Lists::outletNames>>("getOwnerOutletNames")
-        .method<&ownerList<&Lists::outletNodes>>("getOwnerOutletNodes")
-        .method<&copyOfOwnerList<&Lists::callbackNames>>("getOwnerCallbackNames")
-        .method<&ownerList<&Lists::callbackNodes>>("getOwnerCallbackNodes")
-        .method<&ownerList<&Lists::callbackControlEvents>>("getOwnerCallbackControlEvents");
+        .method<&T::getOwnerOutletNames>("getOwnerOutletNames")
+        .method<&T::getOwnerOutletNodes>("getOwnerOutletNodes")
+        .method<&T::getOwnerCallbackNames>("getOwnerCallbackNames")
+        .method<&T::getOwnerCallbackNodes>("getOwnerCallbackNodes")
+        .method<&T::getOwnerCallbackControlEvents>("getOwnerCallbackControlEvents");
 }
 
 void bindAnimationManager(Module& lua)
@@ -104,10 +78,10 @@ void bindAnimationManager(Module& lua)
         .method<&documentList<&Lists::callbackNames>>("getDocumentCallbackNames")
         .method<&documentList<&Lists::callbackNodes>>("getDocumentCallbackNodes")
         .method<&documentList<&Lists::callbackControlEvents>>("getDocumentCallbackControlEvents")
-        .method<&addDocumentName<&Lists::outletNames>>("addDocumentOutletName", nullable<1>)
-        .method<&addDocumentNode<&Lists::outletNodes>>("addDocumentOutletNode", nullable<1>)
-        .method<&addDocumentName<&Lists::callbackNames>>("addDocumentCallbackName", nullable<1>)
-        .method<&addDocumentNode<&Lists::callbackNodes>>("addDocumentCallbackNode", nullable<1>)
+        .method<&T::addDocumentOutletName>("addDocumentOutletName", nullable<1>)
+        .method<&T::addDocumentOutletNode>("addDocumentOutletNode", nullable<1>)
+        .method<&T::addDocumentCallbackName>("addDocumentCallbackName", nullable<1>)
+        .method<&T::addDocumentCallbackNode>("addDocumentCallbackNode", nullable<1>)
         .method<&T::getKeyframeCallbacks>("getKeyframeCallbacks")
         .method<&T::setCallFuncForLuaCallbackNamed>("setCallFuncForLuaCallbackNamed", nullable<1, 2>);
 }

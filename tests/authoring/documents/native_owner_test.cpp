@@ -167,5 +167,114 @@ TEST_F(NativeOwnerTest, ASoundKeyframeIsHeardAtItsTime)
     EXPECT_TRUE(isHeard());
 }
 
+/// Sees what the reader tells of the node whose properties it reads, when the "probe" property comes.
+struct ProbeLoader : CCNodeLoader {
+    explicit ProbeLoader(const Ref<CCBReader>& reader)
+    {
+        accept<CCNode, float>(PropertyType::Float, "probe",
+                              [&reader](CCNode&, float) { seen.push_back(reader->getAnimatedProperties()); });
+    }
+
+    inline static std::vector<std::set<std::string>> seen;
+};
+
+TEST_F(NativeOwnerTest, AReaderTellsOfTheAnimatedPropertiesOfTheNodeThatItReads)
+{
+    Ref<CCBReader> reader;
+    library->registerLoader("Probe", makeRef<ProbeLoader>(reader));
+    reader = makeRef<CCBReader>(library.get());
+    run(R"(documents.write("main", {timelines = {{"spin", 1}}, root = {"Probe", {"float", "probe", 1},
+        animations = {{{"degrees", "rotation", {0, 0}, {1, 90}}, {"byte", "opacity", {0, 9}}}},
+        children = {{"Probe", {"float", "probe", 2}}}}}))");
+    ASSERT_TRUE(reader->load("main"));
+    EXPECT_THAT(ProbeLoader::seen, ElementsAre(std::set<std::string>{"opacity", "rotation"}, std::set<std::string>{}));
+    EXPECT_TRUE(reader->getAnimatedProperties().empty());
+}
+
+TEST_F(NativeOwnerTest, AReaderMadeFromAnotherReadsAsThatOneDoes)
+{
+    const auto parent = makeRef<CCBReader>(library, helper, helper, helper);
+    parent->setCCBRootPath("parts/");
+    run(R"(documents.write("parts/tiny", {"CCNode", tag(5)})
+           documents.write("coin", {"CCSprite", {"frame", "displayFrame", "sprites/treasure.plist", "coin2"}}))");
+    ASSERT_TRUE(parent->load("coin"));
+    EXPECT_EQ(parent->getLoadedSpriteSheets(), std::set<std::string>{"sprites/treasure.plist"});
+
+    const auto child = makeRef<CCBReader>(parent.get());
+    EXPECT_EQ(child->getCCBRootPath(), "parts/");
+    EXPECT_EQ(child->getSelectorResolver(), helper.get());
+    EXPECT_EQ(child->getLoadedSpriteSheets(), parent->getLoadedSpriteSheets());
+    takeJournal();
+    run(R"(documents.write("main", {"CCBFile", {"file", "ccbFile", "tiny.ccbi"}}))");
+    ASSERT_TRUE(child->load("main", owner));
+    EXPECT_THAT(takeJournal(), ElementsAre("helper: loaded #5"));
+
+    const auto orphan = makeRef<CCBReader>(static_cast<const CCBReader*>(nullptr));
+    EXPECT_EQ(orphan->load("main"), nullptr);
+    EXPECT_EQ(orphan->getSelectorResolver(), nullptr);
+}
+
+TEST_F(NativeOwnerTest, AReadersListsTakeWhatTheyAreGiven)
+{
+    const auto reader = makeRef<CCBReader>(library.get());
+    const auto node = makeRef<CCNode>();
+    reader->addOwnerOutletName("hero");
+    reader->addOwnerOutletNode(node);
+    reader->addOwnerOutletNode(nullptr);
+    reader->addOwnerCallbackName("onTap");
+    reader->addOwnerCallbackNode(node);
+    reader->addOwnerCallbackControlEvents(5);
+    reader->addDocumentCallbackName("onDrop");
+    reader->addDocumentCallbackNode(node);
+    reader->addDocumentCallbackControlEvents(32);
+
+    const auto texts = [&node](const CCArray* list) {
+        std::vector<std::string> found;
+        for (const auto& member : *list) {
+            if (const auto* text = dynamic_cast<const CCString*>(member.get()))
+                found.push_back(text->text());
+            else if (const auto* number = dynamic_cast<const CCInteger*>(member.get()))
+                found.push_back(std::to_string(number->getValue()));
+            else
+                found.push_back(member == node ? "node" : "other");
+        }
+        return found;
+    };
+    EXPECT_THAT(texts(reader->getOwnerOutletNames()), ElementsAre("hero"));
+    EXPECT_NE(reader->getOwnerOutletNames(), reader->getOwnerOutletNames());
+    EXPECT_THAT(texts(reader->getOwnerOutletNodes()), ElementsAre("node"));
+    EXPECT_THAT(texts(reader->getOwnerCallbackNames()), ElementsAre("onTap"));
+    EXPECT_THAT(texts(reader->getOwnerCallbackNodes()), ElementsAre("node"));
+    EXPECT_THAT(texts(reader->getOwnerCallbackControlEvents()), ElementsAre("5"));
+    const ScriptConnections& document = reader->getAnimationManager()->documentConnections();
+    EXPECT_THAT(texts(document.callbackNames), ElementsAre("onDrop"));
+    EXPECT_THAT(texts(document.callbackNodes), ElementsAre("node"));
+    EXPECT_THAT(texts(document.callbackControlEvents), ElementsAre("32"));
+
+    // Outside a load there is nothing to read.
+    EXPECT_EQ(std::tuple(reader->readByte(), reader->readFlag(), reader->readEncodedInt(), reader->readCompactFloat(),
+                         reader->readUTF8(), reader->readStringRef()),
+              std::tuple(0, false, 0, 0.f, "", ""));
+
+    const auto manager = makeRef<CCBAnimationManager>();
+    reader->replaceAnimationManager(*manager);
+    run(R"(documents.write("main", {"CCNode"}))");
+    EXPECT_EQ(reader->load("main")->getUserObject(), manager);
+}
+
+TEST(DocumentPaths, LoseTheirFolderOrTheirExtension)
+{
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"ui/main.ccbi", "main.ccbi", "ui/main"},
+        {"main", "main", "main"},
+        {"v1.2/main", "main", "v1"},
+        {"ui/", "", "ui/"},
+    };
+    for (const auto& [path, name, stem] : cases) {
+        EXPECT_EQ(CCBReader::fileNameOfPath(path), name) << path;
+        EXPECT_EQ(CCBReader::stripExtension(path), stem) << path;
+    }
+}
+
 } // namespace
 } // namespace curtain::test
