@@ -1,5 +1,8 @@
 #include "ui/controls/control.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace curtain {
 
 namespace {
@@ -82,9 +85,28 @@ void CCControl::addHeldTargetForControlEvents(CCObject* target, ControlAction ac
 void CCControl::removeTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events)
 {
     std::erase_if(m_invocations, [&](const CCInvocation& invocation) {
-        return (invocation.controlEvent & events) && (!target || invocation.target == target)
-            && (!action || invocation.action == action);
+        return (invocation.controlEvent & events) && invocation.matches(target, action);
     });
+}
+
+void CCControl::addTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event)
+{
+    m_invocations.push_back({target, action, event});
+}
+
+void CCControl::removeTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event)
+{
+    std::erase_if(m_invocations, [&](const CCInvocation& invocation) {
+        return invocation.controlEvent == event && invocation.matches(target, action);
+    });
+}
+
+std::vector<CCInvocation> CCControl::invocationsForControlEvent(CCControlEvent event) const
+{
+    std::vector<CCInvocation> found;
+    std::ranges::copy_if(m_invocations, std::back_inserter(found),
+                         [&](const CCInvocation& invocation) { return invocation.controlEvent == event; });
+    return found;
 }
 
 void CCControl::addHandleOfControlEvent(ScriptHandler handler, CCControlEvent events)

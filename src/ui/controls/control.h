@@ -45,6 +45,11 @@ struct CCInvocation {
     Ref<CCObject> held = nullptr;
 
     void invoke(CCObject* sender) const;
+    /// A null target or action matches any.
+    bool matches(const CCObject* otherTarget, ControlAction otherAction) const
+    {
+        return (!otherTarget || target == otherTarget) && (!otherAction || action == otherAction);
+    }
 };
 
 /// The base of buttons, sliders and the like: a node with a state, which tells listeners what the user does to it.
@@ -75,6 +80,12 @@ public:
     void addHeldTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events);
     /// A null target or action matches any.
     void removeTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events);
+
+    // For exactly the value given, which is delivered only when it is one event.
+    void addTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event);
+    void removeTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event);
+    /// A copy, in the order in which they were added.
+    std::vector<CCInvocation> invocationsForControlEvent(CCControlEvent event) const;
 
     /// A mask has one handler, which runs only when exactly that mask is sent. Scripts rely on this.
     void addHandleOfControlEvent(ScriptHandler handler, CCControlEvent events);

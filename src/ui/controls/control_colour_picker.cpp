@@ -26,9 +26,10 @@ bool CCControlColourPicker::init()
     if (!CCControl::init())
         return false;
     CCSpriteBatchNode* sheet = CCSpriteBatchNode::createWithTexture(loadColourPickerSheet());
-    const CCSprite* panel = CCControlUtils::addSpriteToTarget(kPickerPanelFrame, sheet, CCPointZero, {0.5f, 0.5f});
+    CCSprite* panel = CCControlUtils::addSpriteToTarget(kPickerPanelFrame, sheet, CCPointZero, {0.5f, 0.5f});
     if (!panel)
         return false;
+    m_background = panel;
 
     const CCPoint corner = -contentCenter(*panel);
     m_huePicker = CCControlHuePicker::create(sheet, corner + kRingPosition);
@@ -57,6 +58,29 @@ CCControlHuePicker* CCControlColourPicker::getHuePicker() const
 CCControlSaturationBrightnessPicker* CCControlColourPicker::getSaturationBrightnessPicker() const
 {
     return m_fieldPicker;
+}
+
+void CCControlColourPicker::setHuePicker(CCControlHuePicker* picker)
+{
+    if (picker)
+        m_huePicker = picker;
+}
+
+void CCControlColourPicker::setSaturationBrightnessPicker(CCControlSaturationBrightnessPicker* picker)
+{
+    if (picker)
+        m_fieldPicker = picker;
+}
+
+CCSprite* CCControlColourPicker::getBackground() const
+{
+    return m_background;
+}
+
+void CCControlColourPicker::setBackground(CCSprite* background)
+{
+    if (background)
+        m_background = background;
 }
 
 void CCControlColourPicker::setColor(const ccColor3B& color)

@@ -17,8 +17,15 @@ public:
 
     bool init() override;
 
+    // The parts are not put in the tree, nor taken out of it: the setters are for pickers that build their own.
+    // Null changes nothing.
     CCControlHuePicker* getHuePicker() const;
+    void setHuePicker(CCControlHuePicker* picker);
     CCControlSaturationBrightnessPicker* getSaturationBrightnessPicker() const;
+    void setSaturationBrightnessPicker(CCControlSaturationBrightnessPicker* picker);
+    /// The panel under the two parts.
+    CCSprite* getBackground() const;
+    void setBackground(CCSprite* background);
 
     /// Moves the sliders, and sends no event.
     void setColor(const ccColor3B& color) override;
@@ -36,6 +43,7 @@ private:
     HSV m_hsv;
     Ref<CCControlHuePicker> m_huePicker;
     Ref<CCControlSaturationBrightnessPicker> m_fieldPicker;
+    Ref<CCSprite> m_background;
 };
 
 } // namespace curtain

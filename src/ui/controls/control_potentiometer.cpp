@@ -49,36 +49,49 @@ void CCControlPotentiometer::relayout()
     getThumbSprite()->setRotation(fraction() * 360);
 }
 
-CCPoint CCControlPotentiometer::offsetFromCenter(CCTouch* touch)
+CCProgressTimer* CCControlPotentiometer::getProgressTimer() const
 {
-    return getTouchLocation(touch) - m_progress->getPosition();
+    return m_progress;
 }
 
-float CCControlPotentiometer::bearingOf(CCTouch* touch)
+void CCControlPotentiometer::setProgressTimer(CCProgressTimer* progress)
 {
-    const auto [x, y] = offsetFromCenter(touch);
+    if (progress)
+        m_progress = progress;
+}
+
+CCPoint CCControlPotentiometer::offsetFromCenter(const CCPoint& location) const
+{
+    return location - m_progress->getPosition();
+}
+
+float CCControlPotentiometer::bearingOf(const CCPoint& location) const
+{
+    const auto [x, y] = offsetFromCenter(location);
     return radiansToDegrees(std::atan2(x, y));
 }
 
 bool CCControlPotentiometer::isTouchInside(CCTouch* touch)
 {
-    return offsetFromCenter(touch).getLength() < std::min(m_contentSize.width, m_contentSize.height) / 2;
+    return offsetFromCenter(getTouchLocation(touch)).getLength()
+        < std::min(m_contentSize.width, m_contentSize.height) / 2;
 }
 
 bool CCControlPotentiometer::ccTouchBegan(CCTouch* touch, CCEvent*)
 {
     if (!acceptsTouch(touch))
         return false;
-    m_previousBearing = bearingOf(touch);
+    m_previousLocation = getTouchLocation(touch);
     holdThumb(true);
     return true;
 }
 
 void CCControlPotentiometer::ccTouchMoved(CCTouch* touch, CCEvent*)
 {
-    const float bearing = bearingOf(touch);
+    const CCPoint location = getTouchLocation(touch);
     // The short way round, since the bearing jumps at six o'clock.
-    const float turn = std::remainder(bearing - std::exchange(m_previousBearing, bearing), 360.f);
+    const float turn = std::remainder(bearingOf(location) - bearingOf(m_previousLocation), 360.f);
+    m_previousLocation = location;
     setValue(getValue() + turn / 360 * span());
 }
 

@@ -19,6 +19,13 @@ public:
     void setMinimumValue(float minimum);
     void setMaximumValue(float maximum);
 
+    CCProgressTimer* getProgressTimer() const;
+    /// Null changes nothing.
+    void setProgressTimer(CCProgressTimer* progress);
+    /// Where the held touch was last, in the node's space.
+    const CCPoint& getPreviousLocation() const { return m_previousLocation; }
+    void setPreviousLocation(const CCPoint& location) { m_previousLocation = location; }
+
     void relayout() override;
     /// Inside the dial's circle.
     bool isTouchInside(CCTouch* touch) override;
@@ -27,12 +34,12 @@ public:
     void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
 
 private:
-    CCPoint offsetFromCenter(CCTouch* touch);
+    CCPoint offsetFromCenter(const CCPoint& location) const;
     /// In degrees, clockwise from twelve o'clock.
-    float bearingOf(CCTouch* touch);
+    float bearingOf(const CCPoint& location) const;
 
     Ref<CCProgressTimer> m_progress;
-    float m_previousBearing = 0;
+    CCPoint m_previousLocation;
 };
 
 } // namespace curtain

@@ -17,6 +17,10 @@ public:
     float getSaturation() const { return m_saturation; }
     float getBrightness() const { return m_brightness; }
 
+    // Drawn over the background, which alone takes the hue's tint.
+    CCSprite* getOverlay() const { return layer(1); }
+    CCSprite* getShadow() const { return layer(2); }
+
     void tintForHue(const HSV& color);
     /// Sends no event.
     void placeSliderForHSV(const HSV& color);

@@ -18,6 +18,28 @@ CCControlSlider* CCControlSlider::create(CCSprite* background, CCSprite* progres
     return createWith(&CCControlSlider::initWithBackgroundProgressAndThumb, background, progress, thumb);
 }
 
+CCSprite* CCControlSlider::getProgressSprite() const
+{
+    return m_progress;
+}
+
+CCSprite* CCControlSlider::getBackgroundSprite() const
+{
+    return m_background;
+}
+
+void CCControlSlider::setProgressSprite(CCSprite* progress)
+{
+    if (progress)
+        m_progress = progress;
+}
+
+void CCControlSlider::setBackgroundSprite(CCSprite* background)
+{
+    if (background)
+        m_background = background;
+}
+
 bool CCControlSlider::initWithBackgroundProgressAndThumb(CCSprite* background, CCSprite* progress, CCSprite* thumb)
 {
     if (!background || !progress || !initWithThumb(thumb))

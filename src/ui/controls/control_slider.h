@@ -24,6 +24,11 @@ public:
     void setMaximumAllowedValue(float maximum) { m_maximumAllowed = maximum; }
     float getMaximumAllowedValue() const { return m_maximumAllowed; }
 
+    CCSprite* getProgressSprite() const;
+    void setProgressSprite(CCSprite* progress);
+    CCSprite* getBackgroundSprite() const;
+    void setBackgroundSprite(CCSprite* background);
+
     void relayout() override;
     /// Half a thumb beyond either end counts too.
     bool isTouchInside(CCTouch* touch) override;

@@ -25,6 +25,50 @@ CCControlStepper* CCControlStepper::create(CCSprite* minus, CCSprite* plus)
     return createWith(&CCControlStepper::initWithMinusSpriteAndPlusSprite, minus, plus);
 }
 
+CCSprite* CCControlStepper::getMinusSprite() const
+{
+    return m_minus.sprite;
+}
+
+CCSprite* CCControlStepper::getPlusSprite() const
+{
+    return m_plus.sprite;
+}
+
+CCLabelTTF* CCControlStepper::getMinusLabel() const
+{
+    return m_minus.label;
+}
+
+CCLabelTTF* CCControlStepper::getPlusLabel() const
+{
+    return m_plus.label;
+}
+
+void CCControlStepper::setMinusSprite(CCSprite* sprite)
+{
+    if (sprite)
+        m_minus.sprite = sprite;
+}
+
+void CCControlStepper::setPlusSprite(CCSprite* sprite)
+{
+    if (sprite)
+        m_plus.sprite = sprite;
+}
+
+void CCControlStepper::setMinusLabel(CCLabelTTF* label)
+{
+    if (label)
+        m_minus.label = label;
+}
+
+void CCControlStepper::setPlusLabel(CCLabelTTF* label)
+{
+    if (label)
+        m_plus.label = label;
+}
+
 bool CCControlStepper::initWithMinusSpriteAndPlusSprite(CCSprite* minus, CCSprite* plus)
 {
     if (!minus || !plus || !CCControl::init())

@@ -29,6 +29,17 @@ public:
     /// Whether repeated steps send their event at once. They always do.
     bool isContinuous() const { return true; }
 
+    // The parts are not put in the tree, nor taken out of it: the setters are for steppers that build their own.
+    // Null changes nothing.
+    CCSprite* getMinusSprite() const;
+    void setMinusSprite(CCSprite* sprite);
+    CCSprite* getPlusSprite() const;
+    void setPlusSprite(CCSprite* sprite);
+    CCLabelTTF* getMinusLabel() const;
+    void setMinusLabel(CCLabelTTF* label);
+    CCLabelTTF* getPlusLabel() const;
+    void setPlusLabel(CCLabelTTF* label);
+
     void onExit() override;
 
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;

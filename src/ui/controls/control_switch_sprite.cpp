@@ -39,6 +39,55 @@ void CCControlSwitchSprite::setSliderXPosition(float x)
     redraw();
 }
 
+CCTexture2D* CCControlSwitchSprite::getMaskTexture() const
+{
+    return m_maskTexture;
+}
+
+CCLabelTTF* CCControlSwitchSprite::getOnLabel() const
+{
+    return m_parts.onLabel;
+}
+
+CCLabelTTF* CCControlSwitchSprite::getOffLabel() const
+{
+    return m_parts.offLabel;
+}
+
+void CCControlSwitchSprite::setMaskTexture(CCTexture2D* texture)
+{
+    if (texture)
+        m_maskTexture = texture;
+}
+
+void CCControlSwitchSprite::setOnSprite(CCSprite* sprite)
+{
+    if (sprite)
+        m_parts.on = sprite;
+}
+
+void CCControlSwitchSprite::setOffSprite(CCSprite* sprite)
+{
+    if (sprite)
+        m_parts.off = sprite;
+}
+
+void CCControlSwitchSprite::setThumbSprite(CCSprite* sprite)
+{
+    if (sprite)
+        m_parts.thumb = sprite;
+}
+
+void CCControlSwitchSprite::setOnLabel(CCLabelTTF* label)
+{
+    m_parts.onLabel = label;
+}
+
+void CCControlSwitchSprite::setOffLabel(CCLabelTTF* label)
+{
+    m_parts.offLabel = label;
+}
+
 void CCControlSwitchSprite::placeParts()
 {
     const CCSize on = m_parts.on->getContentSize();

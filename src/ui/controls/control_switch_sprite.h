@@ -27,10 +27,25 @@ public:
     /// Where the strip's left end is, between the off and the on position.
     void setSliderXPosition(float x);
     float getSliderXPosition() const { return m_sliderX; }
-    float getOnPosition() const { return 0; }
+    float getOnPosition() const { return m_onPosition; }
+    void setOnPosition(float x) { m_onPosition = x; }
     float getOffPosition() const { return m_offPosition; }
+    void setOffPosition(float x) { m_offPosition = x; }
 
+    // The parts show from the next redraw. They are not put in the tree, nor taken out of it. Null changes nothing,
+    // except that it takes a label away.
+    CCTexture2D* getMaskTexture() const;
+    void setMaskTexture(CCTexture2D* texture);
+    CCSprite* getOnSprite() const { return m_parts.on; }
+    void setOnSprite(CCSprite* sprite);
+    CCSprite* getOffSprite() const { return m_parts.off; }
+    void setOffSprite(CCSprite* sprite);
     CCSprite* getThumbSprite() const { return m_parts.thumb; }
+    void setThumbSprite(CCSprite* sprite);
+    CCLabelTTF* getOnLabel() const;
+    void setOnLabel(CCLabelTTF* label);
+    CCLabelTTF* getOffLabel() const;
+    void setOffLabel(CCLabelTTF* label);
 
     /// Paints the strip afresh.
     void redraw();
@@ -45,6 +60,7 @@ private:
     Ref<CCTexture2D> m_maskTexture;
     Ref<CCRenderTexture> m_canvas;
     float m_sliderX = 0;
+    float m_onPosition = 0;
     float m_offPosition = 0;
 };
 

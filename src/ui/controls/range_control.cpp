@@ -44,6 +44,12 @@ CCSprite* RangeControl::getThumbSprite() const
     return m_thumb;
 }
 
+void RangeControl::setThumbSprite(CCSprite* thumb)
+{
+    if (thumb)
+        m_thumb = thumb;
+}
+
 void RangeControl::setEnabled(bool enabled)
 {
     CCControl::setEnabled(enabled);

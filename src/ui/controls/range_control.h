@@ -16,7 +16,10 @@ public:
     float getMinimumValue() const { return m_minimum; }
     float getMaximumValue() const { return m_maximum; }
 
+    // The parts are not put in the tree, nor taken out of it: the setters are for controls that build their own.
+    // Null changes nothing.
     CCSprite* getThumbSprite() const;
+    void setThumbSprite(CCSprite* thumb);
 
     void setEnabled(bool enabled) override;
     void ccTouchEnded(CCTouch*, CCEvent*) override { holdThumb(false); }

@@ -19,6 +19,7 @@ bool SheetPicker::initWithFrames(CCNode* sheet, const CCPoint& position, std::in
             return false;
         if (!m_background)
             m_background = sprite;
+        m_layers.emplace_back(sprite);
     }
     m_slider = CCControlUtils::addSpriteToTarget(kPickerSliderFrame, sheet, position, {0.5f, 0.5f});
     return m_slider;
@@ -32,6 +33,23 @@ CCSprite* SheetPicker::getBackground() const
 CCSprite* SheetPicker::getSlider() const
 {
     return m_slider;
+}
+
+CCSprite* SheetPicker::layer(std::size_t index) const
+{
+    return index < m_layers.size() ? m_layers[index].get() : nullptr;
+}
+
+void SheetPicker::setBackground(CCSprite* background)
+{
+    if (background)
+        m_background = background;
+}
+
+void SheetPicker::setSlider(CCSprite* slider)
+{
+    if (slider)
+        m_slider = slider;
 }
 
 CCPoint SheetPicker::center() const

@@ -10,8 +10,12 @@ class CCSprite;
 /// node, the sheet, in whose space every position is given. The picker itself shows nothing, and takes the touches.
 class SheetPicker : public CCControl {
 public:
+    // The parts are not put on the sheet, nor taken off it: the setters are for pickers that build their own.
+    // Null changes nothing.
     CCSprite* getBackground() const;
+    void setBackground(CCSprite* background);
     CCSprite* getSlider() const;
+    void setSlider(CCSprite* slider);
     /// The background's lower left corner.
     const CCPoint& getStartPosition() const { return m_start; }
 
@@ -35,12 +39,15 @@ protected:
 
     CCPoint center() const;
     float radius() const;
+    /// The sprite of the frame at that place of those that the picker was made of, or null.
+    CCSprite* layer(std::size_t index) const;
 
 private:
     bool pickIfWithinReach(CCTouch* touch);
 
     Ref<CCSprite> m_background;
     Ref<CCSprite> m_slider;
+    std::vector<Ref<CCSprite>> m_layers;
     CCPoint m_start;
     bool m_claimedLastTouch = false;
 };

@@ -90,25 +90,45 @@ const std::string& CCEditBox::getPlaceHolder() const
     return m_field->getPlaceHolder();
 }
 
+void CCEditBox::changeFont(FontSetting& font, FontSetter apply, const std::string* name, const int* size)
+{
+    if (name)
+        font.name = *name;
+    if (size)
+        font.size = *size;
+    const bool whole = name && size ? true : name ? font.size != -1 : !font.name.empty();
+    if (whole)
+        (m_field.get()->*apply)(font.name, font.size);
+}
+
 void CCEditBox::setFont(const std::string& name, int size)
 {
-    m_fontName = name;
-    m_fontSize = size;
-    m_field->setFont(name, size);
+    changeFont(m_font, &EditBoxField::setFont, &name, &size);
 }
 
 void CCEditBox::setFontName(const std::string& name)
 {
-    m_fontName = name;
-    if (m_fontSize != -1)
-        m_field->setFont(name, m_fontSize);
+    changeFont(m_font, &EditBoxField::setFont, &name, nullptr);
 }
 
 void CCEditBox::setFontSize(int size)
 {
-    m_fontSize = size;
-    if (!m_fontName.empty())
-        m_field->setFont(m_fontName, size);
+    changeFont(m_font, &EditBoxField::setFont, nullptr, &size);
+}
+
+void CCEditBox::setPlaceholderFont(const std::string& name, int size)
+{
+    changeFont(m_placeholderFont, &EditBoxField::setPlaceholderFont, &name, &size);
+}
+
+void CCEditBox::setPlaceholderFontName(const std::string& name)
+{
+    changeFont(m_placeholderFont, &EditBoxField::setPlaceholderFont, &name, nullptr);
+}
+
+void CCEditBox::setPlaceholderFontSize(int size)
+{
+    changeFont(m_placeholderFont, &EditBoxField::setPlaceholderFont, nullptr, &size);
 }
 
 void CCEditBox::setFontColor(const ccColor3B& color)

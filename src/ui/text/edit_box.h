@@ -41,6 +41,10 @@ public:
     void setFontName(const std::string& name);
     void setFontSize(int size);
     void setFontColor(const ccColor3B& color);
+    /// The font of the placeholder alone, which waits in the same way.
+    void setPlaceholderFont(const std::string& name, int size);
+    void setPlaceholderFontName(const std::string& name);
+    void setPlaceholderFontSize(int size);
     void setPlaceholderFontColor(const ccColor3B& color);
 
     void setInputMode(EditBoxInputMode mode);
@@ -80,9 +84,16 @@ private:
 
     std::unique_ptr<EditBoxField> m_field;
     ScriptHandler m_handler;
-    std::string m_fontName;
-    /// -1 until it is set.
-    int m_fontSize = -1;
+    struct FontSetting {
+        std::string name;
+        /// -1 until it is set.
+        int size = -1;
+    };
+    using FontSetter = void (EditBoxField::*)(const std::string& name, int size);
+    void changeFont(FontSetting& font, FontSetter apply, const std::string* name, const int* size);
+
+    FontSetting m_font;
+    FontSetting m_placeholderFont;
     int m_maxLength = 0;
     KeyboardReturnType m_returnType = kKeyboardReturnTypeDefault;
     bool m_autoScreenUp = true;

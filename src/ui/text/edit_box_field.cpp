@@ -73,10 +73,15 @@ EditBoxField::~EditBoxField()
 
 void EditBoxField::setFont(const std::string& name, int size)
 {
-    for (CCLabelTTF* label : {m_label.get(), m_placeholder.get()}) {
-        label->setFontName(name);
-        label->setFontSize(static_cast<float>(size));
-    }
+    m_label->setFontName(name);
+    m_label->setFontSize(static_cast<float>(size));
+    setPlaceholderFont(name, size);
+}
+
+void EditBoxField::setPlaceholderFont(const std::string& name, int size)
+{
+    m_placeholder->setFontName(name);
+    m_placeholder->setFontSize(static_cast<float>(size));
     refresh();
 }
 

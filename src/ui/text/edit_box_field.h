@@ -28,6 +28,7 @@ public:
     void setFontColor(const ccColor3B& color);
     void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const;
+    void setPlaceholderFont(const std::string& name, int size);
     void setPlaceholderFontColor(const ccColor3B& color);
 
     bool isEditing() const { return m_editing; }

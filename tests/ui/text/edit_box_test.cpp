@@ -1,6 +1,7 @@
 // What scripts cannot do to an edit box: edit keys, input methods and the on-screen keyboard.
 
 #include "base/main_thread.h"
+#include "scene/labels/label_ttf.h"
 #include "support/fake_script_engine.h"
 #include "support/stage/stage_test.h"
 #include "ui/text/edit_box.h"
@@ -132,6 +133,32 @@ TEST_F(EditBoxTest, CanLeaveMakingRoomToItsHandler)
     EXPECT_FALSE(engine.holds(1));
     box->closeKeyboard();
     EXPECT_EQ(heard, " keyboardshow idle keyboardhide keyboardhide");
+}
+
+TEST_F(EditBoxTest, APlaceholderFontWaitsForItsOtherHalfAndLeavesTheTextAlone)
+{
+    const auto labelOf = [&](const std::string& text) -> CCLabelTTF* {
+        for (CCNode* child : box->children()) {
+            if (auto* label = dynamic_cast<CCLabelTTF*>(child); label && label->getString() == text)
+                return label;
+        }
+        return nullptr;
+    };
+    box->setText("x");
+    box->setPlaceHolder("Name");
+    const CCLabelTTF* text = labelOf("x");
+    const CCLabelTTF* placeholder = labelOf("Name");
+    ASSERT_TRUE(text && placeholder);
+    const auto fontOf = [](const CCLabelTTF* label) { return std::pair(label->getFontName(), label->getFontSize()); };
+    const auto textFont = fontOf(text);
+
+    box->setPlaceholderFontSize(18);
+    EXPECT_NE(placeholder->getFontSize(), 18);
+    box->setPlaceholderFontName("Courier");
+    EXPECT_EQ(fontOf(placeholder), std::pair(std::string("Courier"), 18.f));
+    box->setPlaceholderFont("Arial", 9);
+    EXPECT_EQ(fontOf(placeholder), std::pair(std::string("Arial"), 9.f));
+    EXPECT_EQ(fontOf(text), textFont);
 }
 
 } // namespace
