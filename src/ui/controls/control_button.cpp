@@ -106,6 +106,11 @@ CCScale9Sprite* CCControlButton::getBackgroundSprite() const
     return m_background;
 }
 
+void CCControlButton::setBackgroundSprite(CCScale9Sprite* sprite)
+{
+    m_background = sprite;
+}
+
 // Size
 
 void CCControlButton::setAdjustBackgroundImage(bool adjust)

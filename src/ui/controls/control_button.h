@@ -29,6 +29,9 @@ public:
     const ccColor3B& getCurrentTitleColor() const { return m_currentTitleColor; }
     CCNode* getTitleLabel() const { return m_titleLabel; }
     CCScale9Sprite* getBackgroundSprite() const;
+    // These last until the next layout, which takes the parts of the state again. Neither joins the tree.
+    void setTitleLabel(CCNode* label) { m_titleLabel = label; }
+    void setBackgroundSprite(CCScale9Sprite* sprite);
 
     // Size
 

@@ -6,6 +6,7 @@
 #include "scene/sprites/sprite.h"
 #include "support/sample_images.h"
 #include "support/stage/stage_test.h"
+#include "ui/controls/control_button.h"
 #include "ui/controls/control_colour_picker.h"
 #include "ui/controls/control_hue_picker.h"
 #include "ui/controls/control_potentiometer.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/control_slider.h"
 #include "ui/controls/control_stepper.h"
 #include "ui/controls/control_switch_sprite.h"
+#include "ui/controls/scale9_sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +92,26 @@ TEST_F(ControlParts, EachControlTakesThePartsItIsGiven)
     ASSERT_TRUE(field->getOverlay() && field->getShadow());
     EXPECT_NE(field->getOverlay(), field->getBackground());
     EXPECT_NE(field->getShadow(), field->getOverlay());
+}
+
+TEST_F(ControlParts, AButtonShowsTheNextLayoutsPartsAgain)
+{
+    CCControlButton* button = add(CCControlButton::create("Go", "Arial", 12));
+    ASSERT_TRUE(button);
+    CCNode* normal = button->getTitleLabel();
+    CCScale9Sprite* background = button->getBackgroundSprite();
+    const auto label = makeRef<CCLabelTTF>();
+    const auto sprite = makeRef<CCScale9Sprite>();
+    button->setTitleLabel(label);
+    button->setBackgroundSprite(sprite);
+    EXPECT_EQ(button->getTitleLabel(), label);
+    EXPECT_EQ(button->getBackgroundSprite(), sprite);
+    button->setTitleLabel(nullptr);
+    EXPECT_EQ(button->getTitleLabel(), nullptr);
+
+    button->setHighlighted(true);
+    EXPECT_EQ(button->getTitleLabel(), normal);
+    EXPECT_EQ(button->getBackgroundSprite(), background);
 }
 
 TEST_F(ControlParts, ASliderLaysOutTheThumbThatItHas)
