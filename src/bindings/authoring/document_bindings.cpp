@@ -24,7 +24,7 @@ void bindReader(Module& lua)
         .constructor<>()
         .destructor()
         .function<&T::setResolutionScale>("setResolutionScale")
-        .method<&T::readFromFile>("load", nullable<1, 2>, plain<3>)
+        .method<&T::readFromFile>("load", nullable<1, 2>)
         .method<&T::load>("load", nullable<1, 2>)
         .method(
             "load", [](T& reader, Text file) { return reader.load(file); }, nullable<1>)

@@ -39,7 +39,7 @@ template <void (Body::*Set)(const CCPoint&)>
 void bindVectorSetter(ScriptClass<Body> body, const char* name)
 {
     body.method(name, [](Body& self, const Vector& value) { (self.*Set)(value.getValue()); })
-        .template method<Set>(name, plain<1>)
+        .template method<Set>(name)
         .method(name, [](Body& self, float x, float y) {
             (self.*Set)({x, y});
         });
@@ -59,7 +59,7 @@ void bindPush(ScriptClass<Body> body, const char* name)
             [](Body& self, const CCPoint& push, float x, float y) {
                 (self.*Apply)(push, {x, y});
             },
-            plain<1>, defaults(0, 0))
+            defaults(0, 0))
         .method(
             name,
             [](Body& self, float pushX, float pushY, float x, float y) {
@@ -166,7 +166,7 @@ void bindBodyMotion(ScriptClass<T> body)
         .method<&asTwoNumbers<T, &T::getPosition>>("getPosition", defaults(0, 0))
         .method<&T::getPositionX>("getPositionX")
         .method<&T::getPositionY>("getPositionY")
-        .method<&T::setPosition>("setPosition", plain<1>)
+        .method<&T::setPosition>("setPosition")
         .method("setPosition",
                 [](T& self, float x, float y) {
                     self.setPosition({x, y});
@@ -186,7 +186,7 @@ void bindBodyMotion(ScriptClass<T> body)
 
 void bindBodyShapes(ScriptClass<T> body)
 {
-    body.method<&T::addSegmentShape>("addSegmentShape", plain<1, 2>)
+    body.method<&T::addSegmentShape>("addSegmentShape")
         .method(
             "addCircleShape",
             [](T& self, float radius, float x, float y) {

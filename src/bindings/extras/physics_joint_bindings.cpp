@@ -94,7 +94,7 @@ void bindCollisionEvent(Module& lua)
         .method<&T::setFriction>("setFriction")
         .method("getSurfaceVelocities", [](T& self, float* x, float* y) { split(self.getSurfaceVelocities(), x, y); })
         .method<&T::getSurfaceVelocities>("getSurfaceVelocities")
-        .method<&T::setSurfaceVelocities>("setSurfaceVelocities", plain<1>)
+        .method<&T::setSurfaceVelocities>("setSurfaceVelocities")
         .method("setSurfaceVelocities",
                 [](T& self, float x, float y) {
                     self.setSurfaceVelocities({x, y});
@@ -125,12 +125,10 @@ void bindVector(Module& lua)
     using T = CCPhysicsVector;
     const auto vector =
         lua.type<T, CCObject>("CCPhysicsVector")
-            .function(
-                "create",
-                [](const CCPoint& point) {
-                    return T::create({point.x, point.y});
-                },
-                plain<1>)
+            .function("create",
+                      [](const CCPoint& point) {
+                          return T::create({point.x, point.y});
+                      })
             .function("create",
                       [](float x, float y) {
                           return T::create({x, y});

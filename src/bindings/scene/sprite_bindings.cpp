@@ -87,7 +87,7 @@ void bindAtlasNode(Module& lua)
         .method<&T::isOpacityModifyRGB>("isOpacityModifyRGB")
         .method<&T::setOpacityModifyRGB>("setOpacityModifyRGB")
         .method<&T::getColor>("getColor")
-        .method<&T::setColor>("setColor", plain<1>)
+        .method<&T::setColor>("setColor")
         .method<&T::setOpacity>("setOpacity");
 }
 

@@ -97,7 +97,7 @@ const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument
     case Form::Pointer: {
         Box* box = type == LUA_TUSERDATA || type == LUA_TTABLE ? toInstance(L, index) : nullptr;
         argument.pointer = box;
-        const bool fits = box ? box->type->isA(*parameter.type) && !(box->constant && parameter.plain) : allowedNil;
+        const bool fits = box ? box->type->isA(*parameter.type) && (!box->constant || parameter.constant) : allowedNil;
         return fits ? nullptr : nameOf(parameter.type);
     }
     case Form::Handler:

@@ -44,8 +44,7 @@ struct Parameter {
     const ScriptType* type = nullptr;
     bool optional = false;
     bool nullable = false;
-    bool constant = false; ///< Errors name the type's "const" form.
-    bool plain = false; ///< A "const" view is refused.
+    bool constant = false; ///< Tested as the type's "const" form, which a "const" view also passes.
     bool echoed = false;
     bool functionOnly = false; ///< Nil is reported like any other value that is no function.
     Argument fallback{};

@@ -42,7 +42,6 @@ void applyToArguments(const Option& option, std::vector<Parameter>& parameters)
             continue;
         parameter.nullable |= option.kind == Kind::Nullable && parameter.form != Form::Record;
         parameter.constant |= option.kind == Kind::Constant && parameter.type;
-        parameter.plain |= option.kind == Kind::Plain;
         parameter.functionOnly |= option.kind == Kind::FunctionOnly;
         parameter.echoed |= option.kind == Kind::Echoed && parameter.form == Form::Text;
     }

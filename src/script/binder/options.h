@@ -14,7 +14,6 @@ struct Option {
     enum class Kind : std::uint8_t {
         Nullable,
         Constant,
-        Plain,
         Echoed,
         FunctionOnly,
         Defaults,
@@ -55,13 +54,10 @@ constexpr Argument toFallback(T value)
 template <int... N>
 inline constexpr binder::Option nullable{binder::Option::Kind::Nullable, binder::positionMask<N...>};
 
-/// Errors name these arguments as "const CCPoint" rather than "CCPoint". 0 is self.
+/// These arguments are tested as "const CCPoint" rather than "CCPoint", which a "const" view does not pass, and errors
+/// name them so. 0 is self.
 template <int... N>
 inline constexpr binder::Option constant{binder::Option::Kind::Constant, binder::positionMask<N...>};
-
-/// These arguments refuse a "const" view.
-template <int... N>
-inline constexpr binder::Option plain{binder::Option::Kind::Plain, binder::positionMask<N...>};
 
 /// These text arguments are returned again, after the result.
 template <int... N>

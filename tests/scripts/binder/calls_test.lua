@@ -24,6 +24,22 @@ test("a wrong call names the function, the argument and both types", function()
     end
 end)
 
+test("a const view passes a test for the const form of its record, and no other", function()
+    local node = CCNode:create()
+    node:setColor(ccc3(1, 2, 3))
+    local other = CCNode:create()
+    other:setColor(node:getColor())
+    expect.equal(other:getColor(), {r = 1, g = 2, b = 3})
+
+    local layer, gradient, label = CCLayerColor:create(), CCLayerGradient:create(), CCLabelTTF:create()
+    for _, case in ipairs({{layer, "setColor"}, {gradient, "setStartColor"}, {label, "setFontFillColor"}}) do
+        local object, name = unpack(case)
+        expect.error(argumentError(name, 2, "const ccColor3B", "ccColor3B"), object[name], object, node:getColor())
+        object[name](object, ccc3(4, 5, 6))
+    end
+    expect.equal({layer:getColor(), gradient:getStartColor()}, {{r = 4, g = 5, b = 6}, {r = 4, g = 5, b = 6}})
+end)
+
 test("a class function takes the class's global or the class table behind it", function()
     local class = getmetatable(CCNode)
     expect.equal({tolua.type(CCNode:create()), tolua.type(class:create())}, {"CCNode", "CCNode"})
