@@ -127,15 +127,15 @@ CCPoint CCScrollView::minContainerOffset() const
     return CCPoint(getViewSize()) - ccpCompMult(CCPoint(getContentSize()), scale);
 }
 
-CCPoint CCScrollView::limitOffset(CCPoint offset, float slack) const
+CCPoint CCScrollView::limitOffset(CCPoint offset) const
 {
     // Content that is smaller than the window rests at its left and at its top.
     const CCPoint low = minContainerOffset();
     const CCPoint high = maxContainerOffset();
     if (m_direction != kCCScrollViewDirectionVertical)
-        offset.x = limit(offset.x, std::min(low.x, high.x) - slack, high.x + slack);
+        offset.x = limit(offset.x, std::min(low.x, high.x), high.x);
     if (m_direction != kCCScrollViewDirectionHorizontal)
-        offset.y = limit(offset.y, low.y - slack, std::max(low.y, high.y) + slack);
+        offset.y = limit(offset.y, low.y, std::max(low.y, high.y));
     return offset;
 }
 

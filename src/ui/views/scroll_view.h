@@ -114,8 +114,8 @@ protected:
     /// The window, in world space.
     CCRect getViewRect();
 
-    /// The nearest offset at which the content can rest, give or take the slack. An axis that does not scroll is left.
-    CCPoint limitOffset(CCPoint offset, float slack) const;
+    /// The nearest offset at which the content can rest. An axis that does not scroll is left.
+    CCPoint limitOffset(CCPoint offset) const;
 
     void childRemoved(CCNode& child) override;
     void visitContents() override;

@@ -135,13 +135,29 @@ void CCScrollView::dragTo(const CCPoint& point)
     if (!getViewRect().containsPoint(convertToWorldSpace(point)))
         return;
 
-    const CCPoint wanted = getContentOffset() + move;
-    const CCPoint allowed = limitOffset(wanted, kMaxOvershoot);
-    if (allowed == wanted)
-        m_previousScrollDistance = std::exchange(m_scrollDistance, move);
+    // One limit at most, the vertical ones first. Content lower than the window rests above the upper limit, so a
+    // finger cannot pull it up. An axis that does not scroll keeps its place, which it would lose to a limit.
+    CCPoint offset = getContentOffset() + move;
+    const CCPoint low = minContainerOffset() - CCPoint(kMaxOvershoot, kMaxOvershoot);
+    const CCPoint high = maxContainerOffset() + CCPoint(kMaxOvershoot, kMaxOvershoot);
+    const bool scrollsAcross = m_direction != kCCScrollViewDirectionVertical;
+    const bool scrollsUp = m_direction != kCCScrollViewDirectionHorizontal;
+    bool isLimited = true;
+    if (scrollsUp && offset.y > high.y)
+        offset.y = high.y;
+    else if (scrollsUp && offset.y < low.y)
+        offset.y = low.y;
+    else if (scrollsAcross && offset.x > high.x)
+        offset.x = high.x;
+    else if (scrollsAcross && offset.x < low.x)
+        offset.x = low.x;
     else
+        isLimited = false;
+    if (isLimited)
         m_scrollDistance = CCPointZero;
-    setContentOffset(allowed);
+    else
+        m_previousScrollDistance = std::exchange(m_scrollDistance, move);
+    setContentOffset(offset);
 }
 
 void CCScrollView::startFling()
@@ -175,7 +191,7 @@ void CCScrollView::decelerateStep(float)
 
 void CCScrollView::settleContainer()
 {
-    const CCPoint rest = limitOffset(getContentOffset(), 0);
+    const CCPoint rest = limitOffset(getContentOffset());
     if (m_direction != kCCScrollViewDirectionNone && rest != getContentOffset())
         setContentOffset(rest, true);
 }

@@ -323,30 +323,18 @@ void CCTableView::renumberCells(unsigned first, int step)
     m_cellsUsed = std::move(renumbered);
 }
 
-/// Keeps the start of the list where it is on the screen, as far as the new length allows.
+/// The content offset stays where it is.
 void CCTableView::layOutAgain(unsigned count)
 {
     const Nesting nesting(m_nesting);
     if (nesting.isTooDeep())
         return;
-    const bool wasEmpty = measuredCount() == 0;
-    const float fromTop = getContentOffset().y - minContainerOffset().y;
-    const bool keepsTop = !isHorizontal() && isTopDown() && m_oldDirection == getDirection();
     measureCells(count);
     recycleCellsOutside(0, measuredCount());
     resizeContainer();
     for (const auto& [index, cell] : std::map(m_cellsUsed))
         placeCell(*cell, index);
-
-    CCPoint offset = getContentOffset();
-    if (keepsTop)
-        offset.y = minContainerOffset().y + (wasEmpty ? 0 : fromTop);
-    if (!isDragging())
-        offset = limitOffset(offset, 0);
-    if (offset != getContentOffset())
-        setContentOffset(offset);
-    else
-        fillWindow();
+    fillWindow();
 }
 
 // Touches

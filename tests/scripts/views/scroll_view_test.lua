@@ -59,19 +59,37 @@ test("a fling slows by 3% a frame, and ignores a jerk or a stall as the finger l
     end
 end)
 
-test("content can be pulled 100 points past where it rests, and settles back", function()
-    for height, rest in pairs({[1000] = 0, [30] = 170}) do
-        local view = scrollView(50, height, kCCScrollViewDirectionVertical)
-        view:setContentOffset(ccp(0, rest))
+test("content can be pulled 100 points past its upper end, and settles back", function()
+    -- Content lower than the window rests at 170, above that limit, so the first move drops it there.
+    for _, case in ipairs({{height = 1000, rest = 0, pulled = 60}, {height = 30, rest = 170, pulled = 100}}) do
+        local view = scrollView(50, case.height, kCCScrollViewDirectionVertical)
+        view:setContentOffset(ccp(0, case.rest))
         local release = pull(60)
-        expect.near(view:getContentOffset(), {x = 0, y = rest + 60})
+        expect.near(view:getContentOffset(), {x = 0, y = case.pulled})
         stage.touch("moved", 200, 240)
-        expect.equal(view:getContentOffset(), {x = 0, y = rest + 100})
+        expect.equal(view:getContentOffset(), {x = 0, y = 100})
         release()
         stage.step(20)
-        expect.near(view:getContentOffset(), {x = 0, y = rest})
+        expect.near(view:getContentOffset(), {x = 0, y = case.rest})
         view:removeSelf()
     end
+end)
+
+test("a drag past two ends at once is held at the vertical one alone, and a fixed axis at none", function()
+    local view = scrollView(1000, 1000)
+    view:setContentOffset(ccp(90, 90))
+    stage.touch("began", 200, 100)
+    stage.touch("moved", 210, 110)
+    stage.touch("moved", 230, 130)
+    expect.equal(view:getContentOffset(), {x = 110, y = 100})
+    stage.touch("moved", 250, 130)
+    expect.equal(view:getContentOffset(), {x = 100, y = 100})
+    stage.touch("cancelled", 250, 130)
+
+    -- Narrower than the window by more than the overshoot, and left where it is.
+    view = scrollView(50, 1000, kCCScrollViewDirectionVertical)
+    pull(10)()
+    expect.near(view:getContentOffset(), {x = 0, y = 10})
 end)
 
 test("a fling bounces a fifth of the window past the end", function()

@@ -79,13 +79,14 @@ test("100,000 rows scroll with a handful of cells", function()
     expect.equal(list.made, 4)
 end)
 
-test("inserting and removing renumber the cells and keep the top of the list in place", function()
+test("inserting and removing renumber the cells and leave the content where it is", function()
+    -- The list grows or shrinks at its top, above a window that stays 170 to 270 up the container.
     for _, case in ipairs({
-        {insert = 4, shown = "3=3@70 4=99@30 5=4@-10"},
-        {insert = 0, shown = "3=2@70 4=3@30 5=4@-10"},
-        {insert = 10, shown = "3=3@70 4=4@30 5=5@-10"},
-        {remove = 4, shown = "3=3@70 4=5@30 5=6@-10"},
-        {remove = 0, shown = "3=4@70 4=5@30 5=6@-10"},
+        {insert = 4, shown = "4=99@70 5=4@30 6=5@-10"},
+        {insert = 0, shown = "4=3@70 5=4@30 6=5@-10"},
+        {insert = 10, shown = "4=4@70 5=5@30 6=6@-10"},
+        {remove = 4, shown = "2=2@70 3=3@30 4=5@-10"},
+        {remove = 0, shown = "2=3@70 3=4@30 4=5@-10"},
         {remove = 9, offset = 0, shown = "6=6@80 7=7@40 8=8@0"},
     }) do
         local view, list = tableView(10)
@@ -97,7 +98,8 @@ test("inserting and removing renumber the cells and keep the top of the list in 
             table.remove(list.rows, case.remove + 1)
             view:removeCellAtIndex(case.remove)
         end
-        expect.equal({shown(view), view:getContentSize().height}, {case.shown, #list.rows * 40})
+        expect.equal({shown(view), view:getContentSize().height, view:getContentOffset().y},
+            {case.shown, #list.rows * 40, case.offset or -170})
     end
 end)
 
@@ -121,7 +123,7 @@ test("an empty table is silent, and takes and loses a first row", function()
 
     list.rows[1] = 7
     view:insertCellAtIndex(0)
-    expect.equal(shown(view), "0=7@60")
+    expect.equal(shown(view), "0=7@10")
     list.rows[1] = nil
     view:removeCellAtIndex(0)
     expect.equal({shown(view), view:dequeueCell():getIdx()}, {"", 4294967295})
