@@ -164,6 +164,7 @@ CCTableViewCell* CCTableView::dequeueCell()
         return nullptr;
     CCTableViewCell* cell = m_cellsFreed.front().autorelease();
     m_cellsFreed.pop_front();
+    cell->m_isQueued = false;
     return cell;
 }
 
@@ -181,10 +182,15 @@ void CCTableView::placeCell(CCTableViewCell& cell, unsigned index)
 }
 
 /// A data source that keeps cells of its own may hand out one that is still in use or in the queue.
-void CCTableView::forgetCell(const CCTableViewCell* cell)
+void CCTableView::forgetCell(CCTableViewCell* cell)
 {
-    std::erase_if(m_cellsUsed, [&](const auto& used) { return used.second == cell; });
-    std::erase_if(m_cellsFreed, [&](const CCTableViewCell* freed) { return freed == cell; });
+    if (const auto used = m_cellsUsed.find(cell->m_usedAt); used != m_cellsUsed.end() && used->second == cell) {
+        m_cellsUsed.erase(used);
+        cell->m_usedAt = CCTableViewCell::kInvalidIndex;
+    }
+    // A cell in the queue of another table stays marked for that one.
+    if (cell->m_isQueued && std::erase_if(m_cellsFreed, [&](const CCTableViewCell* freed) { return freed == cell; }))
+        cell->m_isQueued = false;
     if (m_touchedCell == cell)
         m_touchedCell = nullptr;
 }
@@ -197,6 +203,9 @@ void CCTableView::attachCell(CCTableViewCell& cell, unsigned index)
     forgetCell(&cell);
     // The data source may have had the place filled meanwhile.
     const Ref<CCTableViewCell> displaced = std::exchange(m_cellsUsed[index], &cell);
+    cell.m_usedAt = index;
+    if (displaced)
+        displaced->m_usedAt = CCTableViewCell::kInvalidIndex;
     if (!isChild)
         addChild(&cell);
     container().removeChild(displaced);
@@ -212,6 +221,7 @@ void CCTableView::recycleCell(Ref<CCTableViewCell> cell)
     }
     forgetCell(cell);
     m_cellsFreed.push_back(cell);
+    cell->m_isQueued = true;
     cell->reset();
     container().removeChild(cell, true);
 }
@@ -318,8 +328,10 @@ void CCTableView::removeCellAtIndex(unsigned index)
 void CCTableView::renumberCells(unsigned first, int step)
 {
     std::map<unsigned, Ref<CCTableViewCell>> renumbered;
-    for (const auto& [index, cell] : m_cellsUsed)
-        renumbered[index < first ? index : index + step] = cell;
+    for (const auto& [index, cell] : m_cellsUsed) {
+        cell->m_usedAt = index < first ? index : index + step;
+        renumbered[cell->m_usedAt] = cell;
+    }
     m_cellsUsed = std::move(renumbered);
 }
 

@@ -121,7 +121,7 @@ private:
     void attachCell(CCTableViewCell& cell, unsigned index);
     void recycleCell(Ref<CCTableViewCell> cell);
     void recycleCellsOutside(unsigned begin, unsigned end);
-    void forgetCell(const CCTableViewCell* cell);
+    void forgetCell(CCTableViewCell* cell);
     void renumberCells(unsigned first, int step);
     void layOutAgain(unsigned count);
     void unhighlightTouchedCell();

@@ -19,6 +19,9 @@ private:
 
     unsigned m_index = kInvalidIndex;
     bool m_beingRecycled = false;
+    // Where a table keeps the cell, so that it finds it there without a search.
+    unsigned m_usedAt = kInvalidIndex;
+    bool m_isQueued = false;
 };
 
 } // namespace curtain
