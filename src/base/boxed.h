@@ -2,6 +2,7 @@
 
 // Texts, numbers and flags as engine objects, so that containers can hold them.
 
+#include "base/color.h"
 #include "base/data_visitor.h"
 #include "base/ref.h"
 
@@ -86,6 +87,23 @@ public:
 class CCDouble : public Boxed<CCDouble, double> {
 public:
     using Boxed::Boxed;
+};
+
+/// A colour where an object is wanted, as in a button's table of title colours. No stored format has colours, so a
+/// visitor meets it as a plain object.
+class CCColor3bObject : public CCObject {
+public:
+    explicit CCColor3bObject(const ccColor3B& value)
+        : m_value(value)
+    {
+    }
+
+    static CCColor3bObject* create(const ccColor3B& value) { return makeAutoreleased<CCColor3bObject>(value); }
+
+    const ccColor3B& getValue() const { return m_value; }
+
+private:
+    ccColor3B m_value;
 };
 
 } // namespace curtain

@@ -1,7 +1,8 @@
 #include "ui/controls/control.h"
 
-#include <algorithm>
-#include <iterator>
+#include "base/array.h"
+
+#include <vector>
 
 namespace curtain {
 
@@ -18,10 +19,15 @@ void forEachEvent(CCControlEvent events, Call call)
 
 } // namespace
 
+CCInvocation* CCInvocation::create(CCObject* target, ControlAction action, CCControlEvent event)
+{
+    return makeAutoreleased<CCInvocation>(target, action, event);
+}
+
 void CCInvocation::invoke(CCObject* sender) const
 {
-    if (const Ref<CCObject> listener = target.get(); listener && action)
-        (listener.get()->*action)(sender, controlEvent);
+    if (const Ref<CCObject> listener = m_target.get(); listener && m_action)
+        (listener.get()->*m_action)(sender, m_controlEvent);
 }
 
 bool CCControl::init()
@@ -63,50 +69,63 @@ void CCControl::sendActionsForControlEvents(CCControlEvent events)
 
 void CCControl::deliver(CCControlEvent event, CCControlEvent sentMask)
 {
-    for (const CCInvocation& invocation : std::vector(m_invocations)) {
-        if (invocation.controlEvent == event)
-            invocation.invoke(this);
+    // A listener may change the list.
+    const CCArray* list = invocationsForControlEvent(event);
+    const std::vector<Ref<CCObject>> listeners(list->begin(), list->end());
+    for (CCObject* listener : listeners) {
+        if (const auto* invocation = dynamic_cast<CCInvocation*>(listener))
+            invocation->invoke(this);
     }
     const auto found = m_scriptHandlers.find(sentMask);
     if (found != m_scriptHandlers.end() && scriptEngine())
         scriptEngine()->executeEvent(found->second.id(), "", this);
 }
 
+void CCControl::add(CCInvocation* invocation)
+{
+    invocationsForControlEvent(invocation->getControlEvent())->addObject(invocation);
+}
+
 void CCControl::addTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events)
 {
-    forEachEvent(events, [&](CCControlEvent event) { m_invocations.push_back({target, action, event}); });
+    forEachEvent(events, [&](CCControlEvent event) { addTargetForControlEvent(target, action, event); });
 }
 
 void CCControl::addHeldTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events)
 {
-    forEachEvent(events, [&](CCControlEvent event) { m_invocations.push_back({target, action, event, target}); });
+    forEachEvent(events, [&](CCControlEvent event) { add(makeRef<CCInvocation>(target, action, event, true)); });
 }
 
 void CCControl::removeTargetForControlEvents(CCObject* target, ControlAction action, CCControlEvent events)
 {
-    std::erase_if(m_invocations, [&](const CCInvocation& invocation) {
-        return (invocation.controlEvent & events) && invocation.matches(target, action);
-    });
+    forEachEvent(events, [&](CCControlEvent event) { removeTargetForControlEvent(target, action, event); });
 }
 
 void CCControl::addTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event)
 {
-    m_invocations.push_back({target, action, event});
+    add(CCInvocation::create(target, action, event));
 }
 
 void CCControl::removeTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event)
 {
-    std::erase_if(m_invocations, [&](const CCInvocation& invocation) {
-        return invocation.controlEvent == event && invocation.matches(target, action);
-    });
+    const Ref<CCArray> list = invocationsForControlEvent(event);
+    // Released last: a target that the invocations held may come back to this control as it goes.
+    std::vector<Ref<CCObject>> removed;
+    for (unsigned index = list->count(); index-- > 0;) {
+        const auto* invocation = list->get<CCInvocation>(index);
+        if (invocation && invocation->matches(target, action)) {
+            removed.emplace_back(list->objectAtIndex(index));
+            list->removeObjectAtIndex(index);
+        }
+    }
 }
 
-std::vector<CCInvocation> CCControl::invocationsForControlEvent(CCControlEvent event) const
+CCArray* CCControl::invocationsForControlEvent(CCControlEvent event)
 {
-    std::vector<CCInvocation> found;
-    std::ranges::copy_if(m_invocations, std::back_inserter(found),
-                         [&](const CCInvocation& invocation) { return invocation.controlEvent == event; });
-    return found;
+    Ref<CCArray>& list = m_dispatchTable[event];
+    if (!list)
+        list = makeRef<CCArray>();
+    return list;
 }
 
 void CCControl::addHandleOfControlEvent(ScriptHandler handler, CCControlEvent events)

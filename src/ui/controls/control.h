@@ -4,9 +4,10 @@
 #include "stage/node.h"
 
 #include <map>
-#include <vector>
 
 namespace curtain {
+
+class CCArray;
 
 /// One event, or a mask of several.
 using CCControlEvent = unsigned;
@@ -37,19 +38,39 @@ ControlAction controlAction(void (Target::*function)(CCObject*, CCControlEvent))
     return static_cast<ControlAction>(function);
 }
 
-/// One native listener to one event. It does not keep its target alive, unless that is also `held`.
-struct CCInvocation {
-    Weak<CCObject> target;
-    ControlAction action;
-    CCControlEvent controlEvent;
-    Ref<CCObject> held = nullptr;
+/// One native listener to one event. It watches its target, and holds it only when made to.
+class CCInvocation : public CCObject {
+public:
+    /// A target that exists only to listen is `held` by the invocation.
+    CCInvocation(CCObject* target, ControlAction action, CCControlEvent event, bool held = false)
+        : m_target(target)
+        , m_action(action)
+        , m_controlEvent(event)
+        , m_held(held ? target : nullptr)
+    {
+    }
 
+    /// Never null.
+    static CCInvocation* create(CCObject* target, ControlAction action, CCControlEvent event);
+
+    ControlAction getAction() const { return m_action; }
+    /// Null once the target is gone.
+    CCObject* getTarget() const { return m_target; }
+    CCControlEvent getControlEvent() const { return m_controlEvent; }
+
+    /// Does nothing without a target or an action.
     void invoke(CCObject* sender) const;
     /// A null target or action matches any.
-    bool matches(const CCObject* otherTarget, ControlAction otherAction) const
+    bool matches(const CCObject* target, ControlAction action) const
     {
-        return (!otherTarget || target == otherTarget) && (!otherAction || action == otherAction);
+        return (!target || m_target == target) && (!action || m_action == action);
     }
+
+private:
+    Weak<CCObject> m_target;
+    ControlAction m_action;
+    CCControlEvent m_controlEvent;
+    Ref<CCObject> m_held;
 };
 
 /// The base of buttons, sliders and the like: a node with a state, which tells listeners what the user does to it.
@@ -84,8 +105,9 @@ public:
     // For exactly the value given, which is delivered only when it is one event.
     void addTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event);
     void removeTargetForControlEvent(CCObject* target, ControlAction action, CCControlEvent event);
-    /// A copy, in the order in which they were added.
-    std::vector<CCInvocation> invocationsForControlEvent(CCControlEvent event) const;
+    /// The control's own list of the value's invocations, in the order in which they were added. A list that is
+    /// asked for is kept, empty or not.
+    CCArray* invocationsForControlEvent(CCControlEvent event);
 
     /// A mask has one handler, which runs only when exactly that mask is sent. Scripts rely on this.
     void addHandleOfControlEvent(ScriptHandler handler, CCControlEvent events);
@@ -107,10 +129,11 @@ protected:
 
 private:
     void deliver(CCControlEvent event, CCControlEvent sentMask);
+    void add(CCInvocation* invocation);
 
     bool m_selected = false;
     bool m_highlighted = false;
-    std::vector<CCInvocation> m_invocations;
+    std::map<CCControlEvent, Ref<CCArray>> m_dispatchTable;
     std::map<CCControlEvent, ScriptHandler> m_scriptHandlers;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/controls/control_button.h"
 
 #include "base/boxed.h"
+#include "base/dictionary.h"
 #include "base/log.h"
 #include "scene/actions/transform_actions.h"
 #include "scene/labels/label_bm_font.h"
@@ -9,6 +10,7 @@
 #include "ui/controls/scale9_sprite.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace curtain {
 
@@ -29,6 +31,33 @@ Value lookUp(const std::map<CCControlState, Value>& table, CCControlState state,
             return found->second;
     }
     return fallback;
+}
+
+/// The entries of a table by state that are a T, and an Also too. The others are logged and left out.
+template <class T, class Also = T>
+std::map<CCControlState, Ref<T>> entriesOf(const CCDictionary* table, const char* kind)
+{
+    std::map<CCControlState, Ref<T>> entries;
+    if (!table)
+        return entries;
+    for (const CCDictElement& entry : *table) {
+        T* value = dynamic_cast<T*>(entry.getObject());
+        // A text names no state.
+        if (value && dynamic_cast<Also*>(value) && entry.getStrKey().empty())
+            entries[static_cast<CCControlState>(entry.getIntKey())] = value;
+        else
+            CCEngineLog("CCControlButton: the entry {} of a table by state is no {}", entry.keyText(), kind);
+    }
+    return entries;
+}
+
+template <class Value, class Box = std::identity>
+CCDictionary* tableOf(const std::map<CCControlState, Value>& entries, Box box = {})
+{
+    CCDictionary* table = CCDictionary::create();
+    for (const auto& [state, value] : entries)
+        table->setObject(box(value), state);
+    return table;
 }
 
 CCLabelProtocol* asLabel(CCNode* node)
@@ -122,11 +151,16 @@ void CCControlButton::setAdjustBackgroundImage(bool adjust)
 void CCControlButton::setPreferredSize(const CCSize& size)
 {
     m_preferredSize = size;
-    if (size != CCSizeZero) {
-        for (const auto& [state, background] : m_backgrounds)
-            background->setPreferredSize(size);
-    }
+    sizeBackgrounds();
     setAdjustBackgroundImage(size == CCSizeZero);
+}
+
+void CCControlButton::sizeBackgrounds()
+{
+    if (m_preferredSize == CCSizeZero)
+        return;
+    for (const auto& [state, background] : m_backgrounds)
+        background->setPreferredSize(m_preferredSize);
 }
 
 void CCControlButton::setMargins(int horizontal, int vertical)
@@ -180,20 +214,46 @@ ccColor3B CCControlButton::getTitleColorForState(CCControlState state) const
 template <class Part>
 bool CCControlButton::installPart(ByState<Ref<Part>>& parts, Part* part, CCControlState state, int zOrder)
 {
-    if (!hasChild(part) && !canAddChild(part)) {
-        CCEngineLog("CCControlButton: a title or background must be a node without a parent");
+    if (!mayTake(part))
         return false;
-    }
-    const Ref<Part> held = part;
-    const Ref<Part> old = std::exchange(parts[state], held);
-    // One node may serve several states.
-    if (std::ranges::none_of(parts, [&](const auto& entry) { return entry.second == old; }))
-        removeChild(old, true);
+    ByState<Ref<Part>> taken = parts;
+    taken[state] = part;
+    installParts(parts, std::move(taken), zOrder);
+    return true;
+}
 
-    part->setVisible(part == m_titleLabel.get() || static_cast<CCNode*>(part) == m_background.get());
+/// The parts that are not taken again leave the button. One node may serve several states.
+template <class Part>
+void CCControlButton::installParts(ByState<Ref<Part>>& parts, ByState<Ref<Part>> taken, int zOrder)
+{
+    const auto holds = [](const ByState<Ref<Part>>& table, const Part* part) {
+        return std::ranges::any_of(table, [&](const auto& entry) { return entry.second == part; });
+    };
+    std::erase_if(taken, [&](const auto& entry) { return !mayTake(entry.second); });
+    const ByState<Ref<Part>> old = std::exchange(parts, std::move(taken));
+    for (const auto& [state, part] : old) {
+        if (!holds(parts, part))
+            removeChild(part, true);
+    }
+    for (const auto& [state, part] : parts) {
+        if (!holds(old, part))
+            takePart(part, zOrder);
+    }
+}
+
+bool CCControlButton::mayTake(const CCNode* part) const
+{
+    if (hasChild(part) || canAddChild(part))
+        return true;
+    CCEngineLog("CCControlButton: a title or background must be a node without a parent");
+    return false;
+}
+
+void CCControlButton::takePart(CCNode* part, int zOrder)
+{
+    part->setVisible(part == m_titleLabel.get() || part == m_background.get());
     part->setAnchorPoint({0.5f, 0.5f});
     addChild(part, zOrder);
-    return true;
 }
 
 void CCControlButton::setTitleLabelForState(CCNode* label, CCControlState state)
@@ -262,6 +322,73 @@ void CCControlButton::setBackgroundSpriteFrameForState(CCSpriteFrame* frame, CCC
 CCScale9Sprite* CCControlButton::getBackgroundSpriteForState(CCControlState state) const
 {
     return lookUp(m_backgrounds, state);
+}
+
+// Tables by state
+
+/// Callers give a shown object as a Ref, so that a new object at the address of a freed one is not taken for it.
+template <class Shown, class Change>
+void CCControlButton::relayoutIfChanges(Shown shown, Change change)
+{
+    const auto before = shown();
+    change();
+    if (shown() != before)
+        relayout();
+}
+
+CCDictionary* CCControlButton::getTitleTable() const
+{
+    return tableOf(m_titles);
+}
+
+void CCControlButton::setTitleTable(CCDictionary* titles)
+{
+    relayoutIfChanges([&] { return Ref<CCString>(getTitleForState(m_state)); },
+                      [&] { m_titles = entriesOf<CCString>(titles, "title"); });
+}
+
+CCDictionary* CCControlButton::getTitleColorTable() const
+{
+    return tableOf(m_titleColors, [](const ccColor3B& color) { return CCColor3bObject::create(color); });
+}
+
+void CCControlButton::setTitleColorTable(CCDictionary* colors)
+{
+    relayoutIfChanges([&] { return getTitleColorForState(m_state); },
+                      [&] {
+                          m_titleColors.clear();
+                          for (const auto& [state, color] : entriesOf<CCColor3bObject>(colors, "colour"))
+                              m_titleColors[state] = color->getValue();
+                      });
+}
+
+CCDictionary* CCControlButton::getTitleLabelTable() const
+{
+    return tableOf(m_labels);
+}
+
+void CCControlButton::setTitleLabelTable(CCDictionary* labels)
+{
+    const Ref<CCNode> self = this;
+    relayoutIfChanges(
+        [&] { return Ref<CCNode>(getTitleLabelForState(m_state)); },
+        [&] { installParts(m_labels, entriesOf<CCNode, CCLabelProtocol>(labels, "label"), kLabelZOrder); });
+}
+
+CCDictionary* CCControlButton::getBackgroundSpriteTable() const
+{
+    return tableOf(m_backgrounds);
+}
+
+void CCControlButton::setBackgroundSpriteTable(CCDictionary* sprites)
+{
+    const Ref<CCNode> self = this;
+    relayoutIfChanges([&] { return Ref<CCScale9Sprite>(getBackgroundSpriteForState(m_state)); },
+                      [&] {
+                          installParts(m_backgrounds, entriesOf<CCScale9Sprite>(sprites, "background"),
+                                       kBackgroundZOrder);
+                          sizeBackgrounds();
+                      });
 }
 
 // Layout

@@ -4,6 +4,7 @@
 
 namespace curtain {
 
+class CCDictionary;
 class CCScale9Sprite;
 class CCSpriteFrame;
 class CCString;
@@ -82,6 +83,20 @@ public:
     void setBackgroundSpriteFrameForState(CCSpriteFrame* frame, CCControlState state);
     CCScale9Sprite* getBackgroundSpriteForState(CCControlState state) const;
 
+    // The tables by state, keyed by the states' values: titles (CCString), title colours (CCColor3bObject), title
+    // labels and backgrounds (CCScale9Sprite). A getter gives a copy. A setter puts the table's entries in place of the
+    // old ones, null for none, as the setters by state would take them; the labels and backgrounds join the button and
+    // those left out leave it, and the button is laid out again when what its state shows has changed.
+
+    CCDictionary* getTitleTable() const;
+    void setTitleTable(CCDictionary* titles);
+    CCDictionary* getTitleColorTable() const;
+    void setTitleColorTable(CCDictionary* colors);
+    CCDictionary* getTitleLabelTable() const;
+    void setTitleLabelTable(CCDictionary* labels);
+    CCDictionary* getBackgroundSpriteTable() const;
+    void setBackgroundSpriteTable(CCDictionary* sprites);
+
     // The control
 
     /// Also sets the state, to Highlighted or Normal, even while the button is disabled.
@@ -103,6 +118,13 @@ private:
 
     template <class Part>
     bool installPart(ByState<Ref<Part>>& parts, Part* part, CCControlState state, int zOrder);
+    template <class Part>
+    void installParts(ByState<Ref<Part>>& parts, ByState<Ref<Part>> taken, int zOrder);
+    bool mayTake(const CCNode* part) const;
+    void takePart(CCNode* part, int zOrder);
+    template <class Shown, class Change>
+    void relayoutIfChanges(Shown shown, Change change);
+    void sizeBackgrounds();
     std::string titleText(CCControlState state) const;
     void relayoutIfIn(CCControlState state);
     void chooseParts();

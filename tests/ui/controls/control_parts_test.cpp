@@ -1,9 +1,13 @@
 // The parts of controls, which only native code can set, and listeners of one exact value.
 
+#include "base/array.h"
+#include "base/boxed.h"
+#include "base/dictionary.h"
 #include "gfx/texture_cache.h"
 #include "scene/drawing/progress_timer.h"
 #include "scene/labels/label_ttf.h"
 #include "scene/sprites/sprite.h"
+#include "support/log_capture.h"
 #include "support/sample_images.h"
 #include "support/stage/stage_test.h"
 #include "ui/controls/control_button.h"
@@ -193,18 +197,241 @@ TEST_F(ControlParts, AListenerOfOneExactValueHearsOnlyThatValue)
 
     control->sendActionsForControlEvents(1 | 32);
     EXPECT_THAT(heard, ElementsAre("first 32", "second 32"));
-    const auto listeners = control->invocationsForControlEvent(32);
-    ASSERT_EQ(listeners.size(), 2u);
-    EXPECT_EQ(listeners[0].target.get(), static_cast<CCObject*>(a.get()));
-    EXPECT_TRUE(listeners[1].action == second);
-    EXPECT_EQ(control->invocationsForControlEvent(33).size(), 1u);
+    const CCArray* listeners = control->invocationsForControlEvent(32);
+    ASSERT_EQ(listeners->count(), 2u);
+    EXPECT_EQ(listeners->get<CCInvocation>(0)->getTarget(), static_cast<CCObject*>(a.get()));
+    EXPECT_TRUE(listeners->get<CCInvocation>(1)->getAction() == second);
+    EXPECT_EQ(control->invocationsForControlEvent(33)->count(), 1u);
 
     control->removeTargetForControlEvent(a, nullptr, 1);
     control->removeTargetForControlEvent(nullptr, second, 32);
-    EXPECT_EQ(control->invocationsForControlEvent(32).size(), 1u);
-    EXPECT_EQ(control->invocationsForControlEvent(33).size(), 1u);
+    EXPECT_EQ(control->invocationsForControlEvent(32)->count(), 1u);
+    EXPECT_EQ(control->invocationsForControlEvent(33)->count(), 1u);
     control->removeTargetForControlEvent(a, second, 33);
-    EXPECT_TRUE(control->invocationsForControlEvent(33).empty());
+    EXPECT_EQ(control->invocationsForControlEvent(33)->count(), 0u);
+}
+
+TEST_F(ControlParts, AnInvocationCallsItsActionOnItsTargetWithItsEvent)
+{
+    std::vector<std::string> heard;
+    struct Listener : CCObject {
+        void hear(CCObject* sender, CCControlEvent event)
+        {
+            heard->push_back(std::string(sender ? "sender " : "no sender ") + std::to_string(event));
+        }
+        std::vector<std::string>* heard = nullptr;
+    };
+    const auto listener = makeRef<Listener>();
+    listener->heard = &heard;
+    const ControlAction hear = controlAction(&Listener::hear);
+    const auto sender = makeRef<CCObject>();
+
+    const struct {
+        CCObject* target;
+        ControlAction action;
+        CCControlEvent event;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {listener, hear, CCControlEventTouchUpInside, {"sender 32"}},
+        {listener, hear, CCControlEventValueChanged, {"sender 256"}},
+        {nullptr, hear, CCControlEventTouchDown, {}},
+        {listener, nullptr, CCControlEventTouchDown, {}},
+    };
+    for (const auto& each : cases) {
+        CCInvocation* invocation = CCInvocation::create(each.target, each.action, each.event);
+        ASSERT_TRUE(invocation);
+        EXPECT_EQ(invocation->autoreleaseCount(), 1u);
+        EXPECT_EQ(invocation->getTarget(), each.target);
+        EXPECT_TRUE(invocation->getAction() == each.action);
+        EXPECT_EQ(invocation->getControlEvent(), each.event);
+        invocation->invoke(sender);
+        EXPECT_EQ(std::exchange(heard, {}), each.heard) << each.event;
+    }
+
+    // The target is not held: once it is gone the invocation has none, and calls nothing.
+    const Ref<CCInvocation> orphan = CCInvocation::create(makeRef<Listener>(), hear, CCControlEventTouchDown);
+    EXPECT_EQ(orphan->getTarget(), nullptr);
+    orphan->invoke(sender);
+}
+
+TEST_F(ControlParts, AControlKeepsAListOfInvocationsForEachEvent)
+{
+    std::vector<std::string> heard;
+    struct Listener : CCObject {
+        void hear(CCObject*, CCControlEvent event) { heard->push_back(name + " " + std::to_string(event)); }
+        std::string name;
+        std::vector<std::string>* heard = nullptr;
+    };
+    const auto a = makeRef<Listener>(), b = makeRef<Listener>();
+    a->name = "a", b->name = "b";
+    a->heard = b->heard = &heard;
+    const ControlAction hear = controlAction(&Listener::hear);
+    const auto control = makeRef<CCControl>();
+    ASSERT_TRUE(control->init());
+
+    // A list that was never asked for is made empty, and kept.
+    CCArray* downs = control->invocationsForControlEvent(CCControlEventTouchDown);
+    ASSERT_TRUE(downs);
+    EXPECT_EQ(downs->count(), 0u);
+    EXPECT_EQ(control->invocationsForControlEvent(CCControlEventTouchDown), downs);
+
+    // One invocation for each of the nine events in the mask, each with its own event; higher bits are none.
+    control->addTargetForControlEvents(a, hear, CCControlEventTouchDown | CCControlEventValueChanged | 512);
+    for (const CCControlEvent event : {CCControlEventTouchDown, CCControlEventValueChanged}) {
+        const CCArray* list = control->invocationsForControlEvent(event);
+        ASSERT_EQ(list->count(), 1u) << event;
+        const auto* invocation = list->get<CCInvocation>(0);
+        ASSERT_TRUE(invocation);
+        EXPECT_EQ(invocation->getTarget(), static_cast<CCObject*>(a.get()));
+        EXPECT_EQ(invocation->getControlEvent(), event);
+    }
+    EXPECT_EQ(control->invocationsForControlEvent(512)->count(), 0u);
+    EXPECT_EQ(downs->count(), 1u);
+
+    // The list is the control's own: what is put in it is delivered, and what is taken out is not.
+    downs->addObject(CCInvocation::create(b, hear, CCControlEventTouchDown));
+    control->sendActionsForControlEvents(CCControlEventTouchDown);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a 1", "b 1"));
+    downs->removeObjectAtIndex(0);
+    control->sendActionsForControlEvents(CCControlEventTouchDown | CCControlEventValueChanged);
+    EXPECT_THAT(heard, ElementsAre("b 1", "a 256"));
+}
+
+class ButtonTables : public ControlParts {
+protected:
+    void SetUp() override
+    {
+        button = add(CCControlButton::create("Go", "Arial", 12));
+        ASSERT_TRUE(button);
+        label = button->getTitleLabel();
+        background = button->getBackgroundSprite();
+    }
+
+    template <class... Entries>
+    static CCDictionary* table(Entries... entries)
+    {
+        CCDictionary* made = CCDictionary::create();
+        (made->setObject(entries.second, entries.first), ...);
+        return made;
+    }
+
+    /// The key and object of each entry, in order. Every key is a number.
+    static std::vector<std::pair<std::intptr_t, CCObject*>> entries(const CCDictionary* table)
+    {
+        std::vector<std::pair<std::intptr_t, CCObject*>> found;
+        for (const CCDictElement& entry : *table) {
+            EXPECT_EQ(entry.getStrKey(), "");
+            found.emplace_back(entry.getIntKey(), entry.getObject());
+        }
+        return found;
+    }
+
+    static std::string text(CCNode* node) { return dynamic_cast<CCLabelProtocol*>(node)->getString(); }
+
+    CCControlButton* button = nullptr;
+    CCNode* label = nullptr;
+    CCScale9Sprite* background = nullptr;
+};
+
+TEST_F(ButtonTables, TheGettersGiveEachStatesEntryUnderItsValue)
+{
+    button->setTitleColorForState(ccc3(10, 20, 30), CCControlStateSelected);
+    button->setTitleForState(CCString::create("Held"), CCControlStateHighlighted);
+
+    const CCDictionary* titles = button->getTitleTable();
+    ASSERT_EQ(titles->count(), 2u);
+    EXPECT_EQ(titles->get<CCString>(CCControlStateNormal)->text(), "Go");
+    EXPECT_EQ(titles->get<CCString>(CCControlStateHighlighted)->text(), "Held");
+
+    const CCDictionary* colors = button->getTitleColorTable();
+    ASSERT_EQ(colors->count(), 2u);
+    ASSERT_TRUE(colors->get<CCColor3bObject>(CCControlStateNormal));
+    EXPECT_EQ(colors->get<CCColor3bObject>(CCControlStateNormal)->getValue(), ccWHITE);
+    ASSERT_TRUE(colors->get<CCColor3bObject>(CCControlStateSelected));
+    EXPECT_EQ(colors->get<CCColor3bObject>(CCControlStateSelected)->getValue(), ccc3(10, 20, 30));
+
+    EXPECT_THAT(entries(button->getTitleLabelTable()), ElementsAre(std::pair<std::intptr_t, CCObject*>(1, label)));
+    EXPECT_THAT(entries(button->getBackgroundSpriteTable()),
+                ElementsAre(std::pair<std::intptr_t, CCObject*>(1, background)));
+
+    // A copy: changing it changes nothing in the button.
+    button->getTitleTable()->removeObjectForKey(CCControlStateNormal);
+    EXPECT_EQ(button->getTitleForState(CCControlStateNormal)->text(), "Go");
+}
+
+TEST_F(ButtonTables, ANewTableOfTitlesOrColoursShowsAtOnceWhereTheStateShowsAnother)
+{
+    const Ref<CCString> go = button->getTitleForState(CCControlStateNormal);
+    button->setTitleTable(table(std::pair(CCControlStateNormal, CCString::create("Stop")),
+                                std::pair(CCControlStateHighlighted, CCString::create("Held"))));
+    EXPECT_EQ(button->getCurrentTitle()->text(), "Stop");
+    EXPECT_EQ(text(label), "Stop");
+    button->setHighlighted(true);
+    EXPECT_EQ(text(label), "Held");
+    button->setHighlighted(false);
+
+    button->setTitleColorTable(table(std::pair(CCControlStateNormal, CCColor3bObject::create(ccc3(200, 0, 0)))));
+    EXPECT_EQ(button->getCurrentTitleColor(), ccc3(200, 0, 0));
+    EXPECT_EQ(label->getColor(), ccc3(200, 0, 0));
+    button->setTitleColorTable(nullptr);
+    EXPECT_EQ(button->getCurrentTitleColor(), ccWHITE);
+    EXPECT_EQ(button->getTitleColorTable()->count(), 0u);
+
+    // A table that changes only what another state shows leaves the button's layout alone, which would show the
+    // title label of its state again.
+    const auto shown = makeRef<CCLabelTTF>();
+    button->setTitleLabel(shown);
+    button->setTitleTable(table(std::pair(CCControlStateNormal, button->getTitleForState(CCControlStateNormal)),
+                                std::pair(CCControlStateSelected, go.get())));
+    button->setTitleColorTable(table(std::pair(CCControlStateDisabled, CCColor3bObject::create(ccBLACK))));
+    EXPECT_EQ(button->getTitleLabel(), shown);
+    EXPECT_EQ(button->getTitleForState(CCControlStateSelected), go);
+}
+
+TEST_F(ButtonTables, ANewTableOfLabelsOrBackgroundsBecomesTheButtonsChildren)
+{
+    const LogCapture log;
+    auto* normal = CCLabelTTF::create("Stop", "Arial", 12);
+    auto* held = CCLabelTTF::create("Held", "Arial", 12);
+    auto* elsewhere = CCLabelTTF::create("Elsewhere", "Arial", 12);
+    add(elsewhere);
+    button->setTitleLabelTable(
+        table(std::pair(CCControlStateNormal, normal), std::pair(CCControlStateHighlighted, held),
+              std::pair(CCControlStateSelected, picture()), std::pair(CCControlStateDisabled, elsewhere)));
+
+    EXPECT_EQ(label->getParent(), nullptr);
+    EXPECT_EQ(elsewhere->getParent(), button->getParent());
+    EXPECT_EQ(button->getTitleLabelTable()->count(), 2u);
+    for (CCNode* each : {static_cast<CCNode*>(normal), static_cast<CCNode*>(held)}) {
+        EXPECT_EQ(each->getParent(), button);
+        EXPECT_EQ(each->getZOrder(), 1);
+    }
+    EXPECT_EQ(button->getTitleLabel(), normal);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(held->isVisible());
+    EXPECT_EQ(log.count("is no label"), 1);
+    EXPECT_EQ(log.count("without a parent"), 1);
+
+    button->setPreferredSize({90, 30});
+    const auto wide = makeRef<CCScale9Sprite>(), pressed = makeRef<CCScale9Sprite>();
+    button->setBackgroundSpriteTable(
+        table(std::pair(CCControlStateNormal, wide.get()), std::pair(CCControlStateHighlighted, pressed.get())));
+    EXPECT_EQ(background->getParent(), nullptr);
+    EXPECT_EQ(button->getBackgroundSprite(), wide);
+    for (CCScale9Sprite* each : {wide.get(), pressed.get()}) {
+        EXPECT_EQ(each->getParent(), button);
+        EXPECT_EQ(each->getZOrder(), 0);
+        EXPECT_EQ(each->getPreferredSize(), CCSize(90, 30));
+    }
+    EXPECT_EQ(button->getContentSize(), CCSize(90, 30));
+    button->setHighlighted(true);
+    EXPECT_EQ(button->getTitleLabel(), held);
+    EXPECT_EQ(button->getBackgroundSprite(), pressed);
+
+    // Without a table the button has no labels; the label it shows goes too.
+    button->setTitleLabelTable(nullptr);
+    EXPECT_EQ(button->getTitleLabel(), nullptr);
+    EXPECT_EQ(held->getParent(), nullptr);
 }
 
 } // namespace
