@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kCallsPerRun = 10'000;
 
-/// Times a statement of Lua. A sprite inherits `setPosition`.
+/// Times a statement of Lua. A sprite inherits `setPosition`; `peered` is a sprite with a field of its own.
 void luaCall(benchmark::State& state, const std::string& statement)
 {
     const test::StageHarness stage;
@@ -17,8 +17,10 @@ void luaCall(benchmark::State& state, const std::string& statement)
     CCScriptEngineHolder::sharedHolder()->setScriptEngine(CCLuaEngine::sharedEngine());
     CCLuaStack& stack = *CCLuaEngine::currentStack();
     lua_register(stack.luaState(), "empty", [](lua_State*) { return 0; });
-    stack.executeString("local empty, sprite = empty, CCSprite:create()\n"
-                        "sprite:retain()\n"
+    stack.executeString("local empty, sprite, node, peered = empty, CCSprite:create(), CCNode:create(), "
+                        "CCSprite:create()\n"
+                        "sprite:retain() node:retain() peered:retain()\n"
+                        "peered.speed = 2\n"
                         "function run() for i = 1, "
                         + std::to_string(kCallsPerRun) + " do " + statement + " end end");
     while (state.KeepRunningBatch(kCallsPerRun))
@@ -27,6 +29,11 @@ void luaCall(benchmark::State& state, const std::string& statement)
 }
 BENCHMARK_CAPTURE(luaCall, emptyFunction, "empty(sprite, i, i)");
 BENCHMARK_CAPTURE(luaCall, setPosition, "sprite:setPosition(i, i)");
+BENCHMARK_CAPTURE(luaCall, getPositionX, "sprite:getPositionX()");
+BENCHMARK_CAPTURE(luaCall, addChild, "node:addChild(sprite) node:removeChild(sprite, false)");
+BENCHMARK_CAPTURE(luaCall, pointCall, "CCPoint(i, i)");
+BENCHMARK_CAPTURE(luaCall, ccp, "ccp(i, i)");
+BENCHMARK_CAPTURE(luaCall, peeredSetPosition, "peered:setPosition(i, i)");
 
 } // namespace
 } // namespace curtain
