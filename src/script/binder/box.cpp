@@ -1,6 +1,7 @@
 #include "script/binder/box.h"
 
 #include "base/autorelease_pool.h"
+#include "script/binder/metamethods.h"
 
 #include <new>
 #include <typeindex>
@@ -240,6 +241,8 @@ void retypeBox(lua_State* L, const ScriptType& type)
     box->type = &type;
     pushMetatable(L, type);
     lua_setmetatable(L, -2);
+    if (box->hasHadPeer)
+        notePeer(L, -1);
 }
 
 void destroyValue(Box& box)

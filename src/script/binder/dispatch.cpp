@@ -3,8 +3,13 @@
 #include <tolua++.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <optional>
+#include <ranges>
+#include <span>
 #include <string>
+#include <utility>
 
 namespace curtain::binder {
 
@@ -20,6 +25,7 @@ struct Mismatch {
 };
 
 /// Keeps the engine objects of a call alive until it returns, whatever the scripts that it calls back do to them.
+template <std::size_t capacity = kMaxParameters + 1>
 class HeldObjects {
 public:
     ~HeldObjects()
@@ -43,7 +49,7 @@ public:
     }
 
 private:
-    CCObject* m_objects[kMaxParameters + 1];
+    std::array<CCObject*, capacity> m_objects;
     int m_count = 0;
 };
 
@@ -177,7 +183,7 @@ int raiseFailure(lua_State* L, const Function& function, const char* reason)
     return luaL_error(L, "error in function '%s'.\n     %s\n", function.name, reason);
 }
 
-void convertArguments(Call& call, const Function& function, HeldObjects& held)
+void convertArguments(Call& call, const Function& function, HeldObjects<>& held)
 {
     Argument* argument = call.arguments;
     for (const Parameter& parameter : call.overload->parameters) {
@@ -223,42 +229,144 @@ int finishResults(const Call& call, int pushed)
     return 1;
 }
 
-int perform(Call& call, const Function& function, const Box* self)
+/// Calls the native operation, with the engine objects of the call held.
+[[gnu::always_inline]] inline int invoke(Call& call, const Function& function)
 {
-    HeldObjects held;
-    const Overload& overload = *call.overload;
-    if (overload.receiver == Receiver::Self && !(call.self = held.hold(self)))
-        return overload.relaxed ? finishResults(call, 0) : raiseSelfError(call.L, function, overload.nativeName);
-    if (!overload.takesOnlyPlainValues)
-        convertArguments(call, function, held);
-
     // Lua would swallow a foreign exception and leave no message.
     try {
-        return finishResults(call, overload.invoke(call));
+        const int pushed = call.overload->invoke(call);
+        return call.overload->returnsWhatItPushes ? pushed : finishResults(call, pushed);
     } catch (const std::exception& failure) {
         return raiseFailure(call.L, function, failure.what());
     }
 }
 
-int enter(lua_State* L)
+int perform(Call& call, const Function& function, const Box* self)
 {
-    return dispatch(L, *static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1))));
+    HeldObjects<> held;
+    const Overload& overload = *call.overload;
+    if (overload.receiver == Receiver::Self && !(call.self = held.hold(self)))
+        return overload.relaxed ? finishResults(call, 0) : raiseSelfError(call.L, function, overload.nativeName);
+    if (!overload.takesOnlyPlainValues)
+        convertArguments(call, function, held);
+    return invoke(call, function);
 }
 
-} // namespace
+/// The parameters that direct code converts.
+enum class Direct : unsigned { Number, Boolean, Instance };
+constexpr unsigned kDirectKinds = 3;
 
-void Overload::summarize()
+/// Converts one argument of a direct call as `refusal` and `convertArguments` would, and answers whether it fits.
+template <Direct kind, class Held>
+bool convertDirectly(lua_State* L, const Parameter& parameter, Argument& argument, int index, int top, Held& held)
 {
-    takesOnlyPlainValues = std::ranges::all_of(parameters, [](const Parameter& parameter) {
-        return parameter.form == Form::Number || parameter.form == Form::Boolean;
-    });
-    const bool isOpen = takesSurplus || (!parameters.empty() && parameters.back().form == Form::Rest);
-    longestCall = isOpen ? INT_MAX : static_cast<int>(parameters.size()) + 1;
+    if (index > top) {
+        argument = parameter.fallback;
+        return parameter.optional;
+    }
+    argument.present = true;
+    argument.index = index;
+    if constexpr (kind == Direct::Number) {
+        argument.number = lua_tonumber(L, index);
+        return argument.number != 0 || lua_isnumber(L, index);
+    } else if constexpr (kind == Direct::Boolean) {
+        const int type = lua_type(L, index);
+        argument.flag = type == LUA_TBOOLEAN && lua_toboolean(L, index);
+        return type == LUA_TBOOLEAN || type == LUA_TNIL;
+    } else {
+        // A table that stands for an instance is left to the general path, which puts the instance in its place.
+        const Box* box = toBox(L, index);
+        if (!box) {
+            argument.pointer = nullptr;
+            return parameter.nullable && lua_isnil(L, index);
+        }
+        if (!box->type->isA(*parameter.type) || (box->constant && !parameter.constant))
+            return false;
+        argument.pointer = held.hold(box);
+        return argument.pointer || parameter.nullable;
+    }
 }
 
-int dispatch(lua_State* L, const Function& function)
+std::optional<Direct> directKind(Form form)
 {
-    const int top = lua_gettop(L);
+    switch (form) {
+    case Form::Number:
+        return Direct::Number;
+    case Form::Boolean:
+        return Direct::Boolean;
+    case Form::Pointer:
+    case Form::Record:
+        return Direct::Instance;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The kind of parameter `i` among `kinds`.
+constexpr Direct directKind(unsigned kinds, std::size_t i)
+{
+    for (; i > 0; --i)
+        kinds /= kDirectKinds;
+    return static_cast<Direct>(kinds % kDirectKinds);
+}
+
+/// The common call: on a live instance when `hasSelf`, with numbers, booleans and instances (their kinds are the
+/// digits of `kinds`, base 3) that fit. It does what the general path would do, in code made for those parameters.
+/// It answers -1, having changed nothing, when the call is anything else; the general path then takes it, errors
+/// and all.
+template <bool hasSelf, unsigned kinds, std::size_t... I>
+int callDirectly(lua_State* L, const Function& function, const Overload& overload, int top, std::index_sequence<I...>)
+{
+    constexpr int first = hasSelf ? 2 : 1;
+    HeldObjects<(hasSelf ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0)> held;
+    Call call;
+    call.self = nullptr;
+    if constexpr (hasSelf) {
+        const Box* self = toBox(L, 1);
+        // The operation may drop the last hold on self, even where it takes no object that could reach a script.
+        if (!self || !self->type->isA(*function.owner) || !(call.self = held.hold(self)))
+            return -1;
+    }
+    if ((first + static_cast<int>(sizeof...(I)) <= top && !overload.takesSurplus)
+        || !(convertDirectly<directKind(kinds, I)>(L, overload.parameters[I], call.arguments[I],
+                                                   first + static_cast<int>(I), top, held)
+             && ...))
+        return -1;
+    call.L = L;
+    call.overload = &overload;
+    return invoke(call, function);
+}
+
+template <bool hasSelf, int count, unsigned kinds>
+int callDirectly(lua_State* L, const Function& function, const Overload& overload, int top)
+{
+    return callDirectly<hasSelf, kinds>(L, function, overload, top, std::make_index_sequence<count>());
+}
+
+template <bool hasSelf, int count, unsigned... kinds>
+constexpr std::array<DirectCaller, sizeof...(kinds)> directCallers(std::integer_sequence<unsigned, kinds...>)
+{
+    return {callDirectly<hasSelf, count, kinds>...};
+}
+
+constexpr unsigned power(unsigned base, std::size_t exponent)
+{
+    return exponent == 0 ? 1 : base * power(base, exponent - 1);
+}
+
+template <bool hasSelf, int count>
+constexpr auto
+    kDirectCallers = directCallers<hasSelf, count>(std::make_integer_sequence<unsigned, power(kDirectKinds, count)>());
+
+/// With self or without, by the number of parameters, then by their kinds.
+template <bool hasSelf>
+constexpr std::array<std::span<const DirectCaller>, kMostDirectParameters + 1> kDirectCallerTable{
+    kDirectCallers<hasSelf, 0>, kDirectCallers<hasSelf, 1>, kDirectCallers<hasSelf, 2>, kDirectCallers<hasSelf, 3>,
+    kDirectCallers<hasSelf, 4>};
+
+/// Tries the overloads in order, and reports the last one's error when none fits.
+[[gnu::noinline]] int search(lua_State* L, const Function& function, int top)
+{
     const Box* self = nullptr;
     Mismatch mismatch{};
     Call call;
@@ -277,6 +385,67 @@ int dispatch(lua_State* L, const Function& function)
     if (function.role != Function::Role::Function && (mismatch.index == 1 || !self || !self->target()))
         return raiseSelfError(L, function, nullptr);
     return raiseMismatch(L, function, mismatch);
+}
+
+[[gnu::always_inline]] inline int run(lua_State* L, const Function& function)
+{
+    const int top = lua_gettop(L);
+    // The overload that the search would try first may be one that direct code can call.
+    if (top < static_cast<int>(function.directOverloads.size())) {
+        if (const Overload* overload = function.directOverloads[top]) {
+            if (const int results = overload->directCaller(L, function, *overload, top); results >= 0)
+                return results;
+        }
+    }
+    return search(L, function, top);
+}
+
+int enter(lua_State* L)
+{
+    return run(L, *static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
+} // namespace
+
+void Overload::summarize()
+{
+    takesOnlyPlainValues = std::ranges::all_of(parameters, [](const Parameter& parameter) {
+        return parameter.form == Form::Number || parameter.form == Form::Boolean;
+    });
+    const bool isOpen = takesSurplus || (!parameters.empty() && parameters.back().form == Form::Rest);
+    longestCall = isOpen ? INT_MAX : static_cast<int>(parameters.size()) + 1;
+
+    returnsWhatItPushes = !chained && !relaxed && std::ranges::none_of(parameters, [](const Parameter& parameter) {
+        return parameter.form == Form::NumberOut || parameter.echoed;
+    });
+
+    directCaller = nullptr;
+    if ((receiver != Receiver::Self && receiver != Receiver::None) || parameters.size() > kMostDirectParameters)
+        return;
+    unsigned kinds = 0;
+    for (const Parameter& parameter : parameters | std::views::reverse) {
+        const std::optional<Direct> kind = directKind(parameter.form);
+        if (!kind)
+            return;
+        kinds = kinds * kDirectKinds + static_cast<unsigned>(*kind);
+    }
+    const auto& table = receiver == Receiver::Self ? kDirectCallerTable<true> : kDirectCallerTable<false>;
+    directCaller = table[parameters.size()][kinds];
+}
+
+void Function::summarize()
+{
+    for (int top = 0; top < static_cast<int>(directOverloads.size()); ++top) {
+        const auto tried =
+            std::ranges::find_if(overloads, [&](const Overload& overload) { return top <= overload.longestCall; });
+        const Overload& first = tried == overloads.end() ? overloads.back() : *tried;
+        directOverloads[top] = first.directCaller ? &first : nullptr;
+    }
+}
+
+int dispatch(lua_State* L, const Function& function)
+{
+    return run(L, function);
 }
 
 void pushFunction(lua_State* L, const Function& function)

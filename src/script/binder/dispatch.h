@@ -5,11 +5,14 @@
 
 #include "script/binder/box.h"
 
+#include <array>
 #include <vector>
 
 namespace curtain::binder {
 
 inline constexpr std::size_t kMaxParameters = 16;
+/// The most parameters of a function that direct code calls.
+inline constexpr std::size_t kMostDirectParameters = 4;
 
 /// What a script may give for a parameter.
 enum class Form : std::uint8_t {
@@ -51,6 +54,7 @@ struct Parameter {
 };
 
 struct Overload;
+struct Function;
 
 struct Call {
     lua_State* L;
@@ -61,6 +65,10 @@ struct Call {
 
 /// Calls the native operation, pushes its results and answers their number.
 using Invoker = int (*)(Call&);
+
+/// A call in code made for an overload's kinds of parameters, given the number of values on the stack. It answers -1
+/// when the call is not one that it takes.
+using DirectCaller = int (*)(lua_State* L, const Function& function, const Overload& overload, int top);
 
 struct Overload {
     Invoker invoke;
@@ -81,6 +89,9 @@ struct Overload {
     // What `summarize` has found, so that a call need not.
     bool takesOnlyPlainValues = false; ///< Numbers and booleans, none of which is returned again.
     int longestCall = 0; ///< The most values that a call may have, with self.
+    bool returnsWhatItPushes = false; ///< Neither self nor arguments are returned again.
+    /// For a function that takes a few numbers, booleans and instances, which most calls are.
+    DirectCaller directCaller = nullptr;
 
     void summarize();
 };
@@ -95,6 +106,11 @@ struct Function {
     Role role = Role::Function;
     /// In the order tried. The last one tried reports the error.
     std::vector<Overload> overloads;
+    /// By the number of values on the stack: the overload that is tried first, if direct code can call it.
+    std::array<const Overload*, kMostDirectParameters + 2> directOverloads{};
+
+    /// After the overloads have changed.
+    void summarize();
 };
 
 /// Runs the function on the arguments of the current Lua call.

@@ -2,6 +2,8 @@
 
 #include "script/binder/dispatch.h"
 
+#include <string_view>
+
 namespace curtain::binder {
 
 namespace {
@@ -14,6 +16,39 @@ constexpr int kValue = 3;
 constexpr int kMaxDepth = 16;
 
 constexpr const char* kSharedMetamethods = "curtain_metamethods";
+/// Metatable -> every member that its instances can find, its bases' included, gathered in one table.
+constexpr const char* kMemberTables = "curtain_members";
+/// Metatable -> the metatables that inherit from it, itself first.
+constexpr const char* kHeirs = "curtain_heirs";
+/// Metatable -> its form for user data with a peer, and that form -> the metatable.
+constexpr const char* kPeeredForms = "curtain_peered_forms";
+constexpr const char* kPeeredOrigins = "curtain_peered_origins";
+
+int absolute(lua_State* L, int index)
+{
+    return index > 0 || index <= LUA_REGISTRYINDEX ? index : lua_gettop(L) + index + 1;
+}
+
+/// Pushes `registry[table][key]`.
+void pushRegistryEntry(lua_State* L, const char* table, int key)
+{
+    key = absolute(L, key);
+    lua_getfield(L, LUA_REGISTRYINDEX, table);
+    lua_pushvalue(L, key);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+/// Pops the value on top into `registry[table][key]`.
+void storeRegistryEntry(lua_State* L, const char* table, int key)
+{
+    key = absolute(L, key);
+    lua_getfield(L, LUA_REGISTRYINDEX, table);
+    lua_pushvalue(L, key);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 2);
+}
 
 void pushRawField(lua_State* L, int table, const char* name)
 {
@@ -40,6 +75,22 @@ bool findMember(lua_State* L)
     return false;
 }
 
+/// Pushes the first value of the key in the metatable at `metatable` or in those that it inherits from, without
+/// their metamethods: what findMember would find there.
+void pushFirstMember(lua_State* L, int metatable, int key)
+{
+    lua_pushvalue(L, metatable);
+    for (int depth = 1;; ++depth) {
+        lua_pushvalue(L, key);
+        lua_rawget(L, -2);
+        if (!lua_isnil(L, -1) || depth == kMaxDepth || !lua_getmetatable(L, -2))
+            break;
+        lua_replace(L, -3);
+        lua_pop(L, 1);
+    }
+    lua_remove(L, -2);
+}
+
 /// Pushes the user datum's peer table, and answers whether it has one.
 bool pushPeer(lua_State* L)
 {
@@ -52,7 +103,8 @@ const Function* findAccessor(lua_State* L, const char* kind)
     return pushInheritedEntry(L, kReceiver, kind, kKey) ? toFunction(L, -1) : nullptr;
 }
 
-int index(lua_State* L)
+/// What comes before the members: a field of the peer, else a variable. Answers the number of results, or -1.
+int findPeerFieldOrVariable(lua_State* L)
 {
     const Box* box = toBox(L, kReceiver);
     if (box && box->hasHadPeer && pushPeer(L)) {
@@ -65,7 +117,70 @@ int index(lua_State* L)
         lua_settop(L, kReceiver);
         return dispatch(L, *getter);
     }
+    return -1;
+}
+
+/// The shared `__index`, for metatables that have no gathered members.
+int index(lua_State* L)
+{
+    if (const int results = findPeerFieldOrVariable(L); results >= 0)
+        return results;
     return findMember(L) ? 1 : 0;
+}
+
+/// The `__index` of a metatable whose gathered members are its upvalue.
+int indexMembers(lua_State* L)
+{
+    if (const int results = findPeerFieldOrVariable(L); results >= 0)
+        return results;
+    lua_settop(L, kKey);
+    lua_rawget(L, lua_upvalueindex(1));
+    return 1;
+}
+
+/// Sets the `__index` of the table at `target` to a function that asks for peers and variables before it looks among
+/// the gathered members of the metatable at `metatable`.
+void indexThroughFunction(lua_State* L, int target, int metatable)
+{
+    lua_pushliteral(L, "__index");
+    pushRegistryEntry(L, kMemberTables, metatable);
+    lua_pushcclosure(L, indexMembers, 1);
+    lua_rawset(L, target);
+}
+
+/// Pushes the metatable's form for user data with a peer: the same metamethods, but an `__index` that asks the peer,
+/// and itself as the base, so that what is found through it stays the same.
+void pushPeeredForm(lua_State* L, int metatable)
+{
+    pushRegistryEntry(L, kPeeredForms, metatable);
+    if (!lua_isnil(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    const int form = lua_gettop(L);
+    for (lua_pushnil(L); lua_next(L, metatable); lua_pop(L, 1)) {
+        if (lua_type(L, -2) == LUA_TSTRING && std::string_view(lua_tostring(L, -2)).starts_with("__")) {
+            lua_pushvalue(L, -2);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, form);
+        }
+    }
+    indexThroughFunction(L, form, metatable);
+    lua_pushvalue(L, metatable);
+    lua_setmetatable(L, form);
+    // tolua++ names a type, and knows its bases, by its metatable.
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_super");
+    for (const int table : {LUA_REGISTRYINDEX, lua_gettop(L)}) {
+        lua_pushvalue(L, form);
+        lua_pushvalue(L, metatable);
+        lua_rawget(L, table);
+        lua_rawset(L, table);
+    }
+    lua_pop(L, 1);
+    lua_pushvalue(L, form);
+    storeRegistryEntry(L, kPeeredForms, metatable);
+    lua_pushvalue(L, metatable);
+    storeRegistryEntry(L, kPeeredOrigins, form);
 }
 
 bool isClassTable(lua_State* L)
@@ -98,15 +213,20 @@ void assignToTable(lua_State* L)
         backUpMember(L);
     if (!isClass || !lua_getmetatable(L, kReceiver))
         lua_pushvalue(L, kReceiver);
+    // What is put in a peered form belongs to the metatable that it stands for.
+    pushRegistryEntry(L, kPeeredOrigins, -1);
+    if (lua_isnil(L, -1))
+        lua_pop(L, 1);
     lua_pushvalue(L, kKey);
     lua_pushvalue(L, kValue);
     lua_rawset(L, -3);
+    memberChanged(L, -1, kKey);
 }
 
 void assignToPeer(lua_State* L)
 {
     if (!pushPeer(L)) {
-        toBox(L, kReceiver)->hasHadPeer = true;
+        notePeer(L, kReceiver);
         lua_newtable(L);
         lua_pushvalue(L, -1);
         lua_setfenv(L, kReceiver);
@@ -179,10 +299,15 @@ void openMetamethods(lua_State* L)
         {"__index", index}, {"__newindex", newIndex}, {"__call", call}, {"__eq", equal}, {"__gc", finalize}, {},
     };
     const LuaStackGuard guard(L);
+    for (const char* table : {kMemberTables, kHeirs, kPeeredForms, kPeeredOrigins}) {
+        lua_newtable(L);
+        lua_setfield(L, LUA_REGISTRYINDEX, table);
+    }
     luaL_newmetatable(L, kSharedMetamethods);
     luaL_register(L, nullptr, kMetamethods);
     luaL_getmetatable(L, "tolua_commonclass");
     installMetamethods(L, false);
+    gatherMembers(L, false);
 }
 
 void installMetamethods(lua_State* L, bool needsFinalizer)
@@ -199,6 +324,93 @@ void installMetamethods(lua_State* L, bool needsFinalizer)
         lua_pushliteral(L, "__gc");
         lua_pushnil(L);
         lua_rawset(L, metatable);
+    }
+}
+
+void gatherMembers(lua_State* L, bool throughFunction)
+{
+    const LuaStackGuard guard(L);
+    const int metatable = lua_gettop(L);
+    lua_newtable(L);
+    const int members = lua_gettop(L);
+    lua_pushvalue(L, members);
+    storeRegistryEntry(L, kMemberTables, metatable);
+    lua_newtable(L);
+    storeRegistryEntry(L, kHeirs, metatable);
+
+    lua_pushvalue(L, metatable);
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        const int level = lua_gettop(L);
+        for (lua_pushnil(L); lua_next(L, level);) {
+            lua_pushvalue(L, -2);
+            lua_rawget(L, members);
+            const bool known = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+            if (known) {
+                lua_pop(L, 1);
+            } else {
+                lua_pushvalue(L, -2);
+                lua_insert(L, -2);
+                lua_rawset(L, members);
+            }
+        }
+        pushRegistryEntry(L, kHeirs, level);
+        if (lua_istable(L, -1)) {
+            lua_pushvalue(L, metatable);
+            lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
+        }
+        lua_pop(L, 1);
+        if (!lua_getmetatable(L, level))
+            break;
+        lua_replace(L, level);
+    }
+
+    if (throughFunction) {
+        indexThroughFunction(L, metatable, metatable);
+    } else {
+        lua_pushliteral(L, "__index");
+        lua_pushvalue(L, members);
+        lua_rawset(L, metatable);
+    }
+}
+
+void indexThroughFunction(lua_State* L)
+{
+    const LuaStackGuard guard(L);
+    indexThroughFunction(L, lua_gettop(L), lua_gettop(L));
+}
+
+void memberChanged(lua_State* L, int table, int key)
+{
+    const LuaStackGuard guard(L);
+    table = absolute(L, table);
+    key = absolute(L, key);
+    pushRegistryEntry(L, kHeirs, table);
+    if (!lua_istable(L, -1))
+        return;
+    const int heirs = lua_gettop(L);
+    for (int i = 1, count = static_cast<int>(lua_objlen(L, heirs)); i <= count; ++i) {
+        lua_rawgeti(L, heirs, i);
+        pushRegistryEntry(L, kMemberTables, -1);
+        lua_pushvalue(L, key);
+        pushFirstMember(L, heirs + 1, key);
+        lua_rawset(L, -3);
+        lua_settop(L, heirs);
+    }
+}
+
+void notePeer(lua_State* L, int index)
+{
+    toBox(L, index)->hasHadPeer = true;
+    const LuaStackGuard guard(L);
+    index = absolute(L, index);
+    lua_getmetatable(L, index);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, -2);
+    // Only a metatable whose members are found without a function lets instances pass their peers by.
+    if (lua_istable(L, -1)) {
+        pushPeeredForm(L, lua_gettop(L) - 1);
+        lua_setmetatable(L, index);
     }
 }
 
@@ -234,6 +446,9 @@ void pushSubtable(lua_State* L, const char* name)
     lua_pushstring(L, name);
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
+    lua_pushstring(L, name);
+    memberChanged(L, -3, -1);
+    lua_pop(L, 1);
 }
 
 } // namespace curtain::binder

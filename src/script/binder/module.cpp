@@ -7,6 +7,7 @@
 #include <tolua++.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace curtain {
 
@@ -99,6 +100,9 @@ void setRawField(lua_State* L, const char* key)
     lua_pushstring(L, key);
     lua_insert(L, -2);
     lua_rawset(L, -3);
+    lua_pushstring(L, key);
+    memberChanged(L, -2, -1);
+    lua_pop(L, 1);
 }
 
 } // namespace
@@ -169,7 +173,7 @@ void Scope::addDestructor()
 
 void Scope::addAccessor(const char* name, Function::Role role, const Signature& signature, Options options)
 {
-    m_type->hasVariables = true;
+    noteVariables();
     add(name, name, role, makeOverload(Overload::Receiver::Self, signature, options));
 }
 
@@ -184,7 +188,7 @@ void Scope::addConstant(const char* name, double value)
 
 void Scope::addText(const char* name, const char* text)
 {
-    m_type->hasVariables = true;
+    noteVariables();
     m_catalog->constants[{m_table, name}] = text;
     const LuaStackGuard guard(m_state);
     pushTable();
@@ -213,6 +217,7 @@ void Scope::addType(ScriptType& type, const std::type_info& native, const char* 
     for (const bool constant : {false, true}) {
         luaL_getmetatable(L, (std::string(constant ? "const " : "") + type.name).c_str());
         installMetamethods(L, type.destroy != nullptr);
+        gatherMembers(L, type.hasVariables);
         storeMetatable(L, type, constant);
     }
     if (!className)
@@ -226,6 +231,18 @@ void Scope::addType(ScriptType& type, const std::type_info& native, const char* 
     pushMetatable(L, type);
     lua_setmetatable(L, -2);
     setRawField(L, className);
+}
+
+void Scope::noteVariables()
+{
+    if (std::exchange(m_type->hasVariables, true))
+        return;
+    const LuaStackGuard guard(m_state);
+    for (const bool constant : {false, true}) {
+        pushMetatable(m_state, *m_type, constant);
+        indexThroughFunction(m_state);
+        lua_pop(m_state, 1);
+    }
 }
 
 Scope Scope::classScope(ScriptType& type) const
@@ -253,6 +270,7 @@ void Scope::add(const char* key, const char* name, Function::Role role, Overload
 {
     Function& function = m_catalog->functions[{{m_table ? m_table : "", key}, role}];
     function.overloads.emplace_back(std::move(overload)).summarize();
+    function.summarize();
     if (function.name)
         return;
     function.name = name;

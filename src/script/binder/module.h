@@ -38,6 +38,8 @@ public:
 
 private:
     void pushTable() const;
+    /// The type has variables, which instances look for before its members.
+    void noteVariables();
     void add(const char* key, const char* name, Function::Role role, Overload overload);
 
     lua_State* m_state;

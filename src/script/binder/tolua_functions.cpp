@@ -48,7 +48,7 @@ int setPeer(lua_State* L)
         lua_pushvalue(L, 2);
     }
     lua_setfenv(L, 1);
-    toBox(L, 1)->hasHadPeer = true;
+    notePeer(L, 1);
     return 0;
 }
 

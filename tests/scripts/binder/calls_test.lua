@@ -107,6 +107,23 @@ test("a peer table and a table with an instance both stand for the object", func
     expect.equal(node:getParent(), stage.scene())
 end)
 
+test("an object's own fields come before its class's members, which follow what scripts do to the classes", function()
+    local plain, own = CCLayer:create(), CCLayer:create()
+    own.getTag = function() return "own" end
+    expect.equal({own:getTag(), plain:getTag(), tolua.type(own)}, {"own", -1, "CCLayer"})
+
+    function CCNode:describe() return "node " .. self:getTag() end
+    expect.equal({plain:describe(), own:describe()}, {"node -1", "node own"})
+    getmetatable(own).describe = function() return "layer" end
+    expect.equal({plain:describe(), own:describe(), CCNode:create():describe()}, {"layer", "layer", "node -1"})
+    CCLayer.describe, CCNode.describe = nil, nil
+    expect.equal({plain.describe, own.describe, CCLayerColor.describe}, {})
+
+    local point = ccp(1, 2)
+    point.note = "kept"
+    expect.equal({point.x, point.note, point:getLength() > 2}, {1, "kept", true})
+end)
+
 test("bound functions work inside a coroutine", function()
     local entered
     local result = coroutine.wrap(function()
