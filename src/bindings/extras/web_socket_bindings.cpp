@@ -81,7 +81,8 @@ void bindWebSocket(Module& lua)
             "sendBinaryStringMsg", [](T* self, Text data) { send(self, data, true); }, nullable<2>)
         .lenientMethod(
             "sendBinaryMsg",
-            [](T* self, lua_State* L, LuaTable bytes, int length) { send(self, bytesOf(L, bytes, length), true); })
+            [](T* self, lua_State* L, LuaTable bytes, int length) { send(self, bytesOf(L, bytes, length), true); },
+            functionOnly<2>)
         .lenientMethod("close", [](T* self) { self ? self->socket->close() : void(); })
         .lenientMethod(
             "registerScriptHandler", [](T* self, ScriptHandler handler, int kind) { setHandler(self, handler, kind); },

@@ -111,7 +111,9 @@ const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument
             return nullptr;
         return type == LUA_TNIL && !parameter.functionOnly ? "value" : "[not function]";
     case Form::Table:
-        return type == LUA_TTABLE || allowedNil ? nullptr : type == LUA_TNIL ? "value" : "table";
+        if (type == LUA_TTABLE || allowedNil)
+            return nullptr;
+        return type == LUA_TNIL && !parameter.functionOnly ? "value" : "table";
     case Form::UserData:
         return type == LUA_TNIL || lua_isuserdata(L, index) ? nullptr : "userdata";
     default:

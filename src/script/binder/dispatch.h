@@ -49,7 +49,7 @@ struct Parameter {
     bool nullable = false;
     bool constant = false; ///< Tested as the type's "const" form, which a "const" view also passes.
     bool echoed = false;
-    bool functionOnly = false; ///< Nil is reported like any other value that is no function.
+    bool functionOnly = false; ///< Nil is reported like any other value that is no function, or no table.
     Argument fallback{};
 };
 

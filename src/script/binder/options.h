@@ -63,7 +63,7 @@ inline constexpr binder::Option constant{binder::Option::Kind::Constant, binder:
 template <int... N>
 inline constexpr binder::Option echoed{binder::Option::Kind::Echoed, binder::positionMask<N...>};
 
-/// Errors say that these handlers expect "[not function]" even for nil, rather than "value".
+/// Errors say that these handlers expect "[not function]", and these tables "table", even for nil, rather than "value".
 template <int... N>
 inline constexpr binder::Option functionOnly{binder::Option::Kind::FunctionOnly, binder::positionMask<N...>};
 

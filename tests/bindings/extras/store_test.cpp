@@ -74,6 +74,7 @@ TEST_F(StoreTest, APurchaseRunsToItsEnd)
 {
     run(R"(
         assert(not store:purchase("gems"))
+        expect.error("argument #2 is 'nil'; 'value' expected", store.loadProducts, store, nil, hear)
         store:loadProducts({"gems"}, hear)
         store:cancelLoadProducts()
         expect.equal(await(), {errorCode = -1, errorString = "CCStoreProductsRequestErrorCancelled"})

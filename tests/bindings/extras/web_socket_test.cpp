@@ -50,6 +50,7 @@ TEST_F(WebSocketTest, TextAndBinaryMessagesComeBack)
                              {"message", long}, {"close", ""}})
         expect.equal({socket:getReadyState(), WebSocket.getReadyState(nil)}, {kStateClosed, -1})
         expect.error("not function", socket.registerScriptHandler, socket, nil, 0)
+        expect.error("argument #2 is 'nil'; 'table' expected", socket.sendBinaryMsg, socket, nil, 1)
         expect.error("error in function 'sendStrMsg'", socket.sendTextMsg, socket, {}))");
     EXPECT_EQ(server.requests().at(0).target, "/echo?room=1");
     EXPECT_EQ(server.requests().at(0).header("sec-websocket-protocol"), "old,new");
