@@ -313,8 +313,16 @@ void openMetamethods(lua_State* L)
 void installMetamethods(lua_State* L, bool needsFinalizer)
 {
     const int metatable = lua_gettop(L);
+    // Once its members have been gathered, a metatable keeps the `__index` that finds them.
+    pushRegistryEntry(L, kMemberTables, metatable);
+    const bool keepsIndex = !lua_isnil(L, -1);
+    lua_pop(L, 1);
     luaL_getmetatable(L, kSharedMetamethods);
     for (lua_pushnil(L); lua_next(L, -2);) {
+        if (keepsIndex && std::string_view(lua_tostring(L, -2)) == "__index") {
+            lua_pop(L, 1);
+            continue;
+        }
         lua_pushvalue(L, -2);
         lua_insert(L, -2);
         lua_rawset(L, metatable);
