@@ -73,6 +73,27 @@ TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
         EXPECT_TRUE(isNear(measureText(text, font, limit), {width, lines * line}, 1)) << text << " in " << limit;
 }
 
+TEST(TextRasterizer, KeepsAClusterOnOneLineInABoxNarrowerThanIt)
+{
+    // Unicode lets a line break before each of these marks and skin tones, though they belong to the character before.
+    // In a box narrower than any two of them side by side, each cluster takes a line of its own.
+    const platform::Font font{"Arial", 20};
+    const float line = measureText("x", font).height;
+    const struct {
+        const char* text;
+        int clusters;
+    } cases[] = {
+        {"\u0667 \u0301b", 3},  {"\u0661 \u0300b", 3},    {"\u06f7 \u0308\u0667", 3},    {"\u0627 \u064eb", 3},
+        {" \u05b8b", 2},        {"\u0667 \u20ddb", 3},    {"\u0667 \u200d\u4e00", 3},    {"\u0661 \ufe0fb", 3},
+        {" \u0301 \u0301b", 3}, {"b\U0001f3fb\u3001", 2}, {"\u0e01\U0001f3fb\u0903", 1},
+    };
+    for (const auto& [text, clusters] : cases) {
+        for (const float width : {0.5f, 1.f, 2.f, 9.f}) {
+            EXPECT_FLOAT_EQ(measureText(text, font, {width, 0}).height, clusters * line) << text << " in " << width;
+        }
+    }
+}
+
 TEST(TextRasterizer, LaysOutOnlyWhatTheBoxShowsOfALongText)
 {
     // Every Courier letter is 12 wide at 20 points, and a line 23 high.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace curtain::platform {
 
@@ -30,6 +31,28 @@ LineMetrics lineMetrics(PangoContext* context, const PangoFontDescription* descr
     return {float(height), float(std::round((height + extents.ascent - extents.descent) / 2))};
 }
 
+/// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
+/// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
+/// so those breaks are taken away, which leaves every text without them as it was.
+void keepClustersWhole(PangoContext* context, std::string_view text, PangoAttrList* attributes)
+{
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),
+                        breaks.data(), static_cast<int>(breaks.size()));
+    const char* before = text.data();
+    for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
+        const char* const character = g_utf8_next_char(before);
+        if (breaks[at].is_line_break && !breaks[at].is_char_break) {
+            // Breaks are taken away only within the attribute's range, so not on either side of the pair.
+            PangoAttribute* const unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = static_cast<guint>(before - text.data());
+            unbroken->end_index = static_cast<guint>(g_utf8_next_char(character) - text.data());
+            pango_attr_list_insert(attributes, unbroken);
+        }
+        before = character;
+    }
+}
+
 Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, std::string_view text, float width)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
@@ -40,6 +63,7 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    keepClustersWhole(context, text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
