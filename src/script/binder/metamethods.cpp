@@ -16,8 +16,12 @@ constexpr int kValue = 3;
 constexpr int kMaxDepth = 16;
 
 constexpr const char* kSharedMetamethods = "curtain_metamethods";
-/// Metatable -> every member that its instances can find, its bases' included, gathered in one table.
+/// Metatable -> the members that its instances have found, its bases' included, kept in one table.
 constexpr const char* kMemberTables = "curtain_members";
+/// That table -> the metatable.
+constexpr const char* kMemberOwners = "curtain_member_owners";
+/// The metatable of those tables, which finds and keeps a member on its first use.
+constexpr const char* kMemberFinder = "curtain_member_finder";
 /// Metatable -> the metatables that inherit from it, itself first.
 constexpr const char* kHeirs = "curtain_heirs";
 /// Metatable -> its form for user data with a peer, and that form -> the metatable.
@@ -75,8 +79,8 @@ bool findMember(lua_State* L)
     return false;
 }
 
-/// Pushes the first value of the key in the metatable at `metatable` or in those that it inherits from, without
-/// their metamethods: what findMember would find there.
+/// Pushes the first value of the key in the metatable at `metatable` or in those that it inherits from, past their
+/// metamethods: what findMember would find there.
 void pushFirstMember(lua_State* L, int metatable, int key)
 {
     lua_pushvalue(L, metatable);
@@ -89,6 +93,21 @@ void pushFirstMember(lua_State* L, int metatable, int key)
         lua_pop(L, 1);
     }
     lua_remove(L, -2);
+}
+
+/// The `__index` of a table of members: finds a member on its first use, and keeps it there for the next.
+int findAndKeepMember(lua_State* L)
+{
+    pushRegistryEntry(L, kMemberOwners, 1);
+    if (!lua_istable(L, -1))
+        return 0;
+    pushFirstMember(L, lua_gettop(L), 2);
+    if (!lua_isnil(L, -1)) {
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, 1);
+    }
+    return 1;
 }
 
 /// Pushes the user datum's peer table, and answers whether it has one.
@@ -134,7 +153,7 @@ int indexMembers(lua_State* L)
     if (const int results = findPeerFieldOrVariable(L); results >= 0)
         return results;
     lua_settop(L, kKey);
-    lua_rawget(L, lua_upvalueindex(1));
+    lua_gettable(L, lua_upvalueindex(1));
     return 1;
 }
 
@@ -299,10 +318,14 @@ void openMetamethods(lua_State* L)
         {"__index", index}, {"__newindex", newIndex}, {"__call", call}, {"__eq", equal}, {"__gc", finalize}, {},
     };
     const LuaStackGuard guard(L);
-    for (const char* table : {kMemberTables, kHeirs, kPeeredForms, kPeeredOrigins}) {
+    for (const char* table : {kMemberTables, kMemberOwners, kHeirs, kPeeredForms, kPeeredOrigins}) {
         lua_newtable(L);
         lua_setfield(L, LUA_REGISTRYINDEX, table);
     }
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, findAndKeepMember);
+    lua_setfield(L, -2, "__index");
+    lua_setfield(L, LUA_REGISTRYINDEX, kMemberFinder);
     luaL_newmetatable(L, kSharedMetamethods);
     luaL_register(L, nullptr, kMetamethods);
     luaL_getmetatable(L, "tolua_commonclass");
@@ -341,27 +364,18 @@ void gatherMembers(lua_State* L, bool throughFunction)
     const int metatable = lua_gettop(L);
     lua_newtable(L);
     const int members = lua_gettop(L);
+    lua_getfield(L, LUA_REGISTRYINDEX, kMemberFinder);
+    lua_setmetatable(L, members);
     lua_pushvalue(L, members);
     storeRegistryEntry(L, kMemberTables, metatable);
+    lua_pushvalue(L, metatable);
+    storeRegistryEntry(L, kMemberOwners, members);
     lua_newtable(L);
     storeRegistryEntry(L, kHeirs, metatable);
 
     lua_pushvalue(L, metatable);
     for (int depth = 0; depth < kMaxDepth; ++depth) {
         const int level = lua_gettop(L);
-        for (lua_pushnil(L); lua_next(L, level);) {
-            lua_pushvalue(L, -2);
-            lua_rawget(L, members);
-            const bool known = !lua_isnil(L, -1);
-            lua_pop(L, 1);
-            if (known) {
-                lua_pop(L, 1);
-            } else {
-                lua_pushvalue(L, -2);
-                lua_insert(L, -2);
-                lua_rawset(L, members);
-            }
-        }
         pushRegistryEntry(L, kHeirs, level);
         if (lua_istable(L, -1)) {
             lua_pushvalue(L, metatable);
@@ -396,12 +410,13 @@ void memberChanged(lua_State* L, int table, int key)
     pushRegistryEntry(L, kHeirs, table);
     if (!lua_istable(L, -1))
         return;
+    // The heirs find the member again on its next use.
     const int heirs = lua_gettop(L);
     for (int i = 1, count = static_cast<int>(lua_objlen(L, heirs)); i <= count; ++i) {
         lua_rawgeti(L, heirs, i);
         pushRegistryEntry(L, kMemberTables, -1);
         lua_pushvalue(L, key);
-        pushFirstMember(L, heirs + 1, key);
+        lua_pushnil(L);
         lua_rawset(L, -3);
         lua_settop(L, heirs);
     }

@@ -12,15 +12,15 @@ void openMetamethods(lua_State* L);
 /// Sets the metamethods in the class metatable on top of the stack.
 void installMetamethods(lua_State* L, bool needsFinalizer);
 
-/// Gathers the members of the metatable on top and of those that it inherits from into one table, in which its
-/// instances and class table then find a member in one step. Scripts' changes are kept in step through memberChanged.
-/// With `throughFunction`, as for a type with variables, a function looks for those before the members.
+/// Gives the metatable on top one table for its members and those of the metatables that it inherits from, in which
+/// its instances and class table find a member in one step once it has been used. memberChanged keeps it in step
+/// with scripts' changes. With `throughFunction`, as for a type with variables, a function looks for those first.
 void gatherMembers(lua_State* L, bool throughFunction);
 
 /// The metatable on top, whose members have been gathered, finds them through a function from now on.
 void indexThroughFunction(lua_State* L);
 
-/// After `table[key]` has been set: keeps the gathered members of the metatables that inherit from the table in step.
+/// After `table[key]` has been set: keeps the members of the metatables that inherit from the table in step.
 void memberChanged(lua_State* L, int table, int key);
 
 /// The user datum at the index has a peer from now on, which comes before its members.
