@@ -47,7 +47,7 @@ void bindSkin(Module& lua)
         .method<&T::updateTransform>("updateTransform")
         .method<&T::nodeToWorldTransform>("nodeToWorldTransform")
         .method<&T::nodeToWorldTransformAR>("nodeToWorldTransformAR")
-        .method<&T::getSkinData>("getSkinData")
+        .method<&T::getSkinData>("getSkinData", view)
         .method(
             "setSkinData", [](T& skin, const CCBaseData& data) { skin.setSkinData(data); }, constant<1>)
         .method<&T::getBone>("getBone")

@@ -39,13 +39,14 @@ public:
     {
         if (!box)
             return nullptr;
-        if (box->kind != Box::Kind::Object)
+        // A view of an engine object is held too: the call may end its owner.
+        if (box->kind != Box::Kind::Object && !box->type->holds)
             return box->target();
-        if (auto* object = static_cast<CCObject*>(box->pointer)) {
+        if (auto* object = static_cast<CCObject*>(box->target())) {
             object->retain();
             m_objects[m_count++] = object;
         }
-        return box->pointer;
+        return box->target();
     }
 
 private:
@@ -121,11 +122,19 @@ const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument
     }
 }
 
-bool matchesReceiver(lua_State* L, const Function& function, Receiver receiver, const Box* self)
+/// A "const" view of an engine object passes the self test of a const method alone. Variables read and write through
+/// any view, and a record's view passes every self test, since the record classes do not mark their const methods.
+bool fitsSelf(const Box& self, const Function& function, const Overload& overload)
 {
-    if (receiver == Receiver::Self)
-        return self ? self->type->isA(*function.owner) : lua_isnil(L, 1);
-    return receiver == Receiver::None || isClassTable(L, *function.owner);
+    return self.type->isA(*function.owner)
+        && (!self.constant || !self.type->holds || overload.constantSelf || function.role != Function::Role::Function);
+}
+
+bool matchesReceiver(lua_State* L, const Function& function, const Overload& overload, const Box* self)
+{
+    if (overload.receiver == Receiver::Self)
+        return self ? fitsSelf(*self, function, overload) : lua_isnil(L, 1);
+    return overload.receiver == Receiver::None || isClassTable(L, *function.owner);
 }
 
 bool matchesArguments(Call& call, int top, Mismatch& mismatch)
@@ -326,7 +335,7 @@ int callDirectly(lua_State* L, const Function& function, const Overload& overloa
     if constexpr (hasSelf) {
         const Box* self = toBox(L, 1);
         // The operation may drop the last hold on self, even where it takes no object that could reach a script.
-        if (!self || !self->type->isA(*function.owner) || !(call.self = held.hold(self)))
+        if (!self || !fitsSelf(*self, function, overload) || !(call.self = held.hold(self)))
             return -1;
     }
     if ((first + static_cast<int>(sizeof...(I)) <= top && !overload.takesSurplus)
@@ -379,7 +388,7 @@ constexpr std::array<std::span<const DirectCaller>, kMostDirectParameters + 1> k
         call.overload = &overload;
         if (overload.receiver == Receiver::Self && !self)
             self = toInstance(L, 1);
-        if (!matchesReceiver(L, function, overload.receiver, self))
+        if (!matchesReceiver(L, function, overload, self))
             mismatch = {1, function.owner->name, overload.constantSelf};
         else if (matchesArguments(call, top, mismatch))
             return perform(call, function, self);

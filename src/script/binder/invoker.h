@@ -76,12 +76,16 @@ int pushResult(Call& call, R&& result)
         return std::tuple_size_v<T>;
     } else if constexpr (isInstanceOf<R, Ref>) {
         return pushHeldObject(call, result.get(), *resultType<T>());
-    } else if constexpr (Record<T> && std::is_lvalue_reference_v<R>) {
-        if constexpr (std::is_copy_constructible_v<T>) {
+    } else if constexpr (std::is_lvalue_reference_v<R> && (Record<T> || EngineObject<T>)) {
+        if constexpr (EngineObject<T> || std::is_copy_constructible_v<T>) {
             if (!call.overload->resultIsView)
                 return push(call.L, result), 1;
         }
-        pushView(call.L, const_cast<T*>(&result), scriptType<T>, std::is_const_v<std::remove_reference_t<R>>, 1);
+        // An engine object's view is a box apart from its own, so that it can be "const" and go with its owner.
+        void* target = const_cast<T*>(&result);
+        if constexpr (EngineObject<T>)
+            target = static_cast<CCObject*>(const_cast<T*>(&result));
+        pushView(call.L, target, scriptType<T>, std::is_const_v<std::remove_reference_t<R>>, 1);
         return 1;
     } else {
         push(call.L, result);

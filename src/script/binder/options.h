@@ -67,7 +67,8 @@ inline constexpr binder::Option echoed{binder::Option::Kind::Echoed, binder::pos
 template <int... N>
 inline constexpr binder::Option functionOnly{binder::Option::Kind::FunctionOnly, binder::positionMask<N...>};
 
-/// The result, a reference to a record inside self, is a live view of it rather than a copy.
+/// The result, a reference to a record or an engine object inside self, is a live view of it rather than a copy or
+/// the object's own value. A const reference gives a "const" view, which passes only the tests for the const form.
 inline constexpr binder::Option view{binder::Option::Kind::View};
 
 /// The result, a Ref, becomes a reference of the script's own, which it ends with `release`.

@@ -10,7 +10,7 @@ test("an armature is built by hand, and actions move its bones", function()
     armature:addBone(arm, nil)
     armature:addBone(hand, "arm")
     local skin = CCSkin:create(PICTURE)
-    local data = skin:getSkinData():create()
+    local data = CCBaseData():create()
     data.x = 10
     data:setColor(ccc4(255, 128, 255, 255))
     skin:setSkinData(data)
@@ -26,6 +26,32 @@ test("an armature is built by hand, and actions move its bones", function()
     expect.near(skin:convertToWorldSpaceAR(ccp(0, 0)), {x = 100, y = 130})
     expect.pixel(96, 126, {128, 0, 0})
     expect.pixel(96, 134, {0, 128, 0})
+end)
+
+test("a skin's data is a const view of its own record, which lasts as long as the skin", function()
+    local skin, other = CCSkin:create(PICTURE), CCSkin:create(PICTURE)
+    local data = CCBaseData()
+    data.x = 7
+    skin:setSkinData(data)
+    local view = skin:getSkinData()
+    expect.equal({tolua.type(view), view.x}, {"const CCBaseData", 7})
+    other:setSkinData(view)
+    data.x = 8
+    skin:setSkinData(data)
+    expect.equal({view.x, other:getSkinData().x}, {8, 7})
+    for _, case in ipairs({{"getColor", "CCBaseData"}, {"setColor", "CCBaseData"}, {"retain", "CCObject"}}) do
+        local name, class = unpack(case)
+        expect.error(("argument #1 is 'const CCBaseData'; '%s' expected"):format(class), view[name], view)
+    end
+
+    local held = CCSkin()
+    local kept = held:getSkinData()
+    held = nil
+    collectgarbage()
+    expect.equal({tolua.isnull(kept), kept.x}, {false, 0})
+    stage.step()
+    expect.equal(tolua.isnull(view), true)
+    expect.error("invalid 'self' in accessing variable 'x'", function() return view.x end)
 end)
 
 test("bones change their parent and leave, and cannot make a loop", function()
