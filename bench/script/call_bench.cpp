@@ -1,4 +1,5 @@
 #include "app/binding_openers.h"
+#include "scene/sprites/sprite.h"
 #include "script/host/lua_engine.h"
 #include "support/stage/stage_harness.h"
 
@@ -17,8 +18,23 @@ void luaCall(benchmark::State& state, const std::string& statement)
     CCScriptEngineHolder::sharedHolder()->setScriptEngine(CCLuaEngine::sharedEngine());
     CCLuaStack& stack = *CCLuaEngine::currentStack();
     lua_register(stack.luaState(), "empty", [](lua_State*) { return 0; });
+    static CCSprite* handSprite = CCSprite::create();
+    handSprite->retain();
+    *static_cast<CCSprite**>(lua_newuserdata(stack.luaState(), 64)) = handSprite;
+    lua_newtable(stack.luaState());
+    lua_newtable(stack.luaState());
+    lua_getglobal(stack.luaState(), "empty");
+    lua_setfield(stack.luaState(), -2, "m");
+    lua_pushcfunction(stack.luaState(), [](lua_State* L) {
+        (*static_cast<CCSprite**>(lua_touserdata(L, 1)))->setPosition(lua_tonumber(L, 2), lua_tonumber(L, 3));
+        return 0;
+    });
+    lua_setfield(stack.luaState(), -2, "setPosition");
+    lua_setfield(stack.luaState(), -2, "__index");
+    lua_setmetatable(stack.luaState(), -2);
+    lua_setglobal(stack.luaState(), "plain");
     stack.executeString("local empty, sprite, node, peered = empty, CCSprite:create(), CCNode:create(), "
-                        "CCSprite:create()\n"
+                        "CCSprite:create()\n local plain = plain\n"
                         "sprite:retain() node:retain() peered:retain()\n"
                         "peered.speed = 2\n"
                         "function run() for i = 1, "
@@ -28,6 +44,8 @@ void luaCall(benchmark::State& state, const std::string& statement)
     CCScriptEngineHolder::purgeSharedHolder();
 }
 BENCHMARK_CAPTURE(luaCall, emptyFunction, "empty(sprite, i, i)");
+BENCHMARK_CAPTURE(luaCall, floor, "plain:m(i, i)");
+BENCHMARK_CAPTURE(luaCall, hand, "plain:setPosition(i, i)");
 BENCHMARK_CAPTURE(luaCall, setPosition, "sprite:setPosition(i, i)");
 BENCHMARK_CAPTURE(luaCall, getPositionX, "sprite:getPositionX()");
 BENCHMARK_CAPTURE(luaCall, addChild, "node:addChild(sprite) node:removeChild(sprite, false)");

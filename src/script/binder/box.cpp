@@ -33,12 +33,6 @@ KnownTypes& knownTypes()
     return *types;
 }
 
-/// Tells a box from the bytes of a foreign user datum.
-std::uintptr_t sealOf(const void* box)
-{
-    return reinterpret_cast<std::uintptr_t>(box) ^ reinterpret_cast<std::uintptr_t>(&objectBoxes);
-}
-
 void pushKey(lua_State* L, const void* address)
 {
     lua_pushlightuserdata(L, const_cast<void*>(address));
@@ -157,8 +151,8 @@ bool emptySharedBox(lua_State* L, const void* table, const void* address)
 Box* toBox(lua_State* L, int index)
 {
     // A light user datum has length 0.
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
-    return box && lua_objlen(L, index) >= sizeof(Box) && box->seal == sealOf(box) ? box : nullptr;
+    void* bytes = lua_touserdata(L, index);
+    return bytes ? boxIn(bytes, lua_objlen(L, index)) : nullptr;
 }
 
 Box* toInstance(lua_State* L, int index)

@@ -61,8 +61,29 @@ struct Box {
     } collection = Collection::Anchored;
 
     /// The native value, or null when it or its owner is gone.
-    void* target() const { return !owner || owner->target() ? pointer : nullptr; }
+    void* target() const
+    {
+        for (const Box* box = owner; box; box = box->owner) {
+            if (!box->pointer)
+                return nullptr;
+        }
+        return pointer;
+    }
 };
+
+/// Tells a box from the bytes of a foreign user datum: the box's address, mixed with one that is this program's own.
+inline const char kSealMark = 0;
+inline std::uintptr_t sealOf(const void* box)
+{
+    return reinterpret_cast<std::uintptr_t>(box) ^ reinterpret_cast<std::uintptr_t>(&kSealMark);
+}
+
+/// The box that begins a user datum's bytes; null when they hold something else.
+inline Box* boxIn(void* bytes, std::size_t length)
+{
+    auto* box = static_cast<Box*>(bytes);
+    return box && length >= sizeof(Box) && box->seal == sealOf(box) ? box : nullptr;
+}
 
 /// The box at a stack index; null for any other value.
 Box* toBox(lua_State* L, int index);

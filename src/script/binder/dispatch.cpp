@@ -1,5 +1,7 @@
 #include "script/binder/dispatch.h"
 
+#include "script/binder/stack_slots.h"
+
 #include <tolua++.h>
 
 #include <algorithm>
@@ -35,7 +37,7 @@ public:
     }
 
     /// The box's native value, or null when there is none.
-    void* hold(const Box* box)
+    [[gnu::always_inline]] void* hold(const Box* box)
     {
         if (!box)
             return nullptr;
@@ -124,7 +126,7 @@ const char* refusal(lua_State* L, const Parameter& parameter, Argument& argument
 
 /// A "const" view of an engine object passes the self test of a const method alone. Variables read and write through
 /// any view, and a record's view passes every self test, since the record classes do not mark their const methods.
-bool fitsSelf(const Box& self, const Function& function, const Overload& overload)
+[[gnu::always_inline]] inline bool fitsSelf(const Box& self, const Function& function, const Overload& overload)
 {
     return self.type->isA(*function.owner)
         && (!self.constant || !self.type->holds || overload.constantSelf || function.role != Function::Role::Function);
@@ -267,9 +269,18 @@ int perform(Call& call, const Function& function, const Box* self)
 enum class Direct : unsigned { Number, Boolean, Instance };
 constexpr unsigned kDirectKinds = 3;
 
+/// The box in a slot; null for any other value.
+[[gnu::always_inline]] inline const Box* boxInSlot(const stack::Slot& slot)
+{
+    std::size_t length = 0;
+    void* bytes = stack::userData(slot, length);
+    return bytes ? boxIn(bytes, length) : nullptr;
+}
+
 /// Converts one argument of a direct call as `refusal` and `convertArguments` would, and answers whether it fits.
 template <Direct kind, class Held>
-bool convertDirectly(lua_State* L, const Parameter& parameter, Argument& argument, int index, int top, Held& held)
+[[gnu::always_inline]] inline bool convertDirectly(lua_State* L, const stack::Slot* slots, const Parameter& parameter,
+                                                   Argument& argument, int index, int top, Held& held)
 {
     if (index > top) {
         argument = parameter.fallback;
@@ -277,19 +288,24 @@ bool convertDirectly(lua_State* L, const Parameter& parameter, Argument& argumen
     }
     argument.present = true;
     argument.index = index;
+    const stack::Slot& slot = slots[index - 1];
     if constexpr (kind == Direct::Number) {
+        if (slot.type == LUA_TNUMBER) {
+            argument.number = slot.number;
+            return true;
+        }
+        // A text that reads as a number is one.
         argument.number = lua_tonumber(L, index);
         return argument.number != 0 || lua_isnumber(L, index);
     } else if constexpr (kind == Direct::Boolean) {
-        const int type = lua_type(L, index);
-        argument.flag = type == LUA_TBOOLEAN && lua_toboolean(L, index);
-        return type == LUA_TBOOLEAN || type == LUA_TNIL;
+        argument.flag = slot.type == LUA_TBOOLEAN && slot.boolean != 0;
+        return slot.type == LUA_TBOOLEAN || slot.type == LUA_TNIL;
     } else {
         // A table that stands for an instance is left to the general path, which puts the instance in its place.
-        const Box* box = toBox(L, index);
+        const Box* box = boxInSlot(slot);
         if (!box) {
             argument.pointer = nullptr;
-            return parameter.nullable && lua_isnil(L, index);
+            return parameter.nullable && slot.type == LUA_TNIL;
         }
         if (!box->type->isA(*parameter.type) || (box->constant && !parameter.constant))
             return false;
@@ -321,37 +337,46 @@ constexpr Direct directKind(unsigned kinds, std::size_t i)
     return static_cast<Direct>(kinds % kDirectKinds);
 }
 
+int search(lua_State* L, const Function& function, int top);
+
 /// The common call: on a live instance when `hasSelf`, with numbers, booleans and instances (their kinds are the
-/// digits of `kinds`, base 3) that fit. It does what the general path would do, in code made for those parameters.
-/// It answers -1, having changed nothing, when the call is anything else; the general path then takes it, errors
-/// and all.
+/// digits of `kinds`, base 3) that fit. It does what the general path would do, in code made for those parameters,
+/// reading the values from their slots, and leaves `results`. It answers false, having changed nothing, when the call
+/// is anything else.
 template <bool hasSelf, unsigned kinds, std::size_t... I>
-int callDirectly(lua_State* L, const Function& function, const Overload& overload, int top, std::index_sequence<I...>)
+[[gnu::always_inline]] inline bool tryDirectly(lua_State* L, const stack::Slot* slots, const Function& function,
+                                               const Overload& overload, int top, int& results,
+                                               std::index_sequence<I...>)
 {
     constexpr int first = hasSelf ? 2 : 1;
     HeldObjects<(hasSelf ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0)> held;
     Call call;
     call.self = nullptr;
     if constexpr (hasSelf) {
-        const Box* self = toBox(L, 1);
+        const Box* self = top > 0 ? boxInSlot(slots[0]) : nullptr;
         // The operation may drop the last hold on self, even where it takes no object that could reach a script.
         if (!self || !fitsSelf(*self, function, overload) || !(call.self = held.hold(self)))
-            return -1;
+            return false;
     }
     if ((first + static_cast<int>(sizeof...(I)) <= top && !overload.takesSurplus)
-        || !(convertDirectly<directKind(kinds, I)>(L, overload.parameters[I], call.arguments[I],
+        || !(convertDirectly<directKind(kinds, I)>(L, slots, overload.parameters[I], call.arguments[I],
                                                    first + static_cast<int>(I), top, held)
              && ...))
-        return -1;
+        return false;
     call.L = L;
     call.overload = &overload;
-    return invoke(call, function);
+    results = invoke(call, function);
+    return true;
 }
 
+/// A direct call, which hands anything that it does not take to the general path, errors and all.
 template <bool hasSelf, int count, unsigned kinds>
-int callDirectly(lua_State* L, const Function& function, const Overload& overload, int top)
+int callDirectly(lua_State* L, const stack::Slot* slots, const Function& function, const Overload& overload, int top)
 {
-    return callDirectly<hasSelf, kinds>(L, function, overload, top, std::make_index_sequence<count>());
+    int results = 0;
+    if (tryDirectly<hasSelf, kinds>(L, slots, function, overload, top, results, std::make_index_sequence<count>()))
+        return results;
+    return search(L, function, top);
 }
 
 template <bool hasSelf, int count, unsigned... kinds>
@@ -376,7 +401,7 @@ constexpr std::array<std::span<const DirectCaller>, kMostDirectParameters + 1> k
     kDirectCallers<hasSelf, 4>};
 
 /// Tries the overloads in order, and reports the last one's error when none fits.
-[[gnu::noinline]] int search(lua_State* L, const Function& function, int top)
+int search(lua_State* L, const Function& function, int top)
 {
     const Box* self = nullptr;
     Mismatch mismatch{};
@@ -398,22 +423,28 @@ constexpr std::array<std::span<const DirectCaller>, kMostDirectParameters + 1> k
     return raiseMismatch(L, function, mismatch);
 }
 
-[[gnu::always_inline]] inline int run(lua_State* L, const Function& function)
+/// `slots` are those of the current call, which only direct code reads.
+[[gnu::always_inline]] inline int run(lua_State* L, const Function& function, const stack::Slot* slots, int top)
 {
-    const int top = lua_gettop(L);
     // The overload that the search would try first may be one that direct code can call.
     if (top < static_cast<int>(function.directOverloads.size())) {
-        if (const Overload* overload = function.directOverloads[top]) {
-            if (const int results = overload->directCaller(L, function, *overload, top); results >= 0)
-                return results;
-        }
+        if (const Overload* overload = function.directOverloads[top])
+            return overload->directCaller(L, slots, function, *overload, top);
     }
     return search(L, function, top);
 }
 
+/// A bound function, with its Function as the upvalue.
 int enter(lua_State* L)
 {
-    return run(L, *static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1))));
+    const stack::Slot* slots = stack::base(L);
+    return run(L, *static_cast<const Function*>(stack::firstUpvalue(slots)), slots, stack::count(L));
+}
+
+/// The same where the stack cannot be read but through the API; then no overload has direct code.
+int enterThroughApi(lua_State* L)
+{
+    return run(L, *static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1))), nullptr, lua_gettop(L));
 }
 
 } // namespace
@@ -430,8 +461,10 @@ void Overload::summarize()
         return parameter.form == Form::NumberOut || parameter.echoed;
     });
 
+    // Direct code reads its values from their slots.
     directCaller = nullptr;
-    if ((receiver != Receiver::Self && receiver != Receiver::None) || parameters.size() > kMostDirectParameters)
+    if ((receiver != Receiver::Self && receiver != Receiver::None) || parameters.size() > kMostDirectParameters
+        || !stack::slotsAreReadable())
         return;
     unsigned kinds = 0;
     for (const Parameter& parameter : parameters | std::views::reverse) {
@@ -456,18 +489,19 @@ void Function::summarize()
 
 int dispatch(lua_State* L, const Function& function)
 {
-    return run(L, function);
+    return run(L, function, stack::slotsAreReadable() ? stack::base(L) : nullptr, lua_gettop(L));
 }
 
 void pushFunction(lua_State* L, const Function& function)
 {
     lua_pushlightuserdata(L, const_cast<Function*>(&function));
-    lua_pushcclosure(L, enter, 1);
+    lua_pushcclosure(L, stack::slotsAreReadable() ? enter : enterThroughApi, 1);
 }
 
 const Function* toFunction(lua_State* L, int index)
 {
-    if (lua_tocfunction(L, index) != enter)
+    const lua_CFunction entry = lua_tocfunction(L, index);
+    if (entry != enter && entry != enterThroughApi)
         return nullptr;
     lua_getupvalue(L, index, 1);
     const auto* function = static_cast<const Function*>(lua_touserdata(L, -1));

@@ -10,6 +10,10 @@
 
 namespace curtain::binder {
 
+namespace stack {
+struct Slot;
+}
+
 inline constexpr std::size_t kMaxParameters = 16;
 /// The most parameters of a function that direct code calls.
 inline constexpr std::size_t kMostDirectParameters = 4;
@@ -66,9 +70,10 @@ struct Call {
 /// Calls the native operation, pushes its results and answers their number.
 using Invoker = int (*)(Call&);
 
-/// A call in code made for an overload's kinds of parameters, given the number of values on the stack. It answers -1
-/// when the call is not one that it takes.
-using DirectCaller = int (*)(lua_State* L, const Function& function, const Overload& overload, int top);
+/// A call in code made for an overload's kinds of parameters, given the values of the call and their number. It hands a
+/// call that it does not take to the general path.
+using DirectCaller = int (*)(lua_State* L, const stack::Slot* slots, const Function& function, const Overload& overload,
+                             int top);
 
 struct Overload {
     Invoker invoke;

@@ -1,0 +1,67 @@
+#include "script/binder/stack_slots.h"
+
+#include "base/log.h"
+
+#include <memory>
+
+namespace curtain::binder::stack {
+
+namespace {
+
+char upvalueMark;
+char lightMark;
+
+/// Compares what the slots say of the arguments with what the API says, and answers that as a boolean.
+int compareWithApi(lua_State* L)
+{
+    bool same = count(L) == lua_gettop(L) && firstUpvalue(base(L)) == &upvalueMark;
+    const Slot* slots = base(L);
+    for (int index = 1; same && index <= lua_gettop(L); ++index) {
+        const Slot& slot = slots[index - 1];
+        std::size_t length = 0;
+        void* bytes = userData(slot, length);
+        same = slot.type == lua_type(L, index) && (slot.type != LUA_TNUMBER || slot.number == lua_tonumber(L, index))
+            && (slot.type != LUA_TBOOLEAN || (slot.boolean != 0) == lua_toboolean(L, index))
+            && (slot.type != LUA_TLIGHTUSERDATA || slot.pointer == lua_touserdata(L, index))
+            && (slot.type != LUA_TUSERDATA || (bytes == lua_touserdata(L, index) && length == lua_objlen(L, index)));
+    }
+    lua_pushboolean(L, same);
+    return 1;
+}
+
+bool check()
+{
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+    lua_State* L = state.get();
+    if (!L)
+        return false;
+    lua_pushlightuserdata(L, &upvalueMark);
+    lua_pushcclosure(L, compareWithApi, 1);
+    lua_pushnumber(L, 2.5);
+    lua_pushboolean(L, 1);
+    lua_pushnil(L);
+    lua_newuserdata(L, 56);
+    lua_newuserdata(L, 3);
+    lua_pushliteral(L, "text");
+    lua_pushlightuserdata(L, &lightMark);
+    lua_newtable(L);
+    lua_pushboolean(L, 0);
+    lua_pushnumber(L, -7);
+    return lua_pcall(L, 10, 1, 0) == 0 && lua_toboolean(L, -1);
+}
+
+} // namespace
+
+bool slotsAreReadable()
+{
+    static const bool readable = [] {
+        const bool same = check();
+        if (!same)
+            logMessage("the Lua library's stack is not laid out as this build expects; bound calls go through its API "
+                       "alone");
+        return same;
+    }();
+    return readable;
+}
+
+} // namespace curtain::binder::stack

@@ -1,0 +1,95 @@
+#pragma once
+
+// The values of the running C function, read straight from the interpreter's stack.
+//
+// Lua's API finds a value anew in every call, through a call of its own; the bound calls that scripts make most read
+// their few values here instead, in a few instructions each. What follows is the layout of Lua 5.1's stack slots, user
+// data, C closures and thread state on this ABI, as far as these reads need it. `slotsAreReadable` checks it against
+// the API once, and where it does not hold the binder reads through the API alone.
+//
+// A slot stays where it is only until something pushes onto the stack, which may move it.
+
+#include "script/lua_api.h"
+
+#include <cstddef>
+
+namespace curtain::binder::stack {
+
+struct Slot {
+    union {
+        void* object; ///< A collectable value.
+        void* pointer; ///< A light user datum.
+        lua_Number number;
+        int boolean;
+    };
+    int type; ///< LUA_TNIL and so on.
+};
+
+/// What stands in front of a full user datum's bytes.
+union UserData {
+    LUAI_USER_ALIGNMENT_T alignment;
+    struct {
+        void* next;
+        unsigned char type;
+        unsigned char marked;
+        void* metatable;
+        void* environment;
+        std::size_t length;
+    } header;
+};
+
+struct CClosure {
+    void* next;
+    unsigned char type;
+    unsigned char marked;
+    unsigned char isC;
+    unsigned char upvalueCount;
+    void* grayList;
+    void* environment;
+    lua_CFunction function;
+    Slot upvalues[1];
+};
+
+/// The start of a thread's state.
+struct State {
+    void* next;
+    unsigned char type;
+    unsigned char marked;
+    unsigned char status;
+    Slot* top;
+    Slot* base;
+};
+
+/// Whether the layout above is the interpreter's. Checked on first use.
+bool slotsAreReadable();
+
+/// The slot of stack index 1 of the running C function.
+inline const Slot* base(lua_State* L)
+{
+    return reinterpret_cast<const State*>(L)->base;
+}
+
+/// lua_gettop.
+inline int count(lua_State* L)
+{
+    const auto* state = reinterpret_cast<const State*>(L);
+    return static_cast<int>(state->top - state->base);
+}
+
+/// The light user datum in the first upvalue of the running C function, whose slot is below the base.
+inline void* firstUpvalue(const Slot* base)
+{
+    return static_cast<const CClosure*>(base[-1].object)->upvalues[0].pointer;
+}
+
+/// The bytes of a full user datum, and their number; null for any other value.
+inline void* userData(const Slot& slot, std::size_t& length)
+{
+    if (slot.type != LUA_TUSERDATA)
+        return nullptr;
+    auto* datum = static_cast<UserData*>(slot.object);
+    length = datum->header.length;
+    return datum + 1;
+}
+
+} // namespace curtain::binder::stack
