@@ -280,10 +280,8 @@ void CCSprite::setDirty(bool dirty)
         m_recursiveDirty = false;
 }
 
-void CCSprite::markDirtyRecursively()
+void CCSprite::markSubtreeDirty()
 {
-    if (!m_batchNode || m_recursiveDirty)
-        return;
     m_dirty = m_recursiveDirty = true;
     for (CCNode* child : children()) {
         if (auto* sprite = dynamic_cast<CCSprite*>(child))

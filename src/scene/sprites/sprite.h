@@ -122,7 +122,13 @@ protected:
     ccTexturedQuad m_quad;
 
 private:
-    void markDirtyRecursively();
+    /// In a batch, marks the sprite and the sprites under it for a new quad. Most sprites are in none, or are marked.
+    void markDirtyRecursively()
+    {
+        if (!m_recursiveDirty && m_batchNode)
+            markSubtreeDirty();
+    }
+    void markSubtreeDirty();
     void placeQuadInBatch();
     void placeQuadInOwnSpace();
 

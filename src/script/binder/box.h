@@ -5,6 +5,7 @@
 #include "base/object.h"
 #include "script/lua_api.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <typeinfo>
@@ -13,8 +14,14 @@ namespace curtain::binder {
 
 /// What the binder knows of one native type. It is filled in when the type is bound.
 struct ScriptType {
+    /// How many of a type's bases its lineage lists.
+    static constexpr std::size_t kLineage = 16;
+
     const char* name = nullptr;
     const ScriptType* base = nullptr;
+    /// The number of its bases, and the type itself after the first of them, as far as kLineage goes.
+    std::size_t depth = 0;
+    std::array<const ScriptType*, kLineage> lineage{};
     /// Engine classes only: whether an object is of this class.
     bool (*holds)(CCObject*) = nullptr;
     /// Records only, and only those that need it.
@@ -23,10 +30,25 @@ struct ScriptType {
 
     bool isA(const ScriptType& other) const
     {
-        const ScriptType* type = this;
+        if (this == &other)
+            return true;
+        // A type that has not been bound has no bases, and has only itself in its lineage.
+        if (other.depth < kLineage)
+            return lineage[other.depth] == &other;
+        const ScriptType* type = base;
         while (type && type != &other)
             type = type->base;
         return type != nullptr;
+    }
+
+    /// Once its base, if any, has been bound.
+    void setBase(const ScriptType* parent)
+    {
+        base = parent;
+        depth = parent ? parent->depth + 1 : 0;
+        lineage = parent ? parent->lineage : decltype(lineage){};
+        if (depth < kLineage)
+            lineage[depth] = this;
     }
 };
 
@@ -61,14 +83,7 @@ struct Box {
     } collection = Collection::Anchored;
 
     /// The native value, or null when it or its owner is gone.
-    void* target() const
-    {
-        for (const Box* box = owner; box; box = box->owner) {
-            if (!box->pointer)
-                return nullptr;
-        }
-        return pointer;
-    }
+    void* target() const { return !owner || owner->target() ? pointer : nullptr; }
 };
 
 /// Tells a box from the bytes of a foreign user datum: the box's address, mixed with one that is this program's own.

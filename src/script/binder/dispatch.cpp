@@ -41,14 +41,14 @@ public:
     {
         if (!box)
             return nullptr;
+        void* target = box->target();
         // A view of an engine object is held too: the call may end its owner.
-        if (box->kind != Box::Kind::Object && !box->type->holds)
-            return box->target();
-        if (auto* object = static_cast<CCObject*>(box->target())) {
+        if (target && (box->kind == Box::Kind::Object || box->type->holds)) {
+            auto* object = static_cast<CCObject*>(target);
             object->retain();
             m_objects[m_count++] = object;
         }
-        return box->target();
+        return target;
     }
 
 private:

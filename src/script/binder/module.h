@@ -289,7 +289,9 @@ private:
         type.name = name;
         if constexpr (!std::is_void_v<Base>) {
             static_assert(binder::EngineObject<Base> && std::is_base_of_v<Base, T>);
-            type.base = &binder::scriptType<Base>;
+            type.setBase(&binder::scriptType<Base>);
+        } else {
+            type.setBase(nullptr);
         }
         if constexpr (binder::EngineObject<T>)
             type.holds = [](CCObject* object) { return dynamic_cast<T*>(object) != nullptr; };
