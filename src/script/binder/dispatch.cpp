@@ -277,10 +277,11 @@ constexpr unsigned kDirectKinds = 3;
     return bytes ? boxIn(bytes, length) : nullptr;
 }
 
-/// Converts one argument of a direct call as `refusal` and `convertArguments` would, and answers whether it fits.
-template <Direct kind, class Held>
-[[gnu::always_inline]] inline bool convertDirectly(lua_State* L, const stack::Slot* slots, const Parameter& parameter,
-                                                   Argument& argument, int index, int top, Held& held)
+/// Tests and converts one argument of a direct call as `refusal` would, and answers whether it fits. An instance is
+/// left as its box, to be held once every argument fits.
+template <Direct kind>
+[[gnu::always_inline]] inline bool convertDirectly(const stack::Slot* slots, const Parameter& parameter,
+                                                   Argument& argument, int index, int top)
 {
     if (index > top) {
         argument = parameter.fallback;
@@ -290,28 +291,30 @@ template <Direct kind, class Held>
     argument.index = index;
     const stack::Slot& slot = slots[index - 1];
     if constexpr (kind == Direct::Number) {
-        if (slot.type == LUA_TNUMBER) {
-            argument.number = slot.number;
-            return true;
-        }
-        // A text that reads as a number is one.
-        argument.number = lua_tonumber(L, index);
-        return argument.number != 0 || lua_isnumber(L, index);
+        // A text that reads as a number goes the general way.
+        argument.number = slot.number;
+        return slot.type == LUA_TNUMBER;
     } else if constexpr (kind == Direct::Boolean) {
         argument.flag = slot.type == LUA_TBOOLEAN && slot.boolean != 0;
         return slot.type == LUA_TBOOLEAN || slot.type == LUA_TNIL;
     } else {
-        // A table that stands for an instance is left to the general path, which puts the instance in its place.
+        // A table that stands for an instance goes the general way, which puts the instance in its place.
         const Box* box = boxInSlot(slot);
-        if (!box) {
-            argument.pointer = nullptr;
+        argument.pointer = const_cast<Box*>(box);
+        if (!box)
             return parameter.nullable && slot.type == LUA_TNIL;
-        }
-        if (!box->type->isA(*parameter.type) || (box->constant && !parameter.constant))
-            return false;
-        argument.pointer = held.hold(box);
-        return argument.pointer || parameter.nullable;
+        // A destroyed object is one only where nil is.
+        return box->type->isA(*parameter.type) && (!box->constant || parameter.constant)
+            && (parameter.nullable || box->target());
     }
+}
+
+/// Holds the engine object of an instance that `convertDirectly` has let pass, and puts its native value in its place.
+template <Direct kind, class Held>
+[[gnu::always_inline]] inline void holdDirectly(Argument& argument, Held& held)
+{
+    if constexpr (kind == Direct::Instance)
+        argument.pointer = held.hold(static_cast<const Box*>(argument.pointer));
 }
 
 std::optional<Direct> directKind(Form form)
@@ -341,42 +344,39 @@ int search(lua_State* L, const Function& function, int top);
 
 /// The common call: on a live instance when `hasSelf`, with numbers, booleans and instances (their kinds are the
 /// digits of `kinds`, base 3) that fit. It does what the general path would do, in code made for those parameters,
-/// reading the values from their slots, and leaves `results`. It answers false, having changed nothing, when the call
-/// is anything else.
+/// reading the values from their slots. Anything else, errors included, it hands to the general path having changed
+/// nothing.
 template <bool hasSelf, unsigned kinds, std::size_t... I>
-[[gnu::always_inline]] inline bool tryDirectly(lua_State* L, const stack::Slot* slots, const Function& function,
-                                               const Overload& overload, int top, int& results,
-                                               std::index_sequence<I...>)
+[[gnu::always_inline]] inline int callDirectly(lua_State* L, const stack::Slot* slots, const Function& function,
+                                               const Overload& overload, int top, std::index_sequence<I...>)
 {
     constexpr int first = hasSelf ? 2 : 1;
-    HeldObjects<(hasSelf ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0)> held;
     Call call;
-    call.self = nullptr;
+    const Box* self = nullptr;
     if constexpr (hasSelf) {
-        const Box* self = top > 0 ? boxInSlot(slots[0]) : nullptr;
-        // The operation may drop the last hold on self, even where it takes no object that could reach a script.
-        if (!self || !fitsSelf(*self, function, overload) || !(call.self = held.hold(self)))
-            return false;
+        self = top > 0 ? boxInSlot(slots[0]) : nullptr;
+        if (!self || !fitsSelf(*self, function, overload) || !self->target())
+            return search(L, function, top);
     }
     if ((first + static_cast<int>(sizeof...(I)) <= top && !overload.takesSurplus)
-        || !(convertDirectly<directKind(kinds, I)>(L, slots, overload.parameters[I], call.arguments[I],
-                                                   first + static_cast<int>(I), top, held)
+        || !(convertDirectly<directKind(kinds, I)>(slots, overload.parameters[I], call.arguments[I],
+                                                   first + static_cast<int>(I), top)
              && ...))
-        return false;
+        return search(L, function, top);
+
+    // The operation may drop the last hold on self, even where it takes no object that could reach a script.
+    HeldObjects<(hasSelf ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0)> held;
+    call.self = self ? held.hold(self) : nullptr;
+    (holdDirectly<directKind(kinds, I)>(call.arguments[I], held), ...);
     call.L = L;
     call.overload = &overload;
-    results = invoke(call, function);
-    return true;
+    return invoke(call, function);
 }
 
-/// A direct call, which hands anything that it does not take to the general path, errors and all.
 template <bool hasSelf, int count, unsigned kinds>
 int callDirectly(lua_State* L, const stack::Slot* slots, const Function& function, const Overload& overload, int top)
 {
-    int results = 0;
-    if (tryDirectly<hasSelf, kinds>(L, slots, function, overload, top, results, std::make_index_sequence<count>()))
-        return results;
-    return search(L, function, top);
+    return callDirectly<hasSelf, kinds>(L, slots, function, overload, top, std::make_index_sequence<count>());
 }
 
 template <bool hasSelf, int count, unsigned... kinds>
