@@ -1,4 +1,5 @@
 #include "app/binding_openers.h"
+#include "base/ref.h"
 #include "scene/sprites/sprite.h"
 #include "script/host/lua_engine.h"
 #include "support/stage/stage_harness.h"
@@ -10,31 +11,41 @@ namespace {
 
 constexpr int kCallsPerRun = 10'000;
 
-/// Times a statement of Lua. A sprite inherits `setPosition`; `peered` is a sprite with a field of its own.
+/// A user datum that holds the sprite, with two methods made by hand against the Lua API and none of the binder's
+/// tests: `nothing`, the empty function, and `setPosition`. They show what any method call costs the interpreter, and
+/// what the plainest binding adds to that.
+void pushHandMade(lua_State* L, CCSprite* sprite)
+{
+    *static_cast<CCSprite**>(lua_newuserdata(L, sizeof(CCSprite*))) = sprite;
+    lua_createtable(L, 0, 1);
+    lua_createtable(L, 0, 2);
+    lua_pushcfunction(L, [](lua_State*) { return 0; });
+    lua_setfield(L, -2, "nothing");
+    lua_pushcfunction(L, [](lua_State* L) {
+        auto* sprite = *static_cast<CCSprite**>(lua_touserdata(L, 1));
+        sprite->setPosition(static_cast<float>(lua_tonumber(L, 2)), static_cast<float>(lua_tonumber(L, 3)));
+        return 0;
+    });
+    lua_setfield(L, -2, "setPosition");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+}
+
+/// Times a statement of Lua. A sprite inherits `setPosition`; `peered` is a sprite with a field of its own; `handMade`
+/// is a sprite of pushHandMade's.
 void luaCall(benchmark::State& state, const std::string& statement)
 {
     const test::StageHarness stage;
     useAllBindings();
     CCScriptEngineHolder::sharedHolder()->setScriptEngine(CCLuaEngine::sharedEngine());
     CCLuaStack& stack = *CCLuaEngine::currentStack();
-    lua_register(stack.luaState(), "empty", [](lua_State*) { return 0; });
-    static CCSprite* handSprite = CCSprite::create();
-    handSprite->retain();
-    *static_cast<CCSprite**>(lua_newuserdata(stack.luaState(), 64)) = handSprite;
-    lua_newtable(stack.luaState());
-    lua_newtable(stack.luaState());
-    lua_getglobal(stack.luaState(), "empty");
-    lua_setfield(stack.luaState(), -2, "m");
-    lua_pushcfunction(stack.luaState(), [](lua_State* L) {
-        (*static_cast<CCSprite**>(lua_touserdata(L, 1)))->setPosition(lua_tonumber(L, 2), lua_tonumber(L, 3));
-        return 0;
-    });
-    lua_setfield(stack.luaState(), -2, "setPosition");
-    lua_setfield(stack.luaState(), -2, "__index");
-    lua_setmetatable(stack.luaState(), -2);
-    lua_setglobal(stack.luaState(), "plain");
-    stack.executeString("local empty, sprite, node, peered = empty, CCSprite:create(), CCNode:create(), "
-                        "CCSprite:create()\n local plain = plain\n"
+    lua_State* L = stack.luaState();
+    lua_register(L, "empty", [](lua_State*) { return 0; });
+    const Ref<CCSprite> handMade(CCSprite::create());
+    pushHandMade(L, handMade.get());
+    lua_setglobal(L, "handMade");
+    stack.executeString("local empty, sprite, node, peered, handMade = empty, CCSprite:create(), CCNode:create(), "
+                        "CCSprite:create(), handMade\n"
                         "sprite:retain() node:retain() peered:retain()\n"
                         "peered.speed = 2\n"
                         "function run() for i = 1, "
@@ -44,8 +55,8 @@ void luaCall(benchmark::State& state, const std::string& statement)
     CCScriptEngineHolder::purgeSharedHolder();
 }
 BENCHMARK_CAPTURE(luaCall, emptyFunction, "empty(sprite, i, i)");
-BENCHMARK_CAPTURE(luaCall, floor, "plain:m(i, i)");
-BENCHMARK_CAPTURE(luaCall, hand, "plain:setPosition(i, i)");
+BENCHMARK_CAPTURE(luaCall, methodOfNothing, "handMade:nothing(i, i)");
+BENCHMARK_CAPTURE(luaCall, handMadeSetPosition, "handMade:setPosition(i, i)");
 BENCHMARK_CAPTURE(luaCall, setPosition, "sprite:setPosition(i, i)");
 BENCHMARK_CAPTURE(luaCall, getPositionX, "sprite:getPositionX()");
 BENCHMARK_CAPTURE(luaCall, addChild, "node:addChild(sprite) node:removeChild(sprite, false)");
