@@ -57,6 +57,11 @@ const void* metatableKey(const ScriptType& type, bool constant)
     return reinterpret_cast<const char*>(&type) + constant;
 }
 
+const void* classGlobalKey(const ScriptType& type)
+{
+    return reinterpret_cast<const char*>(&type) + 2;
+}
+
 void pushWeakTable(lua_State* L, const char* mode)
 {
     lua_newtable(L);
@@ -315,6 +320,16 @@ void storeMetatable(lua_State* L, const ScriptType& type, bool constant)
 void pushMetatable(lua_State* L, const ScriptType& type, bool constant)
 {
     pushRegistered(L, metatableKey(type, constant));
+}
+
+void storeClassGlobal(lua_State* L, const ScriptType& type)
+{
+    storeRegistered(L, classGlobalKey(type));
+}
+
+void pushClassGlobal(lua_State* L, const ScriptType& type)
+{
+    pushRegistered(L, classGlobalKey(type));
 }
 
 void openBoxTables(lua_State* L)

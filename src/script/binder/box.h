@@ -146,6 +146,10 @@ bool takeScriptReference(Box& box);
 void storeMetatable(lua_State* L, const ScriptType& type, bool constant);
 void pushMetatable(lua_State* L, const ScriptType& type, bool constant = false);
 
+/// The table that stands for a class in scripts, under its name; nil for a type that has none.
+void storeClassGlobal(lua_State* L, const ScriptType& type);
+void pushClassGlobal(lua_State* L, const ScriptType& type);
+
 void openBoxTables(lua_State* L);
 
 /// Before the state is closed: empties every object's box, and ends the references that scripts still hold.

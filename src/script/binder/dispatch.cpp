@@ -342,20 +342,30 @@ constexpr Direct directKind(unsigned kinds, std::size_t i)
 
 int search(lua_State* L, const Function& function, int top);
 
-/// The common call: on a live instance when `hasSelf`, with numbers, booleans and instances (their kinds are the
-/// digits of `kinds`, base 3) that fit. It does what the general path would do, in code made for those parameters,
-/// reading the values from their slots. Anything else, errors included, it hands to the general path having changed
-/// nothing.
-template <bool hasSelf, unsigned kinds, std::size_t... I>
-[[gnu::always_inline]] inline int callDirectly(lua_State* L, const stack::Slot* slots, const Function& function,
-                                               const Overload& overload, int top, std::index_sequence<I...>)
+/// The common call: on a live instance, on the class or on nothing, as `receiver` says, with numbers, booleans and
+/// instances (their kinds are the digits of `kinds`, base 3) that fit. It does what the general path would do, in code
+/// made for those parameters, reading the values from their slots. Anything else, errors included, it hands to the
+/// general path having changed nothing.
+template <Receiver receiver, unsigned kinds, std::size_t... I>
+[[gnu::always_inline]] inline int callDirectly(lua_State* L, const stack::Slot* slots, const stack::Slot* classTables,
+                                               const Function& function, const Overload& overload, int top,
+                                               std::index_sequence<I...>)
 {
-    constexpr int first = hasSelf ? 2 : 1;
+    constexpr int first = receiver == Receiver::None ? 1 : 2;
     Call call;
     const Box* self = nullptr;
-    if constexpr (hasSelf) {
+    if constexpr (receiver == Receiver::Self) {
         self = top > 0 ? boxInSlot(slots[0]) : nullptr;
         if (!self || !fitsSelf(*self, function, overload) || !self->target())
+            return search(L, function, top);
+    } else if constexpr (receiver == Receiver::ClassTable) {
+        // The class table itself, or the class's global while that still shows the class; any other table goes the
+        // general way, which looks further.
+        const bool isClass = top > 0 && classTables && slots[0].type == LUA_TTABLE
+            && (slots[0].object == classTables[0].object
+                || (classTables[1].type == LUA_TTABLE && slots[0].object == classTables[1].object
+                    && stack::metatableOf(slots[0]) == classTables[0].object));
+        if (!isClass)
             return search(L, function, top);
     }
     if ((first + static_cast<int>(sizeof...(I)) <= top && !overload.takesSurplus)
@@ -365,7 +375,9 @@ template <bool hasSelf, unsigned kinds, std::size_t... I>
         return search(L, function, top);
 
     // The operation may drop the last hold on self, even where it takes no object that could reach a script.
-    HeldObjects<(hasSelf ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0)> held;
+    constexpr std::size_t kHeld =
+        (receiver == Receiver::Self ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0);
+    HeldObjects<kHeld> held;
     call.self = self ? held.hold(self) : nullptr;
     (holdDirectly<directKind(kinds, I)>(call.arguments[I], held), ...);
     call.L = L;
@@ -373,16 +385,18 @@ template <bool hasSelf, unsigned kinds, std::size_t... I>
     return invoke(call, function);
 }
 
-template <bool hasSelf, int count, unsigned kinds>
-int callDirectly(lua_State* L, const stack::Slot* slots, const Function& function, const Overload& overload, int top)
+template <Receiver receiver, int count, unsigned kinds>
+int callDirectly(lua_State* L, const stack::Slot* slots, const stack::Slot* classTables, const Function& function,
+                 const Overload& overload, int top)
 {
-    return callDirectly<hasSelf, kinds>(L, slots, function, overload, top, std::make_index_sequence<count>());
+    return callDirectly<receiver, kinds>(L, slots, classTables, function, overload, top,
+                                         std::make_index_sequence<count>());
 }
 
-template <bool hasSelf, int count, unsigned... kinds>
+template <Receiver receiver, int count, unsigned... kinds>
 constexpr std::array<DirectCaller, sizeof...(kinds)> directCallers(std::integer_sequence<unsigned, kinds...>)
 {
-    return {callDirectly<hasSelf, count, kinds>...};
+    return {callDirectly<receiver, count, kinds>...};
 }
 
 constexpr unsigned power(unsigned base, std::size_t exponent)
@@ -390,15 +404,15 @@ constexpr unsigned power(unsigned base, std::size_t exponent)
     return exponent == 0 ? 1 : base * power(base, exponent - 1);
 }
 
-template <bool hasSelf, int count>
+template <Receiver receiver, int count>
 constexpr auto
-    kDirectCallers = directCallers<hasSelf, count>(std::make_integer_sequence<unsigned, power(kDirectKinds, count)>());
+    kDirectCallers = directCallers<receiver, count>(std::make_integer_sequence<unsigned, power(kDirectKinds, count)>());
 
-/// With self or without, by the number of parameters, then by their kinds.
-template <bool hasSelf>
+/// By the receiver, by the number of parameters, then by their kinds.
+template <Receiver receiver>
 constexpr std::array<std::span<const DirectCaller>, kMostDirectParameters + 1> kDirectCallerTable{
-    kDirectCallers<hasSelf, 0>, kDirectCallers<hasSelf, 1>, kDirectCallers<hasSelf, 2>, kDirectCallers<hasSelf, 3>,
-    kDirectCallers<hasSelf, 4>};
+    kDirectCallers<receiver, 0>, kDirectCallers<receiver, 1>, kDirectCallers<receiver, 2>, kDirectCallers<receiver, 3>,
+    kDirectCallers<receiver, 4>};
 
 /// Tries the overloads in order, and reports the last one's error when none fits.
 int search(lua_State* L, const Function& function, int top)
@@ -423,28 +437,33 @@ int search(lua_State* L, const Function& function, int top)
     return raiseMismatch(L, function, mismatch);
 }
 
-/// `slots` are those of the current call, which only direct code reads.
-[[gnu::always_inline]] inline int run(lua_State* L, const Function& function, const stack::Slot* slots, int top)
+/// `slots` are those of the current call, and `classTables` the owner's table and global of the function's closure,
+/// which only direct code reads.
+[[gnu::always_inline]] inline int run(lua_State* L, const Function& function, const stack::Slot* slots,
+                                      const stack::Slot* classTables, int top)
 {
     // The overload that the search would try first may be one that direct code can call.
     if (top < static_cast<int>(function.directOverloads.size())) {
         if (const Overload* overload = function.directOverloads[top])
-            return overload->directCaller(L, slots, function, *overload, top);
+            return overload->directCaller(L, slots, classTables, function, *overload, top);
     }
     return search(L, function, top);
 }
 
-/// A bound function, with its Function as the upvalue.
+/// A bound function, with its Function as the first upvalue, and for a class's function the class table and its
+/// global as the next two.
 int enter(lua_State* L)
 {
     const stack::Slot* slots = stack::base(L);
-    return run(L, *static_cast<const Function*>(stack::firstUpvalue(slots)), slots, stack::count(L));
+    const stack::Slot* upvalues = stack::upvaluesOf(slots[-1]);
+    return run(L, *static_cast<const Function*>(upvalues[0].pointer), slots, upvalues + 1, stack::count(L));
 }
 
 /// The same where the stack cannot be read but through the API; then no overload has direct code.
 int enterThroughApi(lua_State* L)
 {
-    return run(L, *static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1))), nullptr, lua_gettop(L));
+    return run(L, *static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1))), nullptr, nullptr,
+               lua_gettop(L));
 }
 
 } // namespace
@@ -463,8 +482,7 @@ void Overload::summarize()
 
     // Direct code reads its values from their slots.
     directCaller = nullptr;
-    if ((receiver != Receiver::Self && receiver != Receiver::None) || parameters.size() > kMostDirectParameters
-        || !stack::slotsAreReadable())
+    if (parameters.size() > kMostDirectParameters || !stack::slotsAreReadable())
         return;
     unsigned kinds = 0;
     for (const Parameter& parameter : parameters | std::views::reverse) {
@@ -473,7 +491,9 @@ void Overload::summarize()
             return;
         kinds = kinds * kDirectKinds + static_cast<unsigned>(*kind);
     }
-    const auto& table = receiver == Receiver::Self ? kDirectCallerTable<true> : kDirectCallerTable<false>;
+    const auto& table = receiver == Receiver::Self ? kDirectCallerTable<Receiver::Self>
+        : receiver == Receiver::None               ? kDirectCallerTable<Receiver::None>
+                                                   : kDirectCallerTable<Receiver::ClassTable>;
     directCaller = table[parameters.size()][kinds];
 }
 
@@ -487,15 +507,21 @@ void Function::summarize()
     }
 }
 
-int dispatch(lua_State* L, const Function& function)
+int dispatch(lua_State* L, const Function& function, const stack::Slot* classTables)
 {
-    return run(L, function, stack::slotsAreReadable() ? stack::base(L) : nullptr, lua_gettop(L));
+    return run(L, function, stack::slotsAreReadable() ? stack::base(L) : nullptr, classTables, lua_gettop(L));
 }
 
 void pushFunction(lua_State* L, const Function& function)
 {
     lua_pushlightuserdata(L, const_cast<Function*>(&function));
-    lua_pushcclosure(L, stack::slotsAreReadable() ? enter : enterThroughApi, 1);
+    int upvalues = 1;
+    if (function.owner) {
+        pushMetatable(L, *function.owner);
+        pushClassGlobal(L, *function.owner);
+        upvalues = 3;
+    }
+    lua_pushcclosure(L, stack::slotsAreReadable() ? enter : enterThroughApi, upvalues);
 }
 
 const Function* toFunction(lua_State* L, int index)

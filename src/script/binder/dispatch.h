@@ -72,8 +72,8 @@ using Invoker = int (*)(Call&);
 
 /// A call in code made for an overload's kinds of parameters, given the values of the call and their number. It hands a
 /// call that it does not take to the general path.
-using DirectCaller = int (*)(lua_State* L, const stack::Slot* slots, const Function& function, const Overload& overload,
-                             int top);
+using DirectCaller = int (*)(lua_State* L, const stack::Slot* slots, const stack::Slot* classTables,
+                             const Function& function, const Overload& overload, int top);
 
 struct Overload {
     Invoker invoke;
@@ -118,8 +118,9 @@ struct Function {
     void summarize();
 };
 
-/// Runs the function on the arguments of the current Lua call.
-int dispatch(lua_State* L, const Function& function);
+/// Runs the function on the arguments of the current Lua call. `classTables` are the upvalues after the first of the
+/// function's closure, where the caller can read them.
+int dispatch(lua_State* L, const Function& function, const stack::Slot* classTables = nullptr);
 
 /// The function must outlive the state.
 void pushFunction(lua_State* L, const Function& function);

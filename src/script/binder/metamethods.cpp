@@ -1,6 +1,7 @@
 #include "script/binder/metamethods.h"
 
 #include "script/binder/dispatch.h"
+#include "script/binder/stack_slots.h"
 
 #include <string_view>
 
@@ -284,8 +285,11 @@ int call(lua_State* L)
     if (lua_istable(L, kReceiver) && lua_getmetatable(L, kReceiver)) {
         pushRawField(L, -1, ".call");
         if (const Function* constructor = toFunction(L, -1)) {
+            // The closure stays in the class table meanwhile.
+            const stack::Slot* classTables =
+                stack::slotsAreReadable() ? stack::upvaluesOf(stack::base(L)[lua_gettop(L) - 1]) + 1 : nullptr;
             lua_settop(L, top);
-            return dispatch(L, *constructor);
+            return dispatch(L, *constructor, classTables);
         }
     }
     return luaL_error(L, "Attempt to call a non-callable object.");

@@ -230,6 +230,8 @@ void Scope::addType(ScriptType& type, const std::type_info& native, const char* 
     setRawField(L, ".isclass");
     pushMetatable(L, type);
     lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    storeClassGlobal(L, type);
     setRawField(L, className);
 }
 
@@ -269,13 +271,16 @@ void Scope::pushTable() const
 void Scope::add(const char* key, const char* name, Function::Role role, Overload overload)
 {
     Function& function = m_catalog->functions[{{m_table ? m_table : "", key}, role}];
+    const bool isNew = !function.name;
+    if (isNew) {
+        function.name = name;
+        function.owner = m_type;
+        function.role = role;
+    }
     function.overloads.emplace_back(std::move(overload)).summarize();
     function.summarize();
-    if (function.name)
+    if (!isNew)
         return;
-    function.name = name;
-    function.owner = m_type;
-    function.role = role;
 
     const LuaStackGuard guard(m_state);
     pushTable();

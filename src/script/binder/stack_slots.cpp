@@ -14,8 +14,11 @@ char lightMark;
 /// Compares what the slots say of the arguments with what the API says, and answers that as a boolean.
 int compareWithApi(lua_State* L)
 {
-    bool same = count(L) == lua_gettop(L) && firstUpvalue(base(L)) == &upvalueMark;
     const Slot* slots = base(L);
+    const Slot* upvalues = upvaluesOf(slots[-1]);
+    bool same = count(L) == lua_gettop(L) && upvalues[0].type == LUA_TLIGHTUSERDATA
+        && upvalues[0].pointer == &upvalueMark && upvalues[1].type == LUA_TTABLE
+        && upvalues[1].object == lua_topointer(L, lua_upvalueindex(2));
     for (int index = 1; same && index <= lua_gettop(L); ++index) {
         const Slot& slot = slots[index - 1];
         std::size_t length = 0;
@@ -23,7 +26,13 @@ int compareWithApi(lua_State* L)
         same = slot.type == lua_type(L, index) && (slot.type != LUA_TNUMBER || slot.number == lua_tonumber(L, index))
             && (slot.type != LUA_TBOOLEAN || (slot.boolean != 0) == lua_toboolean(L, index))
             && (slot.type != LUA_TLIGHTUSERDATA || slot.pointer == lua_touserdata(L, index))
-            && (slot.type != LUA_TUSERDATA || (bytes == lua_touserdata(L, index) && length == lua_objlen(L, index)));
+            && (slot.type != LUA_TUSERDATA || (bytes == lua_touserdata(L, index) && length == lua_objlen(L, index)))
+            && (slot.type != LUA_TTABLE || slot.object == lua_topointer(L, index));
+        if (same && slot.type == LUA_TTABLE) {
+            const void* metatable = lua_getmetatable(L, index) ? lua_topointer(L, -1) : nullptr;
+            lua_settop(L, lua_gettop(L) - (metatable ? 1 : 0));
+            same = metatableOf(slot) == metatable;
+        }
     }
     lua_pushboolean(L, same);
     return 1;
@@ -36,7 +45,8 @@ bool check()
     if (!L)
         return false;
     lua_pushlightuserdata(L, &upvalueMark);
-    lua_pushcclosure(L, compareWithApi, 1);
+    lua_newtable(L);
+    lua_pushcclosure(L, compareWithApi, 2);
     lua_pushnumber(L, 2.5);
     lua_pushboolean(L, 1);
     lua_pushnil(L);
@@ -45,9 +55,12 @@ bool check()
     lua_pushliteral(L, "text");
     lua_pushlightuserdata(L, &lightMark);
     lua_newtable(L);
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_setmetatable(L, -2);
     lua_pushboolean(L, 0);
     lua_pushnumber(L, -7);
-    return lua_pcall(L, 10, 1, 0) == 0 && lua_toboolean(L, -1);
+    return lua_pcall(L, 11, 1, 0) == 0 && lua_toboolean(L, -1);
 }
 
 } // namespace

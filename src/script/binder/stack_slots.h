@@ -50,6 +50,16 @@ struct CClosure {
     Slot upvalues[1];
 };
 
+/// The start of a table.
+struct Table {
+    void* next;
+    unsigned char type;
+    unsigned char marked;
+    unsigned char flags;
+    unsigned char sizeLog;
+    void* metatable;
+};
+
 /// The start of a thread's state.
 struct State {
     void* next;
@@ -76,10 +86,16 @@ inline int count(lua_State* L)
     return static_cast<int>(state->top - state->base);
 }
 
-/// The light user datum in the first upvalue of the running C function, whose slot is below the base.
-inline void* firstUpvalue(const Slot* base)
+/// The upvalues of the C function in a slot. That of the running one is below the base.
+inline const Slot* upvaluesOf(const Slot& function)
 {
-    return static_cast<const CClosure*>(base[-1].object)->upvalues[0].pointer;
+    return static_cast<const CClosure*>(function.object)->upvalues;
+}
+
+/// The metatable of the table in a slot, as lua_topointer shows it; null for none.
+inline const void* metatableOf(const Slot& table)
+{
+    return static_cast<const Table*>(table.object)->metatable;
 }
 
 /// The bytes of a full user datum, and their number; null for any other value.
