@@ -44,6 +44,9 @@ test("a class function takes the class's global or the class table behind it", f
     local class = getmetatable(CCNode)
     expect.equal({tolua.type(CCNode:create()), tolua.type(class:create())}, {"CCNode", "CCNode"})
     expect.error("argument #1 is 'class CCLayer'; 'CCNode' expected", class.create, getmetatable(CCLayer))
+    -- A table that a script marks as the class stands for it too; one that only shares its metatable does not.
+    expect.equal(tolua.type(setmetatable({[".isclass"] = true}, class):create()), "CCNode")
+    expect.error("argument #1 is 'table'; 'CCNode' expected", class.create, setmetatable({}, class))
 end)
 
 test("an error begins with the place of the call", function()
