@@ -37,13 +37,16 @@ public:
     }
 
     /// The box's native value, or null when there is none.
-    [[gnu::always_inline]] void* hold(const Box* box)
+    [[gnu::always_inline]] void* hold(const Box* box) { return box ? keep(*box, box->target()) : nullptr; }
+
+    /// The same, for a box that is no view.
+    [[gnu::always_inline]] void* holdUnowned(const Box& box) { return keep(box, box.pointer); }
+
+private:
+    [[gnu::always_inline]] void* keep(const Box& box, void* target)
     {
-        if (!box)
-            return nullptr;
-        void* target = box->target();
         // A view of an engine object is held too: the call may end its owner.
-        if (target && (box->kind == Box::Kind::Object || box->type->holds)) {
+        if (target && (box.kind == Box::Kind::Object || box.type->holds)) {
             auto* object = static_cast<CCObject*>(target);
             object->retain();
             m_objects[m_count++] = object;
@@ -51,7 +54,6 @@ public:
         return target;
     }
 
-private:
     std::array<CCObject*, capacity> m_objects;
     int m_count = 0;
 };
@@ -303,9 +305,9 @@ template <Direct kind>
         argument.pointer = const_cast<Box*>(box);
         if (!box)
             return parameter.nullable && slot.type == LUA_TNIL;
-        // A destroyed object is one only where nil is.
-        return box->type->isA(*parameter.type) && (!box->constant || parameter.constant)
-            && (parameter.nullable || box->target());
+        // A destroyed object is one only where nil is. A view goes the general way, which looks through its owners.
+        return !box->owner && box->type->isA(*parameter.type) && (!box->constant || parameter.constant)
+            && (parameter.nullable || box->pointer);
     }
 }
 
@@ -313,8 +315,10 @@ template <Direct kind>
 template <Direct kind, class Held>
 [[gnu::always_inline]] inline void holdDirectly(Argument& argument, Held& held)
 {
-    if constexpr (kind == Direct::Instance)
-        argument.pointer = held.hold(static_cast<const Box*>(argument.pointer));
+    if constexpr (kind == Direct::Instance) {
+        if (argument.pointer)
+            argument.pointer = held.holdUnowned(*static_cast<const Box*>(argument.pointer));
+    }
 }
 
 std::optional<Direct> directKind(Form form)
@@ -356,7 +360,7 @@ template <Receiver receiver, unsigned kinds, std::size_t... I>
     const Box* self = nullptr;
     if constexpr (receiver == Receiver::Self) {
         self = top > 0 ? boxInSlot(slots[0]) : nullptr;
-        if (!self || !fitsSelf(*self, function, overload) || !self->target())
+        if (!self || self->owner || !self->pointer || !fitsSelf(*self, function, overload))
             return search(L, function, top);
     } else if constexpr (receiver == Receiver::ClassTable) {
         // The class table itself, or the class's global while that still shows the class; any other table goes the
@@ -378,7 +382,7 @@ template <Receiver receiver, unsigned kinds, std::size_t... I>
     constexpr std::size_t kHeld =
         (receiver == Receiver::Self ? 1 : 0) + ((directKind(kinds, I) == Direct::Instance ? 1 : 0) + ... + 0);
     HeldObjects<kHeld> held;
-    call.self = self ? held.hold(self) : nullptr;
+    call.self = self ? held.holdUnowned(*self) : nullptr;
     (holdDirectly<directKind(kinds, I)>(call.arguments[I], held), ...);
     call.L = L;
     call.overload = &overload;
@@ -526,6 +530,13 @@ void pushFunction(lua_State* L, const Function& function)
 
 const Function* toFunction(lua_State* L, int index)
 {
+    // A constructor's call looks for its function anew each time.
+    if (stack::slotsAreReadable() && index < 0 && index >= -stack::count(L)) {
+        const stack::Slot& slot = stack::base(L)[stack::count(L) + index];
+        return slot.type == LUA_TFUNCTION && stack::cFunctionOf(slot) == enter
+            ? static_cast<const Function*>(stack::upvaluesOf(slot)[0].pointer)
+            : nullptr;
+    }
     const lua_CFunction entry = lua_tocfunction(L, index);
     if (entry != enter && entry != enterThroughApi)
         return nullptr;

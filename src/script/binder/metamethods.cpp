@@ -283,11 +283,14 @@ int call(lua_State* L)
 {
     const int top = lua_gettop(L);
     if (lua_istable(L, kReceiver) && lua_getmetatable(L, kReceiver)) {
-        pushRawField(L, -1, ".call");
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_rawget(L, -2);
         if (const Function* constructor = toFunction(L, -1)) {
-            // The closure stays in the class table meanwhile.
-            const stack::Slot* classTables =
-                stack::slotsAreReadable() ? stack::upvaluesOf(stack::base(L)[lua_gettop(L) - 1]) + 1 : nullptr;
+            // A class's closure has the class table and its global after the function. It stays in the class table
+            // meanwhile.
+            const stack::Slot* classTables = constructor->owner && stack::slotsAreReadable()
+                ? stack::upvaluesOf(stack::base(L)[lua_gettop(L) - 1]) + 1
+                : nullptr;
             lua_settop(L, top);
             return dispatch(L, *constructor, classTables);
         }
@@ -319,7 +322,7 @@ void openMetamethods(lua_State* L)
 {
     // Made once for all classes: Lua compares two values only when their `__eq` is the very same function.
     constexpr luaL_Reg kMetamethods[] = {
-        {"__index", index}, {"__newindex", newIndex}, {"__call", call}, {"__eq", equal}, {"__gc", finalize}, {},
+        {"__index", index}, {"__newindex", newIndex}, {"__eq", equal}, {"__gc", finalize}, {},
     };
     const LuaStackGuard guard(L);
     for (const char* table : {kMemberTables, kMemberOwners, kHeirs, kPeeredForms, kPeeredOrigins}) {
@@ -332,6 +335,10 @@ void openMetamethods(lua_State* L)
     lua_setfield(L, LUA_REGISTRYINDEX, kMemberFinder);
     luaL_newmetatable(L, kSharedMetamethods);
     luaL_register(L, nullptr, kMetamethods);
+    // `__call` keeps the key of the constructor, rather than make the string anew at every call.
+    lua_pushliteral(L, ".call");
+    lua_pushcclosure(L, call, 1);
+    lua_setfield(L, -2, "__call");
     luaL_getmetatable(L, "tolua_commonclass");
     installMetamethods(L, false);
     gatherMembers(L, false);

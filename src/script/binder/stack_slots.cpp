@@ -28,6 +28,8 @@ int compareWithApi(lua_State* L)
             && (slot.type != LUA_TLIGHTUSERDATA || slot.pointer == lua_touserdata(L, index))
             && (slot.type != LUA_TUSERDATA || (bytes == lua_touserdata(L, index) && length == lua_objlen(L, index)))
             && (slot.type != LUA_TTABLE || slot.object == lua_topointer(L, index));
+        if (same && slot.type == LUA_TFUNCTION)
+            same = cFunctionOf(slot) == lua_tocfunction(L, index);
         if (same && slot.type == LUA_TTABLE) {
             const void* metatable = lua_getmetatable(L, index) ? lua_topointer(L, -1) : nullptr;
             lua_settop(L, lua_gettop(L) - (metatable ? 1 : 0));
@@ -60,7 +62,10 @@ bool check()
     lua_setmetatable(L, -2);
     lua_pushboolean(L, 0);
     lua_pushnumber(L, -7);
-    return lua_pcall(L, 11, 1, 0) == 0 && lua_toboolean(L, -1);
+    lua_pushcfunction(L, compareWithApi);
+    if (luaL_loadstring(L, "return 1") != 0)
+        return false;
+    return lua_pcall(L, 13, 1, 0) == 0 && lua_toboolean(L, -1);
 }
 
 } // namespace

@@ -92,6 +92,13 @@ inline const Slot* upvaluesOf(const Slot& function)
     return static_cast<const CClosure*>(function.object)->upvalues;
 }
 
+/// Whether the function in a slot is a C function, and which.
+inline lua_CFunction cFunctionOf(const Slot& function)
+{
+    const auto* closure = static_cast<const CClosure*>(function.object);
+    return closure->isC ? closure->function : nullptr;
+}
+
 /// The metatable of the table in a slot, as lua_topointer shows it; null for none.
 inline const void* metatableOf(const Slot& table)
 {
