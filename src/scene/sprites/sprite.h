@@ -119,8 +119,6 @@ protected:
     /// Sets the quad's vertices to the corners of what is drawn, as the transform maps them.
     void placeQuad(const CCAffineTransform& transform, float z);
 
-    ccTexturedQuad m_quad;
-
 private:
     /// In a batch, marks the sprite and the sprites under it for a new quad. Most sprites are in none, or are marked.
     void markDirtyRecursively()
@@ -132,19 +130,25 @@ private:
     void placeQuadInBatch();
     void placeQuadInOwnSpace();
 
+    // What moving a sprite in a batch node reads and writes comes first, side by side, in the order in which placing
+    // its quad reads it: a batch of sprites is placed sprite by sprite, and each waits mostly on its memory.
     Weak<CCSpriteBatchNode> m_batchNode;
-    Weak<CCTextureAtlas> m_textureAtlas;
-    unsigned m_atlasIndex = kCCSpriteIndexNotInitialized;
     bool m_dirty = false;
     /// The descendants have been marked dirty too.
     bool m_recursiveDirty = false;
     /// The sprite, or an ancestor inside the batch node, is invisible.
     bool m_shouldBeHidden = false;
     bool m_rectRotated = false;
+    unsigned m_atlasIndex = kCCSpriteIndexNotInitialized;
+    Weak<CCTextureAtlas> m_textureAtlas;
     CCAffineTransform m_transformToBatch;
-
     CCRect m_rect;
     CCPoint m_offsetPosition;
+
+protected:
+    ccTexturedQuad m_quad;
+
+private:
     CCPoint m_unflippedOffsetFromCenter;
     bool m_flipX = false;
     bool m_flipY = false;

@@ -1,6 +1,7 @@
 #include "scene/sprites/sprite_batch_node.h"
 
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "gfx/gl_state.h"
 #include "gfx/matrix_stack.h"
 #include "gfx/shader_cache.h"
@@ -14,6 +15,9 @@
 namespace curtain {
 
 namespace {
+
+/// How many sprites ahead of the one being placed the drawing asks for their memory.
+constexpr std::size_t kPrefetchAhead = 8;
 
 CCSprite* asSprite(CCNode* node)
 {
@@ -386,8 +390,13 @@ void CCSpriteBatchNode::draw()
     if (!m_textureAtlas || m_textureAtlas->getTotalQuads() == 0 || !useShaderProgram())
         return;
 
-    for (CCNode* child : children())
-        child->updateTransform();
+    // Placing a sprite waits mostly on its memory, so the lines of the ones a few steps ahead are asked for first.
+    const auto& sprites = children();
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (i + kPrefetchAhead < sprites.size())
+            prefetchObject(sprites[i + kPrefetchAhead].get(), sizeof(CCSprite));
+        sprites[i]->updateTransform();
+    }
     glStateBlendFunc(m_blendFunc);
     m_textureAtlas->drawQuads();
 }
