@@ -35,5 +35,59 @@ TEST_F(CatalogTest, ACallOfNumbersOnSelfHasDirectCode)
     EXPECT_NE(setPosition->directOverloads[3], nullptr) << "self and two numbers";
 }
 
+// Direct code answers every call as the general way does: the same results, and the same errors word for word.
+TEST_F(CatalogTest, DirectCodeAnswersAsTheGeneralWayDoes)
+{
+    run(R"(
+        function describeCalls()
+            local node, sprite, class = CCNode:create(), CCSprite:create(), getmetatable(CCNode)
+            local calls = {
+                function() node:setPosition(1, 2) return node:getPositionX() end,
+                function() node:setPosition("3", "4") return node:getPositionY() end,
+                function() node:setPosition(1) end,
+                function() node:setPosition(nil, 2) end,
+                function() node:setPosition(true, 2) end,
+                function() node:setPosition(1, 2, 3) end,
+                function() node.setPosition(nil, 1, 2) end,
+                function() node.setPosition(5, 1, 2) end,
+                function() node.setPosition({}, 1, 2) end,
+                function() node.setPosition(CCPoint(1, 2), 1, 2) end,
+                function() node:setPosition(CCPoint(5, 6)) return node:getPositionX() end,
+                function() node:setVisible(nil) return node:isVisible() end,
+                function() node:setVisible(0) end,
+                function() node:setVisible() end,
+                function() node:addChild(sprite) return sprite:getParent() == node end,
+                function() node:removeChild(sprite, "yes") end,
+                function() node:removeChild(sprite, true) return sprite:getParent() end,
+                function() node:addChild(nil) end,
+                function() node:addChild(CCPoint(1, 2)) end,
+                function() node:addChild({}) end,
+                function() return sprite.getPositionX(node) end,
+                function() return node.getPositionX(CCLayer:create()) end,
+                function() return CCPoint(1, 2).x end,
+                function() return CCPoint("7", 2).x end,
+                function() return CCPoint(nil, 2) end,
+                function() return tolua.type(CCNode.create(CCNode)) end,
+                function() return tolua.type(class.create(class)) end,
+                function() return CCNode.create({}) end,
+                function() return CCNode.create() end,
+                function() return ccp(1, 2).y end,
+                function() return ccp("x", 2) end,
+                function() return ccp(1) end,
+            }
+            local lines = {}
+            for i, call in ipairs(calls) do
+                local ok, result = pcall(call)
+                lines[i] = tostring(ok) .. " " .. tostring(result)
+            end
+            return table.concat(lines, "\n")
+        end
+    )");
+    const std::string direct = eval("describeCalls()");
+    for (const auto& [key, function] : stack().catalog().functions)
+        const_cast<binder::Function&>(function).directOverloads.fill(nullptr);
+    EXPECT_EQ(eval("describeCalls()"), direct);
+}
+
 } // namespace
 } // namespace curtain::test
