@@ -304,7 +304,8 @@ template <Direct kind>
         const Box* box = boxInSlot(slot);
         argument.pointer = const_cast<Box*>(box);
         if (!box)
-            return parameter.nullable && slot.type == LUA_TNIL;
+            // A record is never nil.
+            return parameter.form == Form::Pointer && parameter.nullable && slot.type == LUA_TNIL;
         // A destroyed object is one only where nil is. A view goes the general way, which looks through its owners.
         return !box->owner && box->type->isA(*parameter.type) && (!box->constant || parameter.constant)
             && (parameter.nullable || box->pointer);
