@@ -4,8 +4,8 @@
 //
 // Lua's API finds a value anew in every call, through a call of its own; the bound calls that scripts make most read
 // their few values here instead, in a few instructions each. What follows is the layout of Lua 5.1's stack slots, user
-// data, C closures and thread state on this ABI, as far as these reads need it. `slotsAreReadable` checks it against
-// the API once, and where it does not hold the binder reads through the API alone.
+// data, tables, C closures and thread state on this ABI, as far as these reads need it. `slotsAreReadable` checks it
+// against the API once, and where it does not hold the binder reads through the API alone.
 //
 // A slot stays where it is only until something pushes onto the stack, which may move it.
 
