@@ -155,6 +155,13 @@ bool emptySharedBox(lua_State* L, const void* table, const void* address)
 
 Box* toBox(lua_State* L, int index)
 {
+    if (stack::slotsAreReadable()) {
+        const int count = stack::count(L);
+        if (index > 0 && index <= count)
+            return boxInSlot(stack::base(L)[index - 1]);
+        if (index < 0 && index >= -count)
+            return boxInSlot(stack::base(L)[count + index]);
+    }
     // A light user datum has length 0.
     void* bytes = lua_touserdata(L, index);
     return bytes ? boxIn(bytes, lua_objlen(L, index)) : nullptr;

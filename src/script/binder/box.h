@@ -3,6 +3,7 @@
 // How native values stand in Lua: every one is a user datum that begins with a Box.
 
 #include "base/object.h"
+#include "script/binder/stack_slots.h"
 #include "script/lua_api.h"
 
 #include <array>
@@ -98,6 +99,14 @@ inline Box* boxIn(void* bytes, std::size_t length)
 {
     auto* box = static_cast<Box*>(bytes);
     return box && length >= sizeof(Box) && box->seal == sealOf(box) ? box : nullptr;
+}
+
+/// The box in a stack slot of the running function; null for any other value.
+inline Box* boxInSlot(const stack::Slot& slot)
+{
+    std::size_t length = 0;
+    void* bytes = stack::userData(slot, length);
+    return bytes ? boxIn(bytes, length) : nullptr;
 }
 
 /// The box at a stack index; null for any other value.

@@ -271,14 +271,6 @@ int perform(Call& call, const Function& function, const Box* self)
 enum class Direct : unsigned { Number, Boolean, Instance };
 constexpr unsigned kDirectKinds = 3;
 
-/// The box in a slot; null for any other value.
-[[gnu::always_inline]] inline const Box* boxInSlot(const stack::Slot& slot)
-{
-    std::size_t length = 0;
-    void* bytes = stack::userData(slot, length);
-    return bytes ? boxIn(bytes, length) : nullptr;
-}
-
 /// Tests and converts one argument of a direct call as `refusal` would, and answers whether it fits. An instance is
 /// left as its box, to be held once every argument fits.
 template <Direct kind>
@@ -301,8 +293,8 @@ template <Direct kind>
         return slot.type == LUA_TBOOLEAN || slot.type == LUA_TNIL;
     } else {
         // A table that stands for an instance goes the general way, which puts the instance in its place.
-        const Box* box = boxInSlot(slot);
-        argument.pointer = const_cast<Box*>(box);
+        Box* box = boxInSlot(slot);
+        argument.pointer = box;
         if (!box)
             // A record is never nil.
             return parameter.form == Form::Pointer && parameter.nullable && slot.type == LUA_TNIL;
