@@ -62,14 +62,12 @@ CCControlSaturationBrightnessPicker* CCControlColourPicker::getSaturationBrightn
 
 void CCControlColourPicker::setHuePicker(CCControlHuePicker* picker)
 {
-    if (picker)
-        m_huePicker = picker;
+    replacePart(m_huePicker, picker);
 }
 
 void CCControlColourPicker::setSaturationBrightnessPicker(CCControlSaturationBrightnessPicker* picker)
 {
-    if (picker)
-        m_fieldPicker = picker;
+    replacePart(m_fieldPicker, picker);
 }
 
 CCSprite* CCControlColourPicker::getBackground() const
@@ -79,8 +77,7 @@ CCSprite* CCControlColourPicker::getBackground() const
 
 void CCControlColourPicker::setBackground(CCSprite* background)
 {
-    if (background)
-        m_background = background;
+    replacePart(m_background, background);
 }
 
 void CCControlColourPicker::setColor(const ccColor3B& color)

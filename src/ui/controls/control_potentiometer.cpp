@@ -2,6 +2,7 @@
 
 #include "scene/drawing/progress_timer.h"
 #include "scene/sprites/sprite.h"
+#include "ui/controls/control_utils.h"
 
 #include <algorithm>
 
@@ -56,8 +57,7 @@ CCProgressTimer* CCControlPotentiometer::getProgressTimer() const
 
 void CCControlPotentiometer::setProgressTimer(CCProgressTimer* progress)
 {
-    if (progress)
-        m_progress = progress;
+    replacePart(m_progress, progress);
 }
 
 CCPoint CCControlPotentiometer::offsetFromCenter(const CCPoint& location) const

@@ -30,14 +30,12 @@ CCSprite* CCControlSlider::getBackgroundSprite() const
 
 void CCControlSlider::setProgressSprite(CCSprite* progress)
 {
-    if (progress)
-        m_progress = progress;
+    replacePart(m_progress, progress);
 }
 
 void CCControlSlider::setBackgroundSprite(CCSprite* background)
 {
-    if (background)
-        m_background = background;
+    replacePart(m_background, background);
 }
 
 bool CCControlSlider::initWithBackgroundProgressAndThumb(CCSprite* background, CCSprite* progress, CCSprite* thumb)

@@ -47,26 +47,22 @@ CCLabelTTF* CCControlStepper::getPlusLabel() const
 
 void CCControlStepper::setMinusSprite(CCSprite* sprite)
 {
-    if (sprite)
-        m_minus.sprite = sprite;
+    replacePart(m_minus.sprite, sprite);
 }
 
 void CCControlStepper::setPlusSprite(CCSprite* sprite)
 {
-    if (sprite)
-        m_plus.sprite = sprite;
+    replacePart(m_plus.sprite, sprite);
 }
 
 void CCControlStepper::setMinusLabel(CCLabelTTF* label)
 {
-    if (label)
-        m_minus.label = label;
+    replacePart(m_minus.label, label);
 }
 
 void CCControlStepper::setPlusLabel(CCLabelTTF* label)
 {
-    if (label)
-        m_plus.label = label;
+    replacePart(m_plus.label, label);
 }
 
 bool CCControlStepper::initWithMinusSpriteAndPlusSprite(CCSprite* minus, CCSprite* plus)

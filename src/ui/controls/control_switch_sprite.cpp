@@ -4,6 +4,7 @@
 #include "gfx/shader_cache.h"
 #include "scene/drawing/render_texture.h"
 #include "scene/labels/label_ttf.h"
+#include "ui/controls/control_utils.h"
 
 namespace curtain {
 
@@ -56,26 +57,22 @@ CCLabelTTF* CCControlSwitchSprite::getOffLabel() const
 
 void CCControlSwitchSprite::setMaskTexture(CCTexture2D* texture)
 {
-    if (texture)
-        m_maskTexture = texture;
+    replacePart(m_maskTexture, texture);
 }
 
 void CCControlSwitchSprite::setOnSprite(CCSprite* sprite)
 {
-    if (sprite)
-        m_parts.on = sprite;
+    replacePart(m_parts.on, sprite);
 }
 
 void CCControlSwitchSprite::setOffSprite(CCSprite* sprite)
 {
-    if (sprite)
-        m_parts.off = sprite;
+    replacePart(m_parts.off, sprite);
 }
 
 void CCControlSwitchSprite::setThumbSprite(CCSprite* sprite)
 {
-    if (sprite)
-        m_parts.thumb = sprite;
+    replacePart(m_parts.thumb, sprite);
 }
 
 void CCControlSwitchSprite::setOnLabel(CCLabelTTF* label)

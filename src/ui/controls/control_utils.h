@@ -2,13 +2,23 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "base/ref.h"
 
 #include <string>
+#include <type_traits>
 
 namespace curtain {
 
 class CCNode;
 class CCSprite;
+
+/// Puts a part of a control in place. A null part changes nothing, since the control would go on without it.
+template <class T>
+void replacePart(Ref<T>& part, std::type_identity_t<T>* replacement)
+{
+    if (replacement)
+        part = replacement;
+}
 
 /// Each component is 0 to 1.
 struct RGBA {

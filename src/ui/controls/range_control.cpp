@@ -46,8 +46,7 @@ CCSprite* RangeControl::getThumbSprite() const
 
 void RangeControl::setThumbSprite(CCSprite* thumb)
 {
-    if (thumb)
-        m_thumb = thumb;
+    replacePart(m_thumb, thumb);
 }
 
 void RangeControl::setEnabled(bool enabled)

@@ -42,14 +42,12 @@ CCSprite* SheetPicker::layer(std::size_t index) const
 
 void SheetPicker::setBackground(CCSprite* background)
 {
-    if (background)
-        m_background = background;
+    replacePart(m_background, background);
 }
 
 void SheetPicker::setSlider(CCSprite* slider)
 {
-    if (slider)
-        m_slider = slider;
+    replacePart(m_slider, slider);
 }
 
 CCPoint SheetPicker::center() const
