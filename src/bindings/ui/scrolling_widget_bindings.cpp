@@ -91,7 +91,8 @@ void bindScrollViewWidget(Module& lua)
         .method<&T::setBounceEnabled>("setBounceEnabled")
         .method<&T::isBounceEnabled>("isBounceEnabled", constant<0>)
         .method<&T::setInertiaScrollEnabled>("setInertiaScrollEnabled")
-        .method<&T::isInertiaScrollEnabled>("isInertiaScrollEnabled", constant<0>);
+        .method<&T::isInertiaScrollEnabled>("isInertiaScrollEnabled", constant<0>)
+        .method<withHandler<&T::addEventListenerScrollView>>("addEventListenerScrollView", functionOnly<1>);
 }
 
 void bindListView(Module& lua)
@@ -122,8 +123,6 @@ void bindListView(Module& lua)
         .method<&T::requestRefreshView>("requestRefreshView")
         .method<&T::refreshView>("refreshView")
         .method<&T::sortAllChildren>("sortAllChildren")
-        // The scroll view's own listener, which scripts reach on a list view alone.
-        .method<withHandler<&T::addEventListenerScrollView>>("addEventListenerScrollView", functionOnly<1>)
         .method<withHandler<&T::addEventListenerListView>>("addEventListenerListView", functionOnly<1>);
 }
 

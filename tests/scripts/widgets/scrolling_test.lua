@@ -8,8 +8,8 @@ local function newScrollView()
     return view, view:getInnerContainer()
 end
 
--- Scripts hear the scrolling of a list alone. This one is filled as the scroll view above is.
-local function newListeningView()
+-- A list that scrolls as the scroll view above does.
+local function newFilledList()
     local list = box(ListView, 100, 100, 100, 100)
     list:pushBackCustomItem(box(Layout, 0, 0, 100, 500))
     return list, list:getInnerContainer()
@@ -47,15 +47,17 @@ test("a scroll view starts at the top left, and jumps to edges and percents", fu
 end)
 
 test("an automatic scroll is even or slows down, and reports its arrival", function()
-    for decelerating, halfway in pairs({[false] = -200, [true] = -100}) do
-        local view, inner = newListeningView()
-        local events = kit.listen(view, "addEventListenerScrollView", SCROLLVIEW_EVENT_SCROLLING)
-        kit.show(view)
-        view:scrollToBottom(1, decelerating)
-        stage.step(4, 0.125)
-        expect.near({corner(inner), events()}, {{0, halfway}, {}})
-        stage.step(5, 0.125)
-        expect.near({corner(inner), events()}, {{0, 0}, {SCROLLVIEW_EVENT_SCROLL_TO_BOTTOM}})
+    for _, newView in ipairs({newScrollView, newFilledList}) do
+        for decelerating, halfway in pairs({[false] = -200, [true] = -100}) do
+            local view, inner = newView()
+            local events = kit.listen(view, "addEventListenerScrollView", SCROLLVIEW_EVENT_SCROLLING)
+            kit.show(view)
+            view:scrollToBottom(1, decelerating)
+            stage.step(4, 0.125)
+            expect.near({corner(inner), events()}, {{0, halfway}, {}})
+            stage.step(5, 0.125)
+            expect.near({corner(inner), events()}, {{0, 0}, {SCROLLVIEW_EVENT_SCROLL_TO_BOTTOM}})
+        end
     end
 end)
 
@@ -72,7 +74,7 @@ test("the content follows a finger along the view's direction, and coasts on", f
 end)
 
 test("the content stops at its end, or gives way and bounces back", function()
-    local view, inner = newListeningView()
+    local view, inner = newScrollView()
     local events = kit.listen(view, "addEventListenerScrollView", SCROLLVIEW_EVENT_SCROLLING)
     kit.show(view)
     stage.drag(150, 190, 150, 160)
@@ -112,11 +114,14 @@ test("a tap selects an item, and a drag scrolls the list instead", function()
     for _, class in ipairs({Widget, Button}) do
         local list = newList(class, 10)
         local events, touches = kit.listen(list, "addEventListenerListView"), kit.touches(list:getItem(2))
+        local scrolls = kit.listen(list, "addEventListenerScrollView")
         local group = kit.show(list)
         stage.drag(120, 125, 120, 128)
-        expect.equal({list:getCurSelectedIndex(), events()}, {2, {LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_END}})
+        expect.equal({list:getCurSelectedIndex(), events(), scrolls()},
+            {2, {LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_END}, {}})
         stage.drag(120, 125, 120, 185)
-        expect.equal(events(), {LISTVIEW_ONSELECTEDITEM_START})
+        local moved = SCROLLVIEW_EVENT_SCROLLING
+        expect.equal({events(), scrolls()}, {{LISTVIEW_ONSELECTEDITEM_START}, {moved, moved, moved, moved, moved}})
         expect.equal(touches(), class == Widget and {} or {TOUCH_EVENT_BEGAN, TOUCH_EVENT_ENDED, TOUCH_EVENT_BEGAN, TOUCH_EVENT_CANCELED})
         stage.tap(120, 125)
         expect.equal(list:getCurSelectedIndex(), 4)

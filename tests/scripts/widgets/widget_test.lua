@@ -159,16 +159,21 @@ test("a listener must be a function", function()
     expect.error("argument #2 is 'nil'; '[not function]' expected", widget.addTouchEventListener, widget, nil)
 end)
 
-test("a list view takes a scrolling listener, and a plain scroll view has none", function()
-    expect.equal({ScrollView.addEventListenerScrollView, ScrollView:create().addEventListenerScrollView}, {})
-    assert(ListView.addEventListenerScrollView and ListView:create().addEventListenerScrollView)
+test("a scroll view's listener is its own, a list's through its class, and no other widget's", function()
+    local listen = ScrollView.addEventListenerScrollView
+    expect.equal({ListView.addEventListenerScrollView, ListView:create().addEventListenerScrollView}, {listen, listen})
+    expect.equal({PageView.addEventListenerScrollView, Layout.addEventListenerScrollView}, {})
+    local pages = PageView:create()
+    local refusal = "error in function 'addEventListenerScrollView'.\n     argument #1 is 'PageView'; 'ScrollView' expected"
+    expect.error(refusal, listen, pages, function() end)
 end)
 
 test("a listener is let go when it is replaced, and with the last widget that holds it", function()
     local alive, widgets = setmetatable({}, {__mode = "v"}), {}
     for i, case in ipairs({{Widget, "addTouchEventListener"}, {CheckBox, "addEventListenerCheckBox"},
         {Slider, "addEventListenerSlider"}, {TextField, "addEventListenerTextField"},
-        {PageView, "addEventListenerPageView"}, {ListView, "addEventListenerScrollView"},
+        {PageView, "addEventListenerPageView"}, {ScrollView, "addEventListenerScrollView"},
+        {ListView, "addEventListenerScrollView"},
         {ListView, "addEventListenerListView"}}) do
         local widget, replaced, kept = case[1]:create(), function() end, function() end
         widget[case[2]](widget, replaced)
