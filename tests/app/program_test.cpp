@@ -64,6 +64,8 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
         {{folder.path("absent")}, "absent' is not a bundle"},
         {{"--settings", folder.path("absent.json"), bundle}, "absent.json"},
         {{"--settings", folder.write("odd.json", R"({"script": {"lock": 1}})"), bundle}, "script.lock"},
+        {{"--settings", folder.write("never.json", R"({"network": {"stallTimeout": -1}})"), bundle},
+         "'network.stallTimeout' must be at least 0"},
         {{"--documents", file + "/below", bundle}, "main.lua/below"},
         {{"--screenshot", folder.path("absent/shot.png"), bundle}, "--screenshot"},
         {{"--screenshot", bundle, "--headless", "--frames", "1", bundle}, "--screenshot: cannot write"},
