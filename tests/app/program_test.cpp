@@ -69,7 +69,7 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
         {{"--documents", file + "/below", bundle}, "main.lua/below"},
         {{"--screenshot", folder.path("absent/shot.png"), bundle}, "--screenshot"},
         {{"--screenshot", bundle, "--headless", "--frames", "1", bundle}, "--screenshot: cannot write"},
-        {{bundle}, "cannot open a display"},
+        {{bundle}, "cannot open a display (x11,wayland not available): add --headless to run without one"},
     };
     for (const auto& [arguments, complaint] : cases) {
         const ProgramResult result = runClient(arguments);
@@ -77,6 +77,10 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
         EXPECT_THAT(complaintsOf(result), AllOf(MatchesRegex("curtaincall: [^\n]*\n"), HasSubstr(complaint)));
     }
     EXPECT_THAT(runClient({"--help"}).output, HasSubstr("--fixed-step"));
+
+    // Where Wayland has no place for its socket, it is not tried, and adds no complaint of its own.
+    EXPECT_EQ(complaintsOf(ClientProcess({bundle}, {"XDG_RUNTIME_DIR=", "WAYLAND_DISPLAY="}).finish()),
+              "curtaincall: cannot open a display (x11 not available): add --headless to run without one\n");
 }
 
 TEST_F(Program, HeadlessItHearsTheMicrophoneFileAndSoundsEndInRealTime)
