@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace curtain {
@@ -27,6 +28,7 @@ int countGlNames()
     return count;
 }
 
+/// Only shown: the allocator's arenas keep and give back pages as they please, by several per cent from run to run.
 int residentKilobytes()
 {
     int pages = 0;
@@ -34,16 +36,34 @@ int residentKilobytes()
     return pages * (getpagesize() / 1024);
 }
 
+/// What the C library has handed out and not had back, in its arenas and in blocks of their own, whatever the arenas
+/// keep besides.
+int heapKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+/// What scripts can still reach, after a full collection.
+int luaKilobytes(lua_State* L)
+{
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    return lua_gc(L, LUA_GCCOUNT, 0);
+}
+
 CCLuaValueDict measure()
 {
     const auto descriptors = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
     lua_State* L = CCLuaEngine::currentStack()->luaState();
+    const int lua = luaKilobytes(L);
     return {{"objects", countObjects()},
             {"handlers", countScriptHandlers(L)},
             {"bridgeFunctions", countBridgeFunctions(L)},
             {"glNames", countGlNames()},
             {"descriptors", static_cast<int>(descriptors)},
-            {"kilobytes", residentKilobytes()}};
+            {"heapKilobytes", heapKilobytes()},
+            {"luaKilobytes", lua},
+            {"residentKilobytes", residentKilobytes()}};
 }
 
 const bool registered =

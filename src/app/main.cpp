@@ -105,6 +105,8 @@ int main(int argc, char** argv)
             run(*options);
     } catch (const UsageError& error) {
         refuse(error.what());
+    } catch (const platform::NoDisplayError& error) {
+        refuse(fmt::format("{}: add --headless to run without one", error.what()));
     } catch (const platform::WindowError& error) {
         refuse(error.what());
     }

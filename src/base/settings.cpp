@@ -17,6 +17,18 @@ using Complaint = std::optional<std::string>;
 
 constexpr int kMaxDepth = 8;
 
+/// Numbers with a floor: below it a setting would mean something else, such as a time-out that never comes.
+constexpr std::pair<std::string_view, double> kLeastNumbers[] = {{"network.stallTimeout", 0}};
+
+Complaint checkRange(const std::string& name, const Settings::Value& value)
+{
+    for (const auto& [named, least] : kLeastNumbers) {
+        if (named == name && !(std::get<double>(value) >= least))
+            return fmt::format("setting '{}' must be at least {}", name, least);
+    }
+    return std::nullopt;
+}
+
 Complaint flatten(const rapidjson::Value& group, const std::string& prefix, int depth, Values& values)
 {
     for (const auto& [key, value] : group.GetObject()) {
@@ -74,6 +86,8 @@ std::optional<std::string> Settings::overlay(std::string_view json)
             return fmt::format("unknown setting '{}'", name);
         if (declared->second.index() != value.index())
             return fmt::format("setting '{}' must be {}", name, kKinds[declared->second.index()]);
+        if (Complaint complaint = checkRange(name, value))
+            return complaint;
     }
     given.merge(m_values);
     m_values = std::move(given);

@@ -42,8 +42,9 @@ struct HttpRequest {
     /// Zero leaves connecting to libcurl's limit, and sets none for the whole transfer.
     Seconds connectTimeout{0};
     Seconds totalTimeout{0};
-    /// Fails the transfer as timed out once less than a byte a second has arrived for so long, in whole seconds
-    /// (rounded up); zero sets no such limit. libcurl averages the figure over the last few seconds.
+    /// Fails the transfer as timed out once nothing has come or gone for so long, from its start or its last byte;
+    /// zero sets no such limit. A trickle of less than a byte a second fails too, as libcurl averages it over the
+    /// last few seconds, after the time rounded up to whole seconds.
     Seconds stallTimeout{0};
     bool followRedirects = false;
     /// Makes a status of 400 or more an error, without a body.

@@ -62,11 +62,16 @@ struct WindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// There is no display to open a window on, and the window was not headless.
+struct NoDisplayError : WindowError {
+    using WindowError::WindowError;
+};
+
 /// The surface is RGBA8 with 24 bits of depth and 8 of stencil. Its context is current for as long as the window
 /// lives, so there is one window at a time.
 class Window {
 public:
-    /// Throws WindowError when there is no display or no OpenGL ES 2.0.
+    /// Throws NoDisplayError when there is no display, and WindowError when there is no OpenGL ES 2.0.
     explicit Window(const WindowOptions& options);
     ~Window();
 

@@ -64,10 +64,12 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
         {{folder.path("absent")}, "absent' is not a bundle"},
         {{"--settings", folder.path("absent.json"), bundle}, "absent.json"},
         {{"--settings", folder.write("odd.json", R"({"script": {"lock": 1}})"), bundle}, "script.lock"},
+        {{"--settings", folder.write("never.json", R"({"network": {"stallTimeout": -1}})"), bundle},
+         "'network.stallTimeout' must be at least 0"},
         {{"--documents", file + "/below", bundle}, "main.lua/below"},
         {{"--screenshot", folder.path("absent/shot.png"), bundle}, "--screenshot"},
         {{"--screenshot", bundle, "--headless", "--frames", "1", bundle}, "--screenshot: cannot write"},
-        {{bundle}, "cannot open a display"},
+        {{bundle}, "cannot open a display (x11,wayland not available): add --headless to run without one"},
     };
     for (const auto& [arguments, complaint] : cases) {
         const ProgramResult result = runClient(arguments);
@@ -75,6 +77,10 @@ TEST_F(Program, WhatItCannotDoIsSaidInOneLineWithStatusTwo)
         EXPECT_THAT(complaintsOf(result), AllOf(MatchesRegex("curtaincall: [^\n]*\n"), HasSubstr(complaint)));
     }
     EXPECT_THAT(runClient({"--help"}).output, HasSubstr("--fixed-step"));
+
+    // Where Wayland has no place for its socket, it is not tried, and adds no complaint of its own.
+    EXPECT_EQ(complaintsOf(ClientProcess({bundle}, {"XDG_RUNTIME_DIR=", "WAYLAND_DISPLAY="}).finish()),
+              "curtaincall: cannot open a display (x11 not available): add --headless to run without one\n");
 }
 
 TEST_F(Program, HeadlessItHearsTheMicrophoneFileAndSoundsEndInRealTime)

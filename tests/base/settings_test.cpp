@@ -19,6 +19,8 @@ TEST(Settings, ABadOverlayIsExplainedAndChangesNothing)
         {R"({"script": {"sign": "x", "sing": "x"}})", "unknown setting 'script.sing'"},
         {R"({"script": {"sign": "x", "key": 1}})", "setting 'script.key' must be a text"},
         {R"({"script": {"sign": []}})", "setting 'script.sign' is not a flag, a number or a text"},
+        {R"({"script": {"sign": "x"}, "network": {"stallTimeout": -0.5}})",
+         "setting 'network.stallTimeout' must be at least 0"},
         {"[]", "the settings are not a JSON object"},
         {"", "bad JSON at byte 0: The document is empty."},
     };

@@ -19,10 +19,24 @@ using SdlContext = std::unique_ptr<void, decltype([](SDL_GLContext context) { SD
 
 Window* currentWindow = nullptr;
 
+template <class Error = WindowError>
 void require(bool done, std::string_view complaint)
 {
     if (!done)
-        throw WindowError(fmt::format("{} ({})", complaint, SDL_GetError()));
+        throw Error(fmt::format("{} ({})", complaint, SDL_GetError()));
+}
+
+bool holdsAbsolutePath(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/';
+}
+
+/// Left to itself, SDL falls back to drawing unseen. Wayland is tried only where libwayland can find its socket, as it
+/// would otherwise print its own complaint beside ours.
+const char* displayDrivers()
+{
+    return holdsAbsolutePath("XDG_RUNTIME_DIR") || holdsAbsolutePath("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 void describeSurface()
@@ -51,7 +65,7 @@ void startVideo(bool headless)
     if (headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland"); // Left to itself, SDL falls back to drawing unseen.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -61,7 +75,10 @@ void startVideo(bool headless)
     setenv("allow_glsl_extension_directive_midshader", "true", 0);
     setenv("MESA_DEBUG", "silent", 0); // Or it announces that option at every start.
 
-    require(SDL_Init(SDL_INIT_VIDEO) == 0, "cannot open a display");
+    if (headless)
+        require(SDL_Init(SDL_INIT_VIDEO) == 0, "cannot draw off screen");
+    else
+        require<NoDisplayError>(SDL_Init(SDL_INIT_VIDEO) == 0, "cannot open a display");
     describeSurface();
     require(SDL_GL_LoadLibrary(nullptr) == 0, "OpenGL ES 2.O is required.");
 }

@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace curtain::test {
 namespace {
 
@@ -133,6 +135,49 @@ TEST_F(Http, ASinkGetsTheBodyAsItArrives)
     EXPECT_EQ(last, (HttpProgress{3'000'000, 3'000'000}));
 
     EXPECT_EQ(run({.url = server.url()}, {[](ByteView) { return false; }}).errorCode, CURLE_WRITE_ERROR);
+}
+
+HttpResponse runOnTheLoopOrBlocking(const HttpRequest& request, bool blocking)
+{
+    return blocking ? performHttpRequest(request) : run(request);
+}
+
+TEST_F(Http, ATransferFailsAsSoonAsItHasHeardNothingForTheStallTime)
+{
+    server.serve("/quiet", {.body = "0123456789", .stallAfter = 0});
+    // libcurl's own check averages the speed over the last few seconds, which a burst keeps high after it.
+    server.serve("/stalled", {.body = std::string(1 << 20, 'x'), .stallAfter = 1 << 19});
+    for (const auto& [path, stall] : {std::pair{"/quiet", Seconds(1)}, {"/stalled", Seconds(2)}}) {
+        for (const bool blocking : {false, true}) {
+            SCOPED_TRACE(testing::Message() << path << (blocking ? ", blocking" : ", on the loop"));
+            const Seconds start = monotonicTime();
+            EXPECT_EQ(runOnTheLoopOrBlocking({.url = server.url(path), .stallTimeout = stall}, blocking).errorCode,
+                      CURLE_OPERATION_TIMEDOUT);
+            const Seconds taken = monotonicTime() - start;
+            EXPECT_GE(taken, stall);
+            EXPECT_LT(taken, stall + 1s);
+        }
+    }
+}
+
+TEST(HttpStall, EachByteThatArrivesStartsTheSilenceAfresh)
+{
+    for (const bool blocking : {false, true}) {
+        SCOPED_TRACE(blocking ? "blocking" : "on the loop");
+        HttpServer server;
+        // Two silences of a second, before the headers and within the body, each shorter than the stall time.
+        server.handle("/", [](const HttpServer::Request&) {
+            std::this_thread::sleep_for(1s);
+            return HttpServer::Reply{.body = "0123456789", .stallAfter = 5};
+        });
+        const std::jthread releaser([&] {
+            std::this_thread::sleep_for(2s);
+            server.release();
+        });
+        const HttpResponse response = runOnTheLoopOrBlocking({.url = server.url(), .stallTimeout = 1.5s}, blocking);
+        EXPECT_TRUE(response.ok()) << response.errorMessage;
+        EXPECT_EQ(asText(response.body), "0123456789");
+    }
 }
 
 TEST_F(Http, AHandlerMayCancelItsTransferAndStartAnother)

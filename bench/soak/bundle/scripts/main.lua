@@ -3,8 +3,10 @@
 
 local ROUNDS, WARM_UP, ROUNDS_PER_RELOAD = 100, 15, 5
 local FRAMES_PER_ROUND = 1000
-local FIGURES = {"objects", "handlers", "bridgeFunctions", "glNames", "descriptors", "kilobytes"}
-local SLACK = {kilobytes = 1.05}
+local FIGURES = {"objects", "handlers", "bridgeFunctions", "glNames", "descriptors", "heapKilobytes", "luaKilobytes"}
+local SLACK = {heapKilobytes = 1.0025, luaKilobytes = 1.01}
+-- Shown, not judged: the allocator's arenas move it by several per cent from run to run.
+local SHOWN = {"residentKilobytes"}
 
 CCFileUtils:sharedFileUtils():addSearchPath((__LUA_STARTUP_FILE__:gsub("bench/soak/.*", "examples/showcase/")))
 package.path = package.path .. ";scripts/?.lua"
@@ -61,6 +63,7 @@ local function judge(round)
         end
         line[#line + 1] = name .. " " .. figures[name]
     end
+    for _, name in ipairs(SHOWN) do line[#line + 1] = name .. " " .. figures[name] end
     print(table.concat(line, "  "))
 end
 

@@ -34,6 +34,7 @@ void initCurl()
 
 CurlRequest::CurlRequest(const HttpRequest& request)
     : m_maxBufferedSize(request.maxBufferedSize)
+    , m_stallTimeout(request.stallTimeout)
 {
     initCurl();
     m_handle.reset(curl_easy_init());
@@ -71,6 +72,7 @@ void CurlRequest::setConnection(const HttpRequest& request)
     require(CURLOPT_QUICK_EXIT, 1L);
     require(CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(request.connectTimeout));
     require(CURLOPT_TIMEOUT_MS, toMilliseconds(request.totalTimeout));
+    // libcurl's own check averages over several seconds, so it fails a trickle, and the caller fails a silence on time.
     const long stallSeconds = (toMilliseconds(request.stallTimeout) + 999) / 1000;
     require(CURLOPT_LOW_SPEED_LIMIT, stallSeconds > 0 ? 1L : 0L);
     require(CURLOPT_LOW_SPEED_TIME, stallSeconds);
@@ -147,6 +149,7 @@ std::size_t CurlRequest::onBody(char* bytes, std::size_t, std::size_t count, voi
     Bytes& body = self.m_response.body;
     if (body.size() + count > self.m_maxBufferedSize)
         return CURL_WRITEFUNC_ERROR;
+    self.heard();
     const ByteView piece = asBytes({bytes, count});
     body.insert(body.end(), piece.begin(), piece.end());
     return count;
@@ -158,14 +161,31 @@ std::size_t CurlRequest::onHeader(char* line, std::size_t, std::size_t count, vo
     self.m_headerSize += count;
     if (self.m_headerSize > kMaxHeaderSize)
         return CURL_WRITEFUNC_ERROR;
+    self.heard();
     self.m_response.headers.emplace_back(line, count);
     return count;
 }
 
 int CurlRequest::onProgress(void* request, curl_off_t downTotal, curl_off_t down, curl_off_t upTotal, curl_off_t up)
 {
-    static_cast<CurlRequest*>(request)->m_progress = {down, downTotal, up, upTotal};
+    auto& self = *static_cast<CurlRequest*>(request);
+    if (down != self.m_progress.downloaded || up != self.m_progress.uploaded)
+        self.heard();
+    self.m_progress = {down, downTotal, up, upTotal};
     return 0;
+}
+
+std::optional<Seconds> CurlRequest::timeToStall() const
+{
+    if (!(m_stallTimeout > Seconds::zero()))
+        return std::nullopt;
+    return m_lastHeard + m_stallTimeout - monotonicTime();
+}
+
+bool CurlRequest::hasStalled() const
+{
+    const std::optional<Seconds> left = timeToStall();
+    return left && *left <= Seconds::zero();
 }
 
 std::vector<std::string> CurlRequest::cookies() const

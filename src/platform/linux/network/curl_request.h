@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <optional>
 #include <utility>
 
 namespace curtain::platform {
@@ -24,6 +25,10 @@ public:
     CURLcode setUpResult() const { return m_setUpResult; }
 
     const HttpProgress& progress() const { return m_progress; }
+    /// How long the transfer may still hear nothing before it has stalled, which is up to the caller to act on; none
+    /// without a stall time-out.
+    std::optional<Seconds> timeToStall() const;
+    bool hasStalled() const;
     /// What has arrived of the body since the last call.
     Bytes takeBody() { return std::exchange(m_response.body, {}); }
     HttpResponse takeResponse(CURLcode result);
@@ -41,12 +46,15 @@ private:
     void setForm(const std::vector<HttpFormPart>& parts);
     void setCallbacks();
     std::vector<std::string> cookies() const;
+    void heard() { m_lastHeard = monotonicTime(); }
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* request);
     static std::size_t onHeader(char* line, std::size_t, std::size_t count, void* request);
     static int onProgress(void* request, curl_off_t downTotal, curl_off_t down, curl_off_t upTotal, curl_off_t up);
 
     std::size_t m_maxBufferedSize;
+    Seconds m_stallTimeout;
+    Seconds m_lastHeard = monotonicTime();
     std::size_t m_headerSize = 0;
     CURLcode m_setUpResult = CURLE_OK;
     HttpProgress m_progress;

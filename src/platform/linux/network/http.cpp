@@ -3,6 +3,8 @@
 #include "platform/linux/network/curl_driver.h"
 #include "platform/linux/network/curl_request.h"
 
+#include <cmath>
+
 namespace curtain::platform {
 
 class HttpTransfer::State : public std::enable_shared_from_this<State> {
@@ -14,18 +16,29 @@ public:
         const CURLcode setUp = m_request.setUpResult();
         if (setUp != CURLE_OK || !CurlDriver::shared().add(m_request.handle(), [this](auto result) { report(result); }))
             m_refusal.start(Seconds::zero(), [this, setUp] { report(setUp != CURLE_OK ? setUp : CURLE_FAILED_INIT); });
+        else
+            watchForStall();
     }
 
     void stop()
     {
         m_isStopped = true;
         m_refusal.stop();
+        m_stallCheck.stop();
         CurlDriver::shared().remove(m_request.handle());
     }
 
     const HttpProgress& progress() const { return m_request.progress(); }
 
 private:
+    /// Wakes when the transfer would have heard nothing for its stall time-out, which libcurl's own check overshoots.
+    void watchForStall()
+    {
+        if (const std::optional<Seconds> left = m_request.timeToStall())
+            m_stallCheck.start(*left,
+                               [this] { m_request.hasStalled() ? report(CURLE_OPERATION_TIMEDOUT) : watchForStall(); });
+    }
+
     void report(std::optional<CURLcode> result)
     {
         const auto keepAlive = shared_from_this();
@@ -58,6 +71,7 @@ private:
     Handlers m_handlers;
     HttpProgress m_reported;
     Timer m_refusal;
+    Timer m_stallCheck;
     bool m_isStopped = false;
 };
 
@@ -83,11 +97,40 @@ std::string urlEncoded(std::string_view text)
     return encoded ? encoded.get() : "";
 }
 
+namespace {
+
+constexpr Seconds kLongestPoll{1};
+
+/// What curl_easy_perform does, but also woken for the stall time-out, which libcurl's own check overshoots.
+CURLcode perform(CurlRequest& transfer)
+{
+    const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), transfer.handle()) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_FAILED_INIT;
+    int running = 0;
+    while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+        if (transfer.hasStalled()) {
+            result = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        const Seconds wait = std::min(transfer.timeToStall().value_or(kLongestPoll), kLongestPoll);
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(std::ceil(wait.count() * 1000)), nullptr);
+    }
+    int queued = 0;
+    if (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued); message && message->msg == CURLMSG_DONE)
+        result = message->data.result;
+    curl_multi_remove_handle(multi.get(), transfer.handle());
+    return result;
+}
+
+} // namespace
+
 HttpResponse performHttpRequest(const HttpRequest& request)
 {
     CurlRequest transfer(request);
     const CURLcode setUp = transfer.setUpResult();
-    return transfer.takeResponse(setUp != CURLE_OK ? setUp : curl_easy_perform(transfer.handle()));
+    return transfer.takeResponse(setUp != CURLE_OK ? setUp : perform(transfer));
 }
 
 } // namespace curtain::platform
