@@ -47,6 +47,19 @@ test("a metamethod that a class is given reaches its objects with fields of thei
     assert(tostring(before):find("^userdata") and before ~= plain)
 end)
 
+test("a class's global stands for the class only while it is marked as one, for every call", function()
+    CCNode[".isclass"] = nil
+    for _, call in ipairs({CCNode.create, CCNode.new, getmetatable(CCNode).__call}) do
+        expect.error("argument #1 is 'table'; 'CCNode' expected", call, CCNode)
+    end
+    expect.error("argument #1 is 'table'; 'CCPoint' expected", function()
+        CCPoint[".isclass"] = false
+        return CCPoint(1, 2)
+    end)
+    CCNode[".isclass"], CCPoint[".isclass"] = true, true
+    expect.equal({tolua.type(CCNode:create()), CCPoint(1, 2).x}, {"CCNode", 1})
+end)
+
 -- A plain Lua model of a lookup: a user datum's peer comes first, and a table's own fields; then each metatable in
 -- turn, past its metamethods.
 local function walk(object, key)
