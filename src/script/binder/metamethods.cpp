@@ -141,6 +141,16 @@ void pushPeeredForm(lua_State* L, int metatable)
     lua_pop(L, 1);
     lua_newtable(L);
     const int form = lua_gettop(L);
+    indexThroughFunction(L, form);
+    lua_pushvalue(L, metatable);
+    lua_setmetatable(L, form);
+    // Nothing from here on runs the collector, whose finalizers could change the metatable or make a form of it.
+    pushRegistryEntry(L, kPeeredForms, metatable);
+    if (!lua_isnil(L, -1)) {
+        lua_remove(L, form);
+        return;
+    }
+    lua_pop(L, 1);
     for (lua_pushnil(L); lua_next(L, metatable); lua_pop(L, 1)) {
         if (isMetamethod(L, -2)) {
             lua_pushvalue(L, -2);
@@ -148,9 +158,10 @@ void pushPeeredForm(lua_State* L, int metatable)
             lua_rawset(L, form);
         }
     }
-    indexThroughFunction(L, form);
+    lua_pushvalue(L, form);
+    storeRegistryEntry(L, kPeeredForms, metatable);
     lua_pushvalue(L, metatable);
-    lua_setmetatable(L, form);
+    storeRegistryEntry(L, kPeeredOrigins, form);
     // tolua++ names a type, and knows its bases, by its metatable.
     lua_getfield(L, LUA_REGISTRYINDEX, "tolua_super");
     for (const int table : {LUA_REGISTRYINDEX, lua_gettop(L)}) {
@@ -160,10 +171,6 @@ void pushPeeredForm(lua_State* L, int metatable)
         lua_rawset(L, table);
     }
     lua_pop(L, 1);
-    lua_pushvalue(L, form);
-    storeRegistryEntry(L, kPeeredForms, metatable);
-    lua_pushvalue(L, metatable);
-    storeRegistryEntry(L, kPeeredOrigins, form);
 }
 
 bool isClassTable(lua_State* L)
