@@ -60,6 +60,39 @@ test("a class's global stands for the class only while it is marked as one, for 
     expect.equal({tolua.type(CCNode:create()), CCPoint(1, 2).x}, {"CCNode", 1})
 end)
 
+test("finalizers that change classes and give objects fields, at any allocation, leave one form of each metatable", function()
+    local classes = {CCLayer, CCLayerColor, CCLayerGradient, CCScene, CCMenu, CCLabelTTF}
+    local objects, runs = {}, 0
+    local function armFinalizer()
+        local proxy = newproxy(true)
+        getmetatable(proxy).__gc = function()
+            runs = runs + 1
+            local class = classes[runs % #classes + 1]
+            local object = class:create()
+            object.field = runs
+            class.__tostring = function() return class == CCScene and "scene" or "other" end
+            objects[#objects + 1] = object
+        end
+    end
+    collectgarbage("setpause", 0)
+    collectgarbage("setstepmul", 100000)
+    for i = 1, 200 do
+        armFinalizer()
+        local object = classes[i % #classes + 1]:create()
+        object.own = i
+        objects[#objects + 1] = object
+    end
+    collectgarbage("setpause", 200)
+    collectgarbage("setstepmul", 200)
+    assert(runs >= #classes, runs)
+    local forms = {}
+    for _, object in ipairs(objects) do
+        local name, form = tolua.type(object), getmetatable(object)
+        forms[name] = forms[name] or form
+        expect.equal({form == forms[name], tostring(object)}, {true, name == "CCScene" and "scene" or "other"}, name)
+    end
+end)
+
 -- A plain Lua model of a lookup: a user datum's peer comes first, and a table's own fields; then each metatable in
 -- turn, past its metamethods.
 local function walk(object, key)
