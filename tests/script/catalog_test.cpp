@@ -39,6 +39,14 @@ TEST_F(CatalogTest, ACallOfNumbersOnSelfHasDirectCode)
 TEST_F(CatalogTest, DirectCodeAnswersAsTheGeneralWayDoes)
 {
     run(R"(
+        -- A class's global that has lost its mark, by an ordinary assignment, stands for nothing.
+        function unmarked(class, call)
+            class[".isclass"] = nil
+            local ok, result = pcall(call)
+            class[".isclass"] = true
+            return tostring(ok) .. " " .. tostring(result)
+        end
+
         function describeCalls()
             local node, sprite, class = CCNode:create(), CCSprite:create(), getmetatable(CCNode)
             local calls = {
@@ -74,6 +82,8 @@ TEST_F(CatalogTest, DirectCodeAnswersAsTheGeneralWayDoes)
                 function() return ccp(1, 2).y end,
                 function() return ccp("x", 2) end,
                 function() return ccp(1) end,
+                function() return unmarked(CCLayer, function() return tolua.type(CCLayer:create()) end) end,
+                function() return unmarked(CCPoint, function() return CCPoint(1, 2).x end) end,
             }
             local lines = {}
             for i, call in ipairs(calls) do

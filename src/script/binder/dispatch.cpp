@@ -356,12 +356,13 @@ template <Receiver receiver, unsigned kinds, std::size_t... I>
         if (!self || self->owner || !self->pointer || !fitsSelf(*self, function, overload))
             return search(L, function, top);
     } else if constexpr (receiver == Receiver::ClassTable) {
-        // The class table itself, or the class's global while that still shows the class; any other table goes the
-        // general way, which looks further.
+        // The class table itself, or the class's global while that still shows the class and holds its mark alone, as
+        // it is made; any other table goes the general way, which looks further.
         const bool isClass = top > 0 && classTables && slots[0].type == LUA_TTABLE
             && (slots[0].object == classTables[0].object
                 || (classTables[1].type == LUA_TTABLE && slots[0].object == classTables[1].object
-                    && stack::metatableOf(slots[0]) == classTables[0].object));
+                    && stack::metatableOf(slots[0]) == classTables[0].object
+                    && stack::holdsTrueAlone(slots[0], ".isclass")));
         if (!isClass)
             return search(L, function, top);
     }

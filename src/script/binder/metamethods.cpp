@@ -17,14 +17,6 @@ constexpr int kValue = 3;
 constexpr int kMaxDepth = 16;
 
 constexpr const char* kSharedMetamethods = "curtain_metamethods";
-/// Metatable -> the members that its instances have found, its bases' included, kept in one table.
-constexpr const char* kMemberTables = "curtain_members";
-/// That table -> the metatable.
-constexpr const char* kMemberOwners = "curtain_member_owners";
-/// The metatable of those tables, which finds and keeps a member on its first use.
-constexpr const char* kMemberFinder = "curtain_member_finder";
-/// Metatable -> the metatables that inherit from it, itself first.
-constexpr const char* kHeirs = "curtain_heirs";
 /// Metatable -> its form for user data with a peer, and that form -> the metatable.
 constexpr const char* kPeeredForms = "curtain_peered_forms";
 constexpr const char* kPeeredOrigins = "curtain_peered_origins";
@@ -61,8 +53,7 @@ void pushRawField(lua_State* L, int table, const char* name)
     lua_rawget(L, table < 0 ? table - 1 : table);
 }
 
-/// Leaves the member on top and the metatable that holds it below. This is the hottest path of the bindings, so it
-/// does not tidy the stack.
+/// Leaves the member on top and the metatable that holds it below, found past the metatables' metamethods.
 bool findMember(lua_State* L)
 {
     if (!lua_getmetatable(L, kReceiver))
@@ -78,37 +69,6 @@ bool findMember(lua_State* L)
             break;
     }
     return false;
-}
-
-/// Pushes the first value of the key in the metatable at `metatable` or in those that it inherits from, past their
-/// metamethods: what findMember would find there.
-void pushFirstMember(lua_State* L, int metatable, int key)
-{
-    lua_pushvalue(L, metatable);
-    for (int depth = 1;; ++depth) {
-        lua_pushvalue(L, key);
-        lua_rawget(L, -2);
-        if (!lua_isnil(L, -1) || depth == kMaxDepth || !lua_getmetatable(L, -2))
-            break;
-        lua_replace(L, -3);
-        lua_pop(L, 1);
-    }
-    lua_remove(L, -2);
-}
-
-/// The `__index` of a table of members: finds a member on its first use, and keeps it there for the next.
-int findAndKeepMember(lua_State* L)
-{
-    pushRegistryEntry(L, kMemberOwners, 1);
-    if (!lua_istable(L, -1))
-        return 0;
-    pushFirstMember(L, lua_gettop(L), 2);
-    if (!lua_isnil(L, -1)) {
-        lua_pushvalue(L, 2);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, 1);
-    }
-    return 1;
 }
 
 /// Pushes the user datum's peer table, and answers whether it has one.
@@ -140,36 +100,39 @@ int findPeerFieldOrVariable(lua_State* L)
     return -1;
 }
 
-/// The shared `__index`, for metatables that have no gathered members.
+/// The `__index` of metatables whose instances ask for peers and variables first, and of the peered forms. Its upvalue
+/// is the metatable that holds it.
 int index(lua_State* L)
 {
     if (const int results = findPeerFieldOrVariable(L); results >= 0)
         return results;
-    return findMember(L) ? 1 : 0;
-}
-
-/// The `__index` of a metatable whose gathered members are its upvalue.
-int indexMembers(lua_State* L)
-{
-    if (const int results = findPeerFieldOrVariable(L); results >= 0)
-        return results;
+    // The rest is the interpreter's walk up from that metatable: each one is its own `__index`, or has this function.
     lua_settop(L, kKey);
     lua_gettable(L, lua_upvalueindex(1));
     return 1;
 }
 
-/// Sets the `__index` of the table at `target` to a function that asks for peers and variables before it looks among
-/// the gathered members of the metatable at `metatable`.
-void indexThroughFunction(lua_State* L, int target, int metatable)
+/// Sets the `__index` of the metatable at `metatable` to that function.
+void indexThroughFunction(lua_State* L, int metatable)
 {
     lua_pushliteral(L, "__index");
-    pushRegistryEntry(L, kMemberTables, metatable);
-    lua_pushcclosure(L, indexMembers, 1);
-    lua_rawset(L, target);
+    lua_pushvalue(L, metatable);
+    lua_pushcclosure(L, index, 1);
+    lua_rawset(L, metatable);
 }
 
-/// Pushes the metatable's form for user data with a peer: the same metamethods, but an `__index` that asks the peer,
-/// and itself as the base, so that what is found through it stays the same.
+/// A key that Lua reads from the metatable of the value itself, whatever its bases hold. Peered forms have their own
+/// `__index`.
+bool isMetamethod(lua_State* L, int key)
+{
+    if (lua_type(L, key) != LUA_TSTRING)
+        return false;
+    const std::string_view name = lua_tostring(L, key);
+    return name.starts_with("__") && name != "__index";
+}
+
+/// Pushes the metatable's form for user data with a peer: the same metamethods, which memberChanged keeps the same, but
+/// an `__index` that asks the peer, and the metatable as its base, so that what is found through it stays the same.
 void pushPeeredForm(lua_State* L, int metatable)
 {
     pushRegistryEntry(L, kPeeredForms, metatable);
@@ -178,16 +141,27 @@ void pushPeeredForm(lua_State* L, int metatable)
     lua_pop(L, 1);
     lua_newtable(L);
     const int form = lua_gettop(L);
+    indexThroughFunction(L, form);
+    lua_pushvalue(L, metatable);
+    lua_setmetatable(L, form);
+    // Nothing from here on runs the collector, whose finalizers could change the metatable or make a form of it.
+    pushRegistryEntry(L, kPeeredForms, metatable);
+    if (!lua_isnil(L, -1)) {
+        lua_remove(L, form);
+        return;
+    }
+    lua_pop(L, 1);
     for (lua_pushnil(L); lua_next(L, metatable); lua_pop(L, 1)) {
-        if (lua_type(L, -2) == LUA_TSTRING && std::string_view(lua_tostring(L, -2)).starts_with("__")) {
+        if (isMetamethod(L, -2)) {
             lua_pushvalue(L, -2);
             lua_pushvalue(L, -2);
             lua_rawset(L, form);
         }
     }
-    indexThroughFunction(L, form, metatable);
+    lua_pushvalue(L, form);
+    storeRegistryEntry(L, kPeeredForms, metatable);
     lua_pushvalue(L, metatable);
-    lua_setmetatable(L, form);
+    storeRegistryEntry(L, kPeeredOrigins, form);
     // tolua++ names a type, and knows its bases, by its metatable.
     lua_getfield(L, LUA_REGISTRYINDEX, "tolua_super");
     for (const int table : {LUA_REGISTRYINDEX, lua_gettop(L)}) {
@@ -197,10 +171,6 @@ void pushPeeredForm(lua_State* L, int metatable)
         lua_rawset(L, table);
     }
     lua_pop(L, 1);
-    lua_pushvalue(L, form);
-    storeRegistryEntry(L, kPeeredForms, metatable);
-    lua_pushvalue(L, metatable);
-    storeRegistryEntry(L, kPeeredOrigins, form);
 }
 
 bool isClassTable(lua_State* L)
@@ -322,17 +292,16 @@ void openMetamethods(lua_State* L)
 {
     // Made once for all classes: Lua compares two values only when their `__eq` is the very same function.
     constexpr luaL_Reg kMetamethods[] = {
-        {"__index", index}, {"__newindex", newIndex}, {"__eq", equal}, {"__gc", finalize}, {},
+        {"__newindex", newIndex},
+        {"__eq", equal},
+        {"__gc", finalize},
+        {},
     };
     const LuaStackGuard guard(L);
-    for (const char* table : {kMemberTables, kMemberOwners, kHeirs, kPeeredForms, kPeeredOrigins}) {
+    for (const char* table : {kPeeredForms, kPeeredOrigins}) {
         lua_newtable(L);
         lua_setfield(L, LUA_REGISTRYINDEX, table);
     }
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, findAndKeepMember);
-    lua_setfield(L, -2, "__index");
-    lua_setfield(L, LUA_REGISTRYINDEX, kMemberFinder);
     luaL_newmetatable(L, kSharedMetamethods);
     luaL_register(L, nullptr, kMetamethods);
     // `__call` keeps the key of the constructor, rather than make the string anew at every call.
@@ -341,96 +310,52 @@ void openMetamethods(lua_State* L)
     lua_setfield(L, -2, "__call");
     luaL_getmetatable(L, "tolua_commonclass");
     installMetamethods(L, false);
-    gatherMembers(L, false);
+    setIndex(L, false);
 }
 
 void installMetamethods(lua_State* L, bool needsFinalizer)
 {
     const int metatable = lua_gettop(L);
-    // Once its members have been gathered, a metatable keeps the `__index` that finds them.
-    pushRegistryEntry(L, kMemberTables, metatable);
-    const bool keepsIndex = !lua_isnil(L, -1);
-    lua_pop(L, 1);
     luaL_getmetatable(L, kSharedMetamethods);
-    for (lua_pushnil(L); lua_next(L, -2);) {
-        if (keepsIndex && std::string_view(lua_tostring(L, -2)) == "__index") {
-            lua_pop(L, 1);
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+        if (!isMetamethod(L, -2))
             continue;
-        }
         lua_pushvalue(L, -2);
-        lua_insert(L, -2);
+        if (!needsFinalizer && std::string_view(lua_tostring(L, -1)) == "__gc")
+            lua_pushnil(L);
+        else
+            lua_pushvalue(L, -2);
         lua_rawset(L, metatable);
+        memberChanged(L, metatable, -2);
     }
     lua_pop(L, 1);
-    if (!needsFinalizer) {
-        lua_pushliteral(L, "__gc");
-        lua_pushnil(L);
-        lua_rawset(L, metatable);
-    }
 }
 
-void gatherMembers(lua_State* L, bool throughFunction)
+void setIndex(lua_State* L, bool throughFunction)
 {
-    const LuaStackGuard guard(L);
-    const int metatable = lua_gettop(L);
-    lua_newtable(L);
-    const int members = lua_gettop(L);
-    lua_getfield(L, LUA_REGISTRYINDEX, kMemberFinder);
-    lua_setmetatable(L, members);
-    lua_pushvalue(L, members);
-    storeRegistryEntry(L, kMemberTables, metatable);
-    lua_pushvalue(L, metatable);
-    storeRegistryEntry(L, kMemberOwners, members);
-    lua_newtable(L);
-    storeRegistryEntry(L, kHeirs, metatable);
-
-    lua_pushvalue(L, metatable);
-    for (int depth = 0; depth < kMaxDepth; ++depth) {
-        const int level = lua_gettop(L);
-        pushRegistryEntry(L, kHeirs, level);
-        if (lua_istable(L, -1)) {
-            lua_pushvalue(L, metatable);
-            lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
-        }
-        lua_pop(L, 1);
-        if (!lua_getmetatable(L, level))
-            break;
-        lua_replace(L, level);
-    }
-
     if (throughFunction) {
-        indexThroughFunction(L, metatable, metatable);
+        indexThroughFunction(L, lua_gettop(L));
     } else {
         lua_pushliteral(L, "__index");
-        lua_pushvalue(L, members);
-        lua_rawset(L, metatable);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -3);
     }
-}
-
-void indexThroughFunction(lua_State* L)
-{
-    const LuaStackGuard guard(L);
-    indexThroughFunction(L, lua_gettop(L), lua_gettop(L));
 }
 
 void memberChanged(lua_State* L, int table, int key)
 {
-    const LuaStackGuard guard(L);
     table = absolute(L, table);
     key = absolute(L, key);
-    pushRegistryEntry(L, kHeirs, table);
+    if (!isMetamethod(L, key))
+        return;
+    const LuaStackGuard guard(L);
+    pushRegistryEntry(L, kPeeredForms, table);
     if (!lua_istable(L, -1))
         return;
-    // The heirs find the member again on its next use.
-    const int heirs = lua_gettop(L);
-    for (int i = 1, count = static_cast<int>(lua_objlen(L, heirs)); i <= count; ++i) {
-        lua_rawgeti(L, heirs, i);
-        pushRegistryEntry(L, kMemberTables, -1);
-        lua_pushvalue(L, key);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-        lua_settop(L, heirs);
-    }
+    lua_pushvalue(L, key);
+    lua_pushvalue(L, key);
+    lua_rawget(L, table);
+    lua_rawset(L, -3);
 }
 
 void notePeer(lua_State* L, int index)

@@ -9,18 +9,15 @@ namespace curtain::binder {
 
 void openMetamethods(lua_State* L);
 
-/// Sets the metamethods in the class metatable on top of the stack.
+/// Sets the metamethods in the class metatable on top of the stack, all but `__index`.
 void installMetamethods(lua_State* L, bool needsFinalizer);
 
-/// Gives the metatable on top one table for its members and those of the metatables that it inherits from, in which
-/// its instances and class table find a member in one step once it has been used. memberChanged keeps it in step
-/// with scripts' changes. With `throughFunction`, as for a type with variables, a function looks for those first.
-void gatherMembers(lua_State* L, bool throughFunction);
+/// Gives the metatable on top the `__index` through which its instances and class table find their members: itself,
+/// so that the interpreter walks up the metatables of its bases and sees every change to them at once; or, with
+/// `throughFunction`, as for a type with variables, a function that looks for those first.
+void setIndex(lua_State* L, bool throughFunction);
 
-/// The metatable on top, whose members have been gathered, finds them through a function from now on.
-void indexThroughFunction(lua_State* L);
-
-/// After `table[key]` has been set: keeps the members of the metatables that inherit from the table in step.
+/// After `table[key]` has been set: a metamethod goes to the table's form for instances with a peer too.
 void memberChanged(lua_State* L, int table, int key);
 
 /// The user datum at the index has a peer from now on, which comes before its members.

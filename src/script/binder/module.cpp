@@ -217,7 +217,7 @@ void Scope::addType(ScriptType& type, const std::type_info& native, const char* 
     for (const bool constant : {false, true}) {
         luaL_getmetatable(L, (std::string(constant ? "const " : "") + type.name).c_str());
         installMetamethods(L, type.destroy != nullptr);
-        gatherMembers(L, type.hasVariables);
+        setIndex(L, type.hasVariables);
         storeMetatable(L, type, constant);
     }
     if (!className)
@@ -242,7 +242,7 @@ void Scope::noteVariables()
     const LuaStackGuard guard(m_state);
     for (const bool constant : {false, true}) {
         pushMetatable(m_state, *m_type, constant);
-        indexThroughFunction(m_state);
+        setIndex(m_state, true);
         lua_pop(m_state, 1);
     }
 }

@@ -10,6 +10,15 @@ namespace {
 
 char upvalueMark;
 char lightMark;
+constexpr char kMark[] = "mark";
+
+/// Pushes a table of one field.
+void pushTableOf(lua_State* L, const char* key, bool value)
+{
+    lua_createtable(L, 0, 1);
+    lua_pushboolean(L, value);
+    lua_setfield(L, -2, key);
+}
 
 /// Compares what the slots say of the arguments with what the API says, and answers that as a boolean.
 int compareWithApi(lua_State* L)
@@ -33,7 +42,11 @@ int compareWithApi(lua_State* L)
         if (same && slot.type == LUA_TTABLE) {
             const void* metatable = lua_getmetatable(L, index) ? lua_topointer(L, -1) : nullptr;
             lua_settop(L, lua_gettop(L) - (metatable ? 1 : 0));
-            same = metatableOf(slot) == metatable;
+            lua_pushstring(L, kMark);
+            lua_rawget(L, index);
+            const bool marked = lua_type(L, -1) == LUA_TBOOLEAN && lua_toboolean(L, -1);
+            lua_pop(L, 1);
+            same = metatableOf(slot) == metatable && holdsTrueAlone(slot, kMark) == marked;
         }
     }
     lua_pushboolean(L, same);
@@ -65,7 +78,10 @@ bool check()
     lua_pushcfunction(L, compareWithApi);
     if (luaL_loadstring(L, "return 1") != 0)
         return false;
-    return lua_pcall(L, 13, 1, 0) == 0 && lua_toboolean(L, -1);
+    pushTableOf(L, kMark, true);
+    pushTableOf(L, kMark, false);
+    pushTableOf(L, "other", true);
+    return lua_pcall(L, 16, 1, 0) == 0 && lua_toboolean(L, -1);
 }
 
 } // namespace

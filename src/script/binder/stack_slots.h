@@ -12,6 +12,7 @@
 #include "script/lua_api.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace curtain::binder::stack {
 
@@ -50,14 +51,36 @@ struct CClosure {
     Slot upvalues[1];
 };
 
+/// One place of a table's hash part.
+struct Node {
+    Slot value;
+    Slot key;
+    Node* next;
+};
+
 /// The start of a table.
 struct Table {
     void* next;
     unsigned char type;
     unsigned char marked;
     unsigned char flags;
-    unsigned char sizeLog;
+    unsigned char sizeLog; ///< Of the number of places in the hash part.
     void* metatable;
+    Slot* array;
+    Node* node;
+};
+
+/// What stands in front of a text's characters.
+union String {
+    LUAI_USER_ALIGNMENT_T alignment;
+    struct {
+        void* next;
+        unsigned char type;
+        unsigned char marked;
+        unsigned char reserved;
+        unsigned hash;
+        std::size_t length;
+    } header;
 };
 
 /// The start of a thread's state.
@@ -103,6 +126,21 @@ inline lua_CFunction cFunctionOf(const Slot& function)
 inline const void* metatableOf(const Slot& table)
 {
     return static_cast<const Table*>(table.object)->metatable;
+}
+
+/// Whether the table in a slot has one place in its hash part, which holds true under the name. False answers nothing
+/// of a table laid out otherwise.
+template <std::size_t size>
+inline bool holdsTrueAlone(const Slot& table, const char (&name)[size])
+{
+    const auto* fields = static_cast<const Table*>(table.object);
+    if (fields->sizeLog != 0)
+        return false;
+    const Node& node = fields->node[0];
+    if (node.value.type != LUA_TBOOLEAN || node.value.boolean == 0 || node.key.type != LUA_TSTRING)
+        return false;
+    const auto* text = static_cast<const String*>(node.key.object);
+    return text->header.length == size - 1 && std::memcmp(text + 1, name, size - 1) == 0;
 }
 
 /// The bytes of a full user datum, and their number; null for any other value.
