@@ -83,7 +83,8 @@ constexpr std::string_view kInert = "\xe2\x81\xaa";
 ///
 /// The library ends its explicit levels at the first separator within one of Pango's paragraphs and passes over every
 /// control after it, but loses track of the isolates that the separator ends. So an isolate still open there is made
-/// inert, and so is every control after it.
+/// inert, and so is every control after it but those that open an embedding or an override: Pango takes the first of
+/// those for a letter when it finds the paragraph's direction.
 class Disarmer {
 public:
     explicit Disarmer(std::string_view text, std::string& copy)
@@ -112,7 +113,7 @@ private:
         std::size_t at = 0;
     };
 
-    /// Whether the character keeps its effect.
+    /// Whether the character stays as it is.
     bool take(const Character& character, std::size_t at)
     {
         switch (character.control) {
@@ -129,7 +130,9 @@ private:
         case Control::PopIsolate:
             return !m_isPastSeparator && popIsolate();
         default:
-            return !m_isPastSeparator && push({levelAfter(character.control), character.isIsolate, at});
+            if (m_isPastSeparator)
+                return !character.isIsolate;
+            return push({levelAfter(character.control), character.isIsolate, at});
         }
     }
 
