@@ -13,14 +13,18 @@
 #include "scene/labels/bm_font_configuration.h"
 #include "scene/labels/label_atlas.h"
 #include "scene/labels/label_bm_font.h"
+#include "scene/labels/label_ttf.h"
 #include "scene/particles/particle_system_quad.h"
 #include "scene/sprites/sprite.h"
 #include "scene/tilemaps/tile_map_atlas.h"
 #include "scene/tilemaps/tmx_layer.h"
 #include "scene/tilemaps/tmx_tiled_map.h"
 #include "ui/text/rich_text.h"
+#include "ui/text/stroke_label.h"
 #include "ui/widgets/gui_reader.h"
 #include "ui/widgets/rich_text.h"
+
+#include <array>
 
 namespace curtain::fuzz {
 
@@ -151,6 +155,41 @@ bool readRichText(Rig& rig, ByteView input)
         widget->pushBackElement(ui::RichElementText::create(0, ccWHITE, 255, std::string(piece), "Helvetica", 10));
     return rig.show(widget)
         && rig.show(KVRichText::createWithString(std::string(asText(text)), "Helvetica", ccWHITE, 10, width));
+}
+
+/// Three bytes of settings, and a text. The first two are the box's width and height (255 for one wider or higher
+/// than any bitmap), the third the font size, the alignments and whether there is an outline or a shadow. A label
+/// with an outline also shows in a stroke label, which draws its text many times.
+bool readLabel(Rig& rig, ByteView input)
+{
+    rig.openStage();
+    if (input.size() < 3)
+        return false;
+    const auto side = [](std::uint8_t value, float unit) { return value == 255 ? 100'000.f : value * unit; };
+    const CCSize box(side(input[0], 1), side(input[1], 4));
+    const std::uint8_t settings = input[2];
+    const float fontSize = std::array{12.f, 7.f, 20.f, 48.f}[settings & 3];
+    const std::string text(asText(input.subspan(3)));
+
+    CCLabelTTF* label =
+        CCLabelTTF::create(text, "Helvetica", fontSize, box, static_cast<CCTextAlignment>((settings >> 2) % 3),
+                           static_cast<CCVerticalTextAlignment>((settings >> 4) % 3));
+    if (!label)
+        return false;
+    const bool hasOutline = settings & 0x40;
+    if (hasOutline)
+        label->enableStroke(ccBLACK, 2);
+    if (settings & 0x80)
+        label->enableShadow({3, -2}, 0.5f, 1);
+    if (!rig.show(label))
+        return false;
+    if (!hasOutline)
+        return true;
+    CStrokeLabel* outlined = CStrokeLabel::create(text, "Helvetica", ccWHITE, fontSize);
+    outlined->setDimensions(box);
+    outlined->setStroke(1, ccBLACK);
+    outlined->showStroke(true);
+    return rig.show(outlined);
 }
 
 bool readWidgets(Rig& rig, ByteView input)

@@ -27,6 +27,7 @@ bool readBitmapFont(Rig& rig, ByteView input);
 bool readTileMap(Rig& rig, ByteView input);
 bool readParticles(Rig& rig, ByteView input);
 bool readRichText(Rig& rig, ByteView input);
+bool readLabel(Rig& rig, ByteView input);
 bool readWidgets(Rig& rig, ByteView input);
 bool readDocument(Rig& rig, ByteView input);
 

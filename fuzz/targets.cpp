@@ -67,7 +67,8 @@ const std::vector<Target>& targets()
         {"font", readBitmapFont, {showcase + "labels/capitals.fnt"}},
         {"tmx", readTileMap, {showcase + "tilemaps/island.tmx"}},
         {"particles", readParticles, {showcase + "particles/fountain.plist", showcase + "particles/vortex.plist"}},
-        {"richtext", readRichText, {}, kLongInput},
+        {"richtext", readRichText, {}, kTextInput, true},
+        {"label", readLabel, {}, kTextInput, true},
         {"widgets", readWidgets, {showcase + "widgets/table_rules.json"}},
         {"ccbi", readDocument, {showcase + "documents/coin.ccbi", showcase + "documents/gem.ccbi"}},
         {"armature", readArmature, {showcase + "armatures/walker.json"}},
@@ -82,6 +83,12 @@ const std::vector<Target>& targets()
         {"accelerometer", readAccelerometer},
     };
     return table;
+}
+
+const Target* targetNamed(std::string_view name)
+{
+    const auto found = std::ranges::find(targets(), name, &Target::name);
+    return found == targets().end() ? nullptr : &*found;
 }
 
 } // namespace curtain::fuzz

@@ -6,9 +6,16 @@
 
 namespace curtain::fuzz {
 
-/// What most readers need to get anywhere, and what big packets, archives, pictures and texts need.
+/// What most readers need to get anywhere, what a text to lay out may have, and what big packets, archives and
+/// pictures need.
 constexpr std::size_t kShortInput = 8 << 10;
+constexpr std::size_t kTextInput = 100 << 10;
 constexpr std::size_t kLongInput = 1 << 20;
+
+/// The seconds that an input may take before it counts as a fault, and those of a text: any text lays out in well
+/// under a second, and the sanitizers slow that down a few times.
+constexpr int kTimeLimit = 20;
+constexpr int kTextTimeLimit = 3;
 
 struct Target {
     std::string name;
@@ -17,6 +24,10 @@ struct Target {
     std::vector<std::string> samples = {};
     /// The most bytes that an input may have.
     std::size_t maxLength = kShortInput;
+    /// Whether the input reaches the system's text layout, which the sanitizers do not see into. Such targets are also
+    /// replayed on the optimised build.
+    bool laysOutText = false;
+    int timeLimit = laysOutText ? kTextTimeLimit : kTimeLimit;
 
     /// The full paths of the good inputs that fuzzing starts from.
     std::vector<std::string> seeds() const;
@@ -25,5 +36,8 @@ struct Target {
 };
 
 const std::vector<Target>& targets();
+
+/// Null when there is no target of that name.
+const Target* targetNamed(std::string_view name);
 
 } // namespace curtain::fuzz

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 
 namespace curtain::test {
 namespace {
@@ -118,6 +119,94 @@ TEST(TextRasterizer, LaysOutOnlyWhatTheBoxShowsOfALongText)
     for (const auto& [text, limit, size] : cases)
         EXPECT_TRUE(isNear(measureText(text, font, limit), size, 1)) << text.size() << " in " << limit;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+/// The text drawn in white at the size that it asks for.
+Bytes pixelsOf(std::string_view text, const platform::Font& font)
+{
+    const platform::TextBlock block(text, font);
+    const CCSize size = block.size();
+    auto bitmap =
+        platform::Bitmap::blank(saturate(size.width), saturate(size.height), platform::Bitmap::Alpha::Premultiplied);
+    if (!bitmap || !block.draw(*bitmap, {CCPointZero, size}, {}))
+        return {};
+    return bitmap->pixels;
+}
+
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int time = 0; time < times; ++time)
+        text += piece;
+    return text;
+}
+
+// The embedding, override and isolate controls of the bidi algorithm.
+constexpr std::string_view kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e",
+                           kLRI = "\u2066", kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
+
+TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
+{
+    // Nested past the bidi algorithm's limit, closing what is not open, or open at a separator within a paragraph,
+    // these led the system's bidi library to write into freed memory. That shows on the optimised build and under
+    // valgrind, not under the sanitizers, which do not see into the library.
+    constexpr std::string_view kControls[] = {kLRE, kRLE, kPDF, kLRO, kRLO, kLRI, kRLI, kFSI, kPDI};
+    constexpr std::string_view kOthers[] = {"x", " ", "\u05d0", "\u0627", "1", "\x1c", "\u0085", "\n", "\u2029"};
+    std::minstd_rand random(24);
+    const auto pick = [&](std::span<const std::string_view> choices) { return choices[random() % choices.size()]; };
+    std::vector<std::string> texts = {
+        repeated(kRLE, 200) + repeated(kLRI, 200) + "x" + repeated(kPDI, 250) + repeated(kPDF, 250) + "y",
+        std::string(kLRI) + "x\u0085" + std::string(kFSI),
+        std::string(kRLO) + std::string(kLRI) + "\x1c ",
+    };
+    for (int text = 0; text < 8; ++text) {
+        std::string controls;
+        std::string mixed;
+        for (int at = 0; at < 800; ++at) {
+            controls += pick(kControls);
+            mixed += pick(random() % 2 ? std::span(kControls) : std::span(kOthers));
+        }
+        texts.push_back(controls + "x");
+        texts.push_back(mixed);
+    }
+
+    const platform::Font font{"Helvetica", 20};
+    const float line = measureText("x", font).height;
+    for (const std::string& text : texts) {
+        for (const CCSize limit : {CCSize(0, 0), CCSize(200, 0), CCSize(1, 0), CCSize(3, 1000)}) {
+            const platform::TextBlock block(text, font, limit);
+            const CCSize size = block.size();
+            EXPECT_GE(size.height, line) << text << " in " << limit;
+            auto bitmap = platform::Bitmap::blank(saturate(size.width) + 2, saturate(size.height) + 2,
+                                                  platform::Bitmap::Alpha::Premultiplied);
+            EXPECT_TRUE(bitmap && block.draw(*bitmap, {CCPointZero, size}, {})) << text << " in " << limit;
+        }
+    }
+}
+
+TEST(TextRasterizer, GivesDirectionalControlsTheirEffectWithinTheAlgorithmsLimits)
+{
+    // Every Courier letter is as wide as any other, so a text draws as the letters in the order that they show.
+    const platform::Font font{"Courier", 20};
+    const std::string alefBet = "\u05d0\u05d1";
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"x" + std::string(kRLO) + "abc" + std::string(kPDF) + "y", "xcbay"},
+        {"x " + std::string(kLRO) + alefBet + std::string(kPDF), "x \u05d1\u05d0"},
+        // Closing controls that close nothing do nothing, and show as nothing.
+        {std::string(kPDF) + std::string(kPDI) + "ab" + std::string(kPDI) + std::string(kRLI) + "c" + std::string(kPDF),
+         "abc"},
+        // Of 200 overrides the innermost pass the limit, and so do the ends that match them. The first 200 ends still
+        // leave the outermost override open, which orders the Hebrew from left to right.
+        {"x" + std::string(kLRO) + repeated(kRLO, 200) + "ab" + repeated(kPDF, 200) + alefBet, "xba\u05d1\u05d0"},
+    };
+    for (const auto& [text, shown] : cases) {
+        const Bytes expected = pixelsOf(shown, font);
+        ASSERT_FALSE(expected.empty()) << shown;
+        EXPECT_EQ(pixelsOf(text, font), expected) << text;
+    }
 }
 
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)

@@ -1,5 +1,6 @@
 #include "platform/text_rasterizer.h"
 
+#include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/text_shadow.h"
 
@@ -55,6 +56,9 @@ void keepClustersWhole(PangoContext* context, std::string_view text, PangoAttrLi
 
 Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, std::string_view text, float width)
 {
+    // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
+    std::string disarmed;
+    text = disarmDirectionalControls(text, disarmed);
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
