@@ -185,3 +185,76 @@ test("only an engine object that a script can make changes hands", function()
         tolua.takeownership(CCLabelTTF:create()),
     }, {false, false, false, true})
 end)
+
+-- Lua finds a datum unreachable, and takes it out of weak tables, some time before it calls the datum's finalizer. Of
+-- the finalizers that it calls then, the newest goes first: this one, made after the datum, calls `action(datum)` in
+-- between. The caller must keep no other reference. Answers whether the datum was unreachable then, as it should be.
+local function inTheGap(datum, action)
+    local weak, unreachable = setmetatable({datum}, {__mode = "v"}), nil
+    local function arm(kept)
+        getmetatable(newproxy(true)).__gc = function()
+            unreachable = weak[1] == nil
+            action(kept)
+        end
+    end
+    arm(datum)
+    datum = nil
+    collectgarbage()
+    return unreachable
+end
+
+-- Four ways to leave a label that a parent holds to the collector.
+local function leftToTheCollector(parent)
+    local function added(label)
+        parent:addChild(label, 0, 7)
+        return label
+    end
+    return {
+        function() tolua.takeownership(added(CCLabelTTF:create())) end,
+        function() added(CCLabelTTF()):release() end,
+        function() added(CCLabelTTF:new_local()):autorelease() end,
+        function() added(CCLabelTTF()):delete() end,
+    }
+end
+
+test("an object that dies while its datum waits for the collector empties the datum", function()
+    local parent = CCNode:create()
+    stage.scene():addChild(parent)
+    for i, leave in ipairs(leftToTheCollector(parent)) do
+        leave()
+        stage.step()
+        local seen
+        expect.equal(inTheGap(parent:getChildByTag(7), function(label)
+            seen = label
+            parent:removeAllChildren()
+        end), true, i)
+        expect.equal(tolua.isnull(seen), true, i)
+        expect.error("invalid 'self' in function 'getTag'", seen.getTag, seen)
+    end
+
+    -- The same in the course of frames: one label a frame, whose parent goes two frames later.
+    local parents = {}
+    for frame = 1, 60 do
+        parents[frame] = CCNode:create()
+        stage.scene():addChild(parents[frame])
+        leftToTheCollector(parents[frame])[2]()
+        if parents[frame - 2] then parents[frame - 2]:removeFromParent() end
+        collectgarbage("step", 20)
+        stage.step()
+    end
+end)
+
+test("a datum that is pushed while it waits for the collector stays the object's one, with its fields", function()
+    local parent = CCNode:create()
+    stage.scene():addChild(parent)
+    for i, leave in ipairs(leftToTheCollector(parent)) do
+        leave()
+        stage.step()
+        parent:getChildByTag(7).note = "mine"
+        local found
+        expect.equal(inTheGap(parent:getChildByTag(7), function() found = parent:getChildByTag(7) end), true, i)
+        expect.equal({found.note, rawequal(found, parent:getChildByTag(7))}, {"mine", true}, i)
+        parent:removeAllChildren()
+        expect.equal(tolua.isnull(found), true, i)
+    end
+end)
