@@ -159,8 +159,13 @@ Box* pushKeptBox(lua_State* L, int kept, const void* table, const void* address)
     return box;
 }
 
-/// Pushes the one box that `table` keeps for the address, making it on first use. Nil once the tables are closed.
-Box* pushSharedBox(lua_State* L, const void* table, void* address, const ScriptType& type, Box::Kind kind)
+/// How many boxes pushSharedBox has made.
+unsigned sharedBoxesMade = 0;
+
+/// Pushes the one box that `table` keeps for the address, making it on first use; `known` false says that it has none
+/// yet. Nil once the tables are closed.
+Box* pushSharedBox(lua_State* L, const void* table, void* address, const ScriptType& type, Box::Kind kind,
+                   bool known = true)
 {
     luaL_checkstack(L, 5, "no room for an object");
     pushRegistered(L, table);
@@ -168,12 +173,20 @@ Box* pushSharedBox(lua_State* L, const void* table, void* address, const ScriptT
         return nullptr;
 
     const int kept = lua_gettop(L);
-    Box* box = pushKeptBox(L, kept, table, address);
+    Box* box = known ? pushKeptBox(L, kept, table, address) : nullptr;
     if (!box) {
-        box = pushBox(L, address, type, kind);
-        pushKey(L, address);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, kept);
+        const unsigned made = sharedBoxesMade;
+        void* memory = lua_newuserdata(L, sizeof(Box));
+        // Making it may run finalizers, and one of them may have pushed the address meanwhile.
+        if (made != sharedBoxesMade && (box = pushKeptBox(L, kept, table, address)))
+            lua_remove(L, -2);
+        if (!box) {
+            box = makeBox(L, memory, address, type, kind, false);
+            pushKey(L, address);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, kept);
+            ++sharedBoxesMade;
+        }
     }
     retypeBox(L, type);
     lua_remove(L, kept);
@@ -247,8 +260,14 @@ Box* toluafix_push_object(lua_State* L, CCObject* object, const ScriptType& decl
     const auto& byClass = knownTypes().byClass;
     const auto own = byClass.find(typeid(*object));
     const ScriptType& type = own != byClass.end() ? *own->second : declared.name ? declared : scriptType<CCObject>;
+    // Until its first push an object has no box.
+    const bool known = object->scriptRefID() != 0;
     object->exposeToScripts();
-    return pushSharedBox(L, &objectBoxes, object, type, Box::Kind::Object);
+    // A finalizer that the push runs may let go of the object. It ends only once it has its box, which it then empties.
+    object->retain();
+    Box* box = pushSharedBox(L, &objectBoxes, object, type, Box::Kind::Object, known);
+    object->release();
+    return box;
 }
 
 void toluafix_remove_object(lua_State* L, CCObject* object)

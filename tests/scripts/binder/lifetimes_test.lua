@@ -258,3 +258,51 @@ test("a datum that is pushed while it waits for the collector stays the object's
         expect.equal(tolua.isnull(found), true, i)
     end
 end)
+
+-- Answers what `call(...)` answers, run while each allocation takes the collector through a whole cycle, with `action`
+-- in a finalizer at the first of them.
+local function atFirstAllocation(action, call, ...)
+    local armed, done = false, false
+    local function arm()
+        if done then return end
+        getmetatable(newproxy(true)).__gc = function()
+            if armed then
+                armed = false
+                action()
+            end
+            arm()
+        end
+    end
+    arm()
+    local pause, stepMultiplier = collectgarbage("setpause", 0), collectgarbage("setstepmul", 1e8)
+    collectgarbage()
+    armed = true
+    local result = call(...)
+    armed, done = false, true
+    collectgarbage("setpause", pause)
+    collectgarbage("setstepmul", stepMultiplier)
+    return result
+end
+
+test("a finalizer that runs while an object gets its datum finds that datum, or ends the object", function()
+    local parent = CCNode:create()
+    stage.scene():addChild(parent)
+    parent:addChild(CCNode:create())
+    stage.step()
+    local inner
+    local outer = atFirstAllocation(function() inner = parent:getChildren() end, parent.getChildren, parent)
+    expect.equal(rawequal(inner, outer), true)
+    parent:removeFromParent()
+    expect.equal({tolua.isnull(inner), tolua.isnull(outer)}, {true, true})
+
+    local copied = CCArray:createWithObject(CCString:create("x")):copy()
+    local member = atFirstAllocation(function() copied:removeAllObjects() end, copied.objectAtIndex, copied, 0)
+    expect.equal(tolua.isnull(member), true)
+
+    local label = CCLabelTTF:create()
+    stage.scene():addChild(label)
+    stage.step()
+    local taken = atFirstAllocation(function() label:removeFromParent() end, tolua.takeownership, label)
+    expect.equal(taken, not tolua.isnull(label))
+    copied:release()
+end)
