@@ -306,3 +306,66 @@ test("a finalizer that runs while an object gets its datum finds that datum, or 
     expect.equal(taken, not tolua.isnull(label))
     copied:release()
 end)
+
+test("random drops, pushes, deaths and finalizers reach no object that is gone", function()
+    local parents, kept = {}, {}
+    local function someParent() return parents[math.random(#parents)] end
+    local function someChild()
+        local children = someParent():getChildren()
+        local count = children and children:count() or 0
+        return count > 0 and tolua.cast(children:objectAtIndex(math.random(count) - 1), "CCNode") or nil
+    end
+    local function withChild(action) return function() local child = someChild() if child then action(child) end end end
+    local actions = {
+        function() local label = CCLabelTTF:create() someParent():addChild(label) tolua.takeownership(label) end,
+        function() local label = CCLabelTTF() someParent():addChild(label) label:release() end,
+        function() local label = CCLabelTTF:new_local() someParent():addChild(label) label:autorelease() end,
+        function() local label = CCLabelTTF() someParent():addChild(label) label:delete() end,
+        function() CCLabelTTF() end,
+        withChild(function(child) child.note = "mine" end),
+        withChild(function(child) child:removeFromParent() end),
+        withChild(tolua.releaseownership),
+        withChild(tolua.takeownership),
+        withChild(function(child) kept[#kept + 1] = child end),
+        function() local child = table.remove(kept) if child and not tolua.isnull(child) then child:getTag() end end,
+        function() someParent():removeAllChildren() end,
+        function()
+            local i = math.random(#parents)
+            parents[i]:removeFromParent()
+            parents[i] = CCNode:create()
+            stage.scene():addChild(parents[i])
+        end,
+        function() collectgarbage("step", math.random(50)) end,
+        stage.step,
+    }
+    local function inFinalizer()
+        local child = someChild()
+        getmetatable(newproxy(true)).__gc = function()
+            pcall(actions[math.random(#actions)])
+            if child and not tolua.isnull(child) then child:getTag() end
+            if math.random(3) == 1 then pcall(inFinalizer) end
+        end
+    end
+    actions[#actions + 1] = inFinalizer
+    actions[#actions + 1] = function()
+        collectgarbage("setpause", math.random(0, 3) * 50)
+        collectgarbage("setstepmul", ({1, 50, 200, 1e6})[math.random(4)])
+    end
+    for seed = 1, 3 do
+        math.randomseed(seed)
+        for i = 1, 6 do
+            parents[i] = CCNode:create()
+            stage.scene():addChild(parents[i])
+        end
+        for _ = 1, 2000 do
+            -- A finalizer may end what a call uses, or drain the autorelease pool under it.
+            local ok, failure = pcall(actions[math.random(#actions)])
+            assert(ok or failure:find("invalid 'self'") or failure:find("destroyed"), failure)
+        end
+        collectgarbage("setpause", 200)
+        collectgarbage("setstepmul", 200)
+        collectgarbage()
+        stage.scene():removeAllChildren()
+        kept = {}
+    end
+end)
