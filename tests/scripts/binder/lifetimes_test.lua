@@ -305,6 +305,14 @@ test("a finalizer that runs while an object gets its datum finds that datum, or 
     local taken = atFirstAllocation(function() label:removeFromParent() end, tolua.takeownership, label)
     expect.equal(taken, not tolua.isnull(label))
     copied:release()
+
+    -- A member that leaves an array without release brings the array's reference, whatever the array does meanwhile.
+    local first, second = CCArray:createWithObject(CCString:create("x")):copy(), CCArray:create()
+    second:addObjectsFromArray(first)
+    atFirstAllocation(function() second:removeAllObjects() end, second.removeObjectAtIndex, second, 0, false)
+    first:objectAtIndex(0):release()
+    expect.equal(first:objectAtIndex(0):getCString(), "x")
+    first:release()
 end)
 
 test("random drops, pushes, deaths and finalizers reach no object that is gone", function()
