@@ -32,7 +32,7 @@ void pushHandMade(lua_State* L, CCSprite* sprite)
 }
 
 /// Times a statement of Lua. A sprite inherits `setPosition`; `peered` is a sprite with a field of its own; `handMade`
-/// is a sprite of pushHandMade's.
+/// is a sprite of pushHandMade's; `parent` holds a node under tag 1.
 void luaCall(benchmark::State& state, const std::string& statement)
 {
     const test::StageHarness stage;
@@ -46,7 +46,9 @@ void luaCall(benchmark::State& state, const std::string& statement)
     lua_setglobal(L, "handMade");
     stack.executeString("local empty, sprite, node, peered, handMade = empty, CCSprite:create(), CCNode:create(), "
                         "CCSprite:create(), handMade\n"
-                        "sprite:retain() node:retain() peered:retain()\n"
+                        "local parent = CCNode:create()\n"
+                        "sprite:retain() node:retain() peered:retain() parent:retain()\n"
+                        "parent:addChild(CCNode:create(), 0, 1)\n"
                         "peered.speed = 2\n"
                         "function run() for i = 1, "
                         + std::to_string(kCallsPerRun) + " do " + statement + " end end");
@@ -63,6 +65,8 @@ BENCHMARK_CAPTURE(luaCall, addChild, "node:addChild(sprite) node:removeChild(spr
 BENCHMARK_CAPTURE(luaCall, pointCall, "CCPoint(i, i)");
 BENCHMARK_CAPTURE(luaCall, ccp, "ccp(i, i)");
 BENCHMARK_CAPTURE(luaCall, peeredSetPosition, "peered:setPosition(i, i)");
+BENCHMARK_CAPTURE(luaCall, pushObject, "parent:getChildByTag(1)");
+BENCHMARK_CAPTURE(luaCall, localLabel, "CCLabelTTF()");
 
 } // namespace
 } // namespace curtain

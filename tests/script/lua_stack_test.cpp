@@ -152,6 +152,31 @@ TEST_F(LuaStackTest, ObjectsLeftToTheCollectorEndWithTheirValuesOrWithTheState)
     EXPECT_EQ(countObjects(), before);
 }
 
+TEST_F(LuaStackTest, AReloadEmptiesTheValuesThatWaitForTheirCollector)
+{
+    const int before = countObjects();
+    // Lua calls the newest finalizer first, so the label's value is left waiting for its own when the state closes.
+    // Closing ends the parent, and with it the label, before it runs the finalizers that wait.
+    run(R"(
+        local parent = CCNode:create()
+        parent:retain()
+        local function leave()
+            local label = CCLabelTTF()
+            parent:addChild(label)
+            label:release()
+        end
+        leave()
+        stage.step()
+        local reached = false
+        getmetatable(newproxy(true)).__gc = function() reached = true end
+        collectgarbage("setstepmul", 1)
+        repeat collectgarbage("step", 0) until reached
+        collectgarbage("stop")
+    )");
+    startEngine();
+    EXPECT_EQ(countObjects(), before);
+}
+
 TEST_F(LuaStackTest, EveryClassThatAScriptCanMakeGoesWithItsCollectedValue)
 {
     run(R"(

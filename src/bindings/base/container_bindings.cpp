@@ -35,13 +35,20 @@ void bindBoxed(Module& lua, const char* name)
         .template method<&T::getValue>("getValue");
 }
 
-/// Without `release`, the array's reference becomes the script's own.
+/// Without `release`, the array's reference becomes the script's own. The member leaves the array first: its push may
+/// run finalizers, which may change the array.
 void removeMember(CCArray& array, lua_State* L, unsigned index, bool release)
 {
     CCObject* member = array.objectAtIndex(index);
-    if (member && !release)
-        ++binder::toluafix_push_object(L, member, binder::scriptType<CCObject>)->references;
     array.removeObjectAtIndex(index, release);
+    if (!member || release)
+        return;
+    // Nothing else holds the array's old reference, so the member outlives the push. Once the tables are closed there
+    // is no box to take it.
+    if (binder::Box* box = binder::toluafix_push_object(L, member, binder::scriptType<CCObject>))
+        ++box->references;
+    else
+        member->release();
 }
 
 void removeLastMember(CCArray& array, lua_State* L, bool release)
