@@ -217,7 +217,7 @@ public:
             endsEmpty = next.endsEmpty;
             m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
             if (!next.skipsOn && !cut.isSettled && !isShort)
-                pieceSize = nextPieceSize((next.at - at) / settled);
+                pieceSize = nextPieceSize((next.at - at) / settled, piece);
             followLetters(m_continues ? text.substr(at, next.at - at) : std::string_view());
             at = next.at;
         } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= Bitmap::kMaxSide);
@@ -228,12 +228,14 @@ private:
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
+    /// Pango takes time for each line of a layout and each unbreakable span.
+    static constexpr std::size_t kSpansPerPiece = 64;
     /// Pango takes time for each paragraph of a layout and each unbreakable span, as long as the text between them,
     /// so a layout holds no more than about this many of the two multiplied.
     static constexpr std::size_t kSpansByParagraphs = 256;
     /// Where lines hold so many unbreakable spans that a piece of a few lines would take longer than about this many
     /// spans by bytes of text, a piece of one line is settled.
-    static constexpr std::size_t kSpanWork = std::size_t(1) << 22;
+    static constexpr std::size_t kSpanWork = std::size_t(1) << 20;
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
     /// does, since no later text changes its lines; then `next` is where the next piece starts, within a paragraph if
@@ -305,10 +307,13 @@ private:
         return lineBreak > 0 ? lineBreak : clusterBreak > 0 ? clusterBreak : piece.size();
     }
 
-    /// Enough for kLinesPerPiece lines of this length, or where lines are long, a few more than wait for the next.
-    static std::size_t nextPieceSize(std::size_t bytesPerLine)
+    /// Enough for kLinesPerPiece lines of this length and no more than about kSpansPerPiece unbreakable spans as dense
+    /// as in the last piece, but where lines are long, a few lines more than wait for the next piece.
+    static std::size_t nextPieceSize(std::size_t bytesPerLine, const Piece& last)
     {
-        return std::max(std::clamp(bytesPerLine * kLinesPerPiece, kSmallestPiece, kFirstPiece),
+        const std::size_t bytesPerSpan = last.text.size() / std::max<std::size_t>(last.unbreakable.size(), 1);
+        const std::size_t lines = std::clamp(bytesPerLine * kLinesPerPiece, kSmallestPiece, kFirstPiece);
+        return std::max(std::min(lines, std::max(bytesPerSpan * kSpansPerPiece, kSmallestPiece)),
                         bytesPerLine * (kUnsettledLines + 2));
     }
 
