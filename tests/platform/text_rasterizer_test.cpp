@@ -161,6 +161,21 @@ TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
+TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
+{
+    // Shaped as one run in the default font, each took from 2 to 7 seconds.
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u061c"}) {
+        std::string text;
+        for (int i = 0; i < 30000; ++i)
+            text += invisible;
+        EXPECT_FLOAT_EQ(measureText(text, {"Helvetica", 20}, {2000, 0}).height,
+                        measureText("x", {"Helvetica", 20}).height)
+            << invisible;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
 TEST(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
 {
     // A line's trailing space goes to the end that its paragraph's direction gives: the left in a right-to-left

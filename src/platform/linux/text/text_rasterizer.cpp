@@ -73,6 +73,36 @@ struct Piece {
     std::vector<Span> unbreakable;
 };
 
+/// Whether a character is one of those that hold no glyph: formats such as joiners and marks of direction, and
+/// variation selectors.
+bool isInvisible(gunichar character)
+{
+    return g_unichar_type(character) == G_UNICODE_FORMAT || (character >= 0xfe00 && character <= 0xfe0f)
+        || (character >= 0xe0100 && character <= 0xe01ef);
+}
+
+/// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
+/// into runs that Pango shapes apart, by an attribute that changes nothing else.
+void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
+{
+    constexpr std::size_t kRun = 64;
+    std::size_t run = 0;
+    for (const char* character = text.data(); character < text.data() + text.size();
+         character = g_utf8_next_char(character)) {
+        run = isInvisible(g_utf8_get_char(character)) ? run + 1 : 0;
+        // Every other stretch of kRun, from the second, so that no visible character is next to one.
+        if (run % (2 * kRun) == 0 && run > 0) {
+            const char* start = character;
+            for (std::size_t back = 1; back < kRun; ++back)
+                start = g_utf8_prev_char(start);
+            PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+            apart->start_index = static_cast<guint>(start - text.data());
+            apart->end_index = static_cast<guint>(g_utf8_next_char(character) - text.data());
+            pango_attr_list_insert(attributes, apart);
+        }
+    }
+}
+
 Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
@@ -89,13 +119,11 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
+    const std::string marked = piece.mark.empty() ? std::string() : piece.mark + std::string(piece.text);
+    const std::string_view text = piece.mark.empty() ? piece.text : marked;
+    splitInvisibleRuns(text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
-    if (piece.mark.empty()) {
-        pango_layout_set_text(layout.get(), piece.text.data(), static_cast<int>(piece.text.size()));
-    } else {
-        const std::string text = piece.mark + std::string(piece.text);
-        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    }
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
 }
 
