@@ -39,21 +39,23 @@ struct Span {
 
 /// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
 /// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
-/// so those breaks are taken away, which leaves every text without them as it was. These are the spans within which
-/// no line may break: each pair of characters around such a place, and where pairs overlap, the run of them.
-std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text)
+/// so those breaks are taken away, which leaves every text without them as it was. These are the spans of a part of a
+/// text within which no line may break: each pair of characters around such a place, and where pairs overlap, the run
+/// of them.
+std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text, Span within)
 {
-    std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
-    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),
+    const std::string_view piece = text.substr(within.start, within.end - within.start);
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
+    pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(context),
                         breaks.data(), static_cast<int>(breaks.size()));
     std::vector<Span> spans;
-    const char* before = text.data();
+    const char* before = piece.data();
     for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
         const char* const character = g_utf8_next_char(before);
         if (breaks[at].is_line_break && !breaks[at].is_char_break) {
             // A span takes breaks away only within it, so it covers the characters on either side of the place.
-            const Span pair{static_cast<std::size_t>(before - text.data()),
-                            static_cast<std::size_t>(g_utf8_next_char(character) - text.data())};
+            const Span pair{within.start + (before - piece.data()),
+                            within.start + (g_utf8_next_char(character) - piece.data())};
             // Pango takes time for each span as long as the text before it, so one run is one span.
             if (!spans.empty() && pair.start < spans.back().end)
                 spans.back().end = pair.end;
@@ -208,14 +210,18 @@ public:
 
     void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
-        const std::vector<Span> unbreakable = unbreakableSpans(m_context, text);
         std::size_t pieceSize = kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
         bool endsEmpty = false;
         do {
+            const std::size_t reach = forcedEnd > at ? forcedEnd
+                : at + pieceSize >= text.size()      ? text.size()
+                                                     : startOfCharacter(text, at + pieceSize);
+            // As Pango finds them in the piece, which has no text before it.
+            const std::vector<Span> unbreakable = unbreakableSpans(m_context, text, {at, reach});
             const Cut cut =
-                forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true} : cutAt(text, at, pieceSize, unbreakable);
+                forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true} : cutAt(text, at, reach, unbreakable);
             const Piece piece = pieceOf(text, {at, cut.end}, unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, m_limit.width);
             std::vector<PangoLayoutLine*> lines;
@@ -276,13 +282,12 @@ private:
         bool continues = false;
     };
 
-    static Cut cutAt(std::string_view text, std::size_t at, std::size_t pieceSize, const std::vector<Span>& unbreakable)
+    static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
     {
-        if (at + pieceSize >= text.size())
+        if (reach == text.size())
             return {text.size(), true, true, text.size()};
-        const std::size_t end = startOfCharacter(text, at + pieceSize);
-        const Paragraph last = lastParagraph(text.substr(0, end), at, unbreakable);
-        return last.next < end ? Cut{last.end, false, true, last.next} : Cut{end, false, false, end};
+        const Paragraph last = lastParagraph(text.substr(0, reach), at, unbreakable);
+        return last.next < reach ? Cut{last.end, false, true, last.next} : Cut{reach, false, false, reach};
     }
 
     struct Resumption {
