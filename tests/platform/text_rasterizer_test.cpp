@@ -146,11 +146,8 @@ TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
         // Marks after spaces, each a cluster, many to a line.
         {repeated(" \u0301", 25000), {0, 0}, {0, 0}},
         {repeated("x \u0301\n", 2000), {200, 0}, {2, 2001}},
-        // Clusters without width after one that a box cannot hold.
-        {"x" + repeated("\u0301\u200e", 4000), {3, 20}, {1, 1}},
     };
-    // Laid out whole, with an attribute for each mark, or with breaks between clusters without width, these took
-    // from 3 to 30 seconds each.
+    // Laid out whole, or with an attribute for each mark, these took from 3 to 30 seconds each.
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [text, limit, lines] : cases) {
         const CCSize size = measureText(text, font, limit);
@@ -218,6 +215,8 @@ TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
     for (const float size : {0.f, -1.f, 1e9f, NAN})
         EXPECT_FALSE(platform::TextBlock("a", {"", size}).isValid()) << size;
     EXPECT_FALSE(platform::TextBlock(std::string(1'000'000, 'a'), {"", 20}).isValid());
+    // Pango aborts where a line may break nowhere between clusters that a narrow box cannot hold.
+    EXPECT_GT(measureText("\u064e\u200b\u064e!", {"", 20}, {3, 20}).height, 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

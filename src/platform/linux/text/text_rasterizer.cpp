@@ -37,17 +37,11 @@ struct Span {
     std::size_t end = 0;
 };
 
-bool hasNoWidth(gunichar character)
-{
-    return g_unichar_iszerowidth(character) || character == 0xad;
-}
-
 /// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
 /// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
-/// so those breaks are taken away, which leaves every text without them as it was. So are those between characters
-/// without width, which show nowhere, and over each of which Pango takes time for the rest of the line where a box is
-/// too narrow for the character before them. These are the spans of a part of a text within which no line may break:
-/// each pair of characters around such a place, and where pairs overlap, the run of them.
+/// so those breaks are taken away, which leaves every text without them as it was. These are the spans of a part of a
+/// text within which no line may break: each pair of characters around such a place, and where pairs overlap, the run
+/// of them.
 std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text, Span within)
 {
     const std::string_view piece = text.substr(within.start, within.end - within.start);
@@ -58,10 +52,7 @@ std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text,
     const char* before = piece.data();
     for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
         const char* const character = g_utf8_next_char(before);
-        const bool breaksWithin = breaks[at].is_line_break && !breaks[at].is_char_break;
-        const bool breaksUnseen = (breaks[at].is_line_break || breaks[at].is_char_break)
-            && hasNoWidth(g_utf8_get_char(before)) && hasNoWidth(g_utf8_get_char(character));
-        if (breaksWithin || breaksUnseen) {
+        if (breaks[at].is_line_break && !breaks[at].is_char_break) {
             // A span takes breaks away only within it, so it covers the characters on either side of the place.
             const Span pair{within.start + (before - piece.data()),
                             within.start + (g_utf8_next_char(character) - piece.data())};
