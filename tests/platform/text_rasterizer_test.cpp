@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 
 namespace curtain::test {
 namespace {
@@ -205,6 +206,19 @@ TEST(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
             ASSERT_GT(right, 190) << "line " << line << " of " << text.substr(0, 20);
         }
     }
+}
+
+TEST(TextRasterizer, KeepsClustersWholeAfterTheMarksThatStartAPiece)
+{
+    // A piece that starts with marks of direction has characters before its first ones, which lets a line break
+    // between a space and a joiner after it. Pango aborted on this mix in a box narrower than any character.
+    const char* const pieces[] = {" ",     "\u0301", "\u05e2\u05d5\u05dc\u05dd", "\u0627\u064e", "\u0915\u094d\u0937",
+                                  "\u200d"};
+    std::mt19937 random(19);
+    std::string text;
+    while (text.size() < 3000)
+        text += pieces[random() % std::size(pieces)];
+    EXPECT_GT(measureText(text, {"Helvetica", 20}, {1, 0}).height, 0);
 }
 
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)

@@ -386,16 +386,27 @@ private:
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
                 {0, piece.mark.size() + (g_utf8_next_char(piece.text.data()) - piece.text.data())});
-        for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
-             span != unbreakable.end() && span->start < bytes.end; ++span) {
-            const Span within{piece.mark.size() + std::max(span->start, bytes.start) - bytes.start,
-                              piece.mark.size() + std::min(span->end, bytes.end) - bytes.start};
-            if (!piece.unbreakable.empty() && within.start < piece.unbreakable.back().end)
-                piece.unbreakable.back().end = std::max(piece.unbreakable.back().end, within.end);
-            else
-                piece.unbreakable.push_back(within);
+        if (!piece.mark.empty()) {
+            // Before the mark, the first characters had none before them, which changes where lines may break.
+            const std::string marked = piece.mark + std::string(piece.text);
+            for (const Span& span : unbreakableSpans(m_context, marked, {0, marked.size()}))
+                addUnbreakable(piece.unbreakable, span);
+            return piece;
         }
+        for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
+             span != unbreakable.end() && span->start < bytes.end; ++span)
+            addUnbreakable(
+                piece.unbreakable,
+                {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
         return piece;
+    }
+
+    static void addUnbreakable(std::vector<Span>& spans, const Span& span)
+    {
+        if (!spans.empty() && span.start < spans.back().end)
+            spans.back().end = std::max(spans.back().end, span.end);
+        else
+            spans.push_back(span);
     }
 
     /// Keeps the kind of the last letter of the text's last paragraph, or of the paragraph before if it has none.
