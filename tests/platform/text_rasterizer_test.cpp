@@ -11,6 +11,7 @@ namespace curtain::test {
 namespace {
 
 using platform::measureText;
+using platform::TextStyle;
 
 // The widths follow from the published advances, in thousandths of the font size: an "i" is 222 in Helvetica and 278
 // in its bold and in Times, every letter of Courier is 600, and every Chinese character is 1000.
@@ -209,6 +210,99 @@ TEST(TextRasterizer, GivesDirectionalControlsTheirEffectWithinTheAlgorithmsLimit
     }
 }
 
+TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
+{
+    const platform::Font font{"Courier", 20};
+    const std::string hebrew = "\u05d0";
+    const std::string skinTone = "\U0001f3fd";
+    const struct {
+        std::string text;
+        CCSize limit;
+        CCSize lines; // how wide in letters, and how many; a width of 0 is not checked
+    } cases[] = {
+        // A right-to-left paragraph in a box that does not cut it short.
+        {hebrew + std::string(29999, 'x'), {200, 0}, {16, 1875}},
+        {hebrew + std::string(65533, 'x'), {200, 5000}, {16, 217}},
+        // A run of skin tones after a letter is one cluster, and after none a cluster of its own.
+        {"a" + repeated(skinTone, 16000), {200, 0}, {0, 1}},
+        {repeated(skinTone, 1430) + repeated("\nx", 2000), {2000, 20}, {0, 2001}},
+        // Marks after spaces, each a cluster, many to a line.
+        {repeated(" \u0301", 25000), {0, 0}, {0, 0}},
+        {repeated("x \u0301\n", 2000), {200, 0}, {2, 2001}},
+    };
+    // Laid out whole, or with an attribute for each mark, these took from 3 to 30 seconds each.
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [text, limit, lines] : cases) {
+        const CCSize size = measureText(text, font, limit);
+        if (lines.width > 0) {
+            EXPECT_NEAR(size.width, lines.width * 12, 1) << text.size() << " in " << limit;
+        }
+        if (lines.height > 0) {
+            EXPECT_NEAR(size.height, lines.height * 23, 1) << text.size() << " in " << limit;
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
+{
+    // Shaped as one run in the default font, each took from 2 to 7 seconds.
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u061c"}) {
+        std::string text;
+        for (int i = 0; i < 30000; ++i)
+            text += invisible;
+        EXPECT_FLOAT_EQ(measureText(text, {"Helvetica", 20}, {2000, 0}).height,
+                        measureText("x", {"Helvetica", 20}).height)
+            << invisible;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
+{
+    // A line's trailing space goes to the end that its paragraph's direction gives: the left in a right-to-left
+    // paragraph. Aligned right, every line of these but the first has ink up to the right edge.
+    const platform::Font font{"Courier", 20};
+    std::string continued = "\u05d0 ";
+    std::string neutral = "\u05d0";
+    for (int i = 0; i < 600; ++i) {
+        continued += "xxxx ";
+        neutral += "\n12 ";
+    }
+    for (const std::string& text : {continued, neutral}) {
+        const platform::TextBlock block(text, font, {200, 0});
+        const int height = saturate(block.size().height);
+        auto bitmap = platform::Bitmap::blank(200, height, platform::Bitmap::Alpha::Premultiplied);
+        ASSERT_TRUE(bitmap
+                    && block.draw(*bitmap, {{}, {200, float(height)}}, {.alignment = TextStyle::Alignment::Right}));
+        ASSERT_GT(height, 100 * 23);
+        for (int line = 1; line < height / 23; ++line) {
+            int right = 0;
+            for (int y = line * 23; y < (line + 1) * 23; ++y) {
+                for (int x = 199; x > right; --x) {
+                    if (bitmap->pixels[(y * 200 + x) * 4 + 3] > 128)
+                        right = x;
+                }
+            }
+            ASSERT_GT(right, 190) << "line " << line << " of " << text.substr(0, 20);
+        }
+    }
+}
+
+TEST(TextRasterizer, KeepsClustersWholeAfterTheMarksThatStartAPiece)
+{
+    // A piece that starts with marks of direction has characters before its first ones, which lets a line break
+    // between a space and a joiner after it. Pango aborted on this mix in a box narrower than any character.
+    const char* const pieces[] = {" ",     "\u0301", "\u05e2\u05d5\u05dc\u05dd", "\u0627\u064e", "\u0915\u094d\u0937",
+                                  "\u200d"};
+    std::mt19937 random(19);
+    std::string text;
+    while (text.size() < 3000)
+        text += pieces[random() % std::size(pieces)];
+    EXPECT_GT(measureText(text, {"Helvetica", 20}, {1, 0}).height, 0);
+}
+
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
 {
     testing::internal::CaptureStderr();
@@ -217,6 +311,8 @@ TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
     for (const float size : {0.f, -1.f, 1e9f, NAN})
         EXPECT_FALSE(platform::TextBlock("a", {"", size}).isValid()) << size;
     EXPECT_FALSE(platform::TextBlock(std::string(1'000'000, 'a'), {"", 20}).isValid());
+    // Pango aborts where a line may break nowhere between clusters that a narrow box cannot hold.
+    EXPECT_GT(measureText("\u064e\u200b\u064e!", {"", 20}, {3, 20}).height, 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

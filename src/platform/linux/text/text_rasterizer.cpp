@@ -32,33 +32,82 @@ LineMetrics lineMetrics(PangoContext* context, const PangoFontDescription* descr
     return {float(height), float(std::round((height + extents.ascent - extents.descent) / 2))};
 }
 
+/// Bytes of a text, from `start` up to `end`.
+struct Span {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
 /// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
 /// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
-/// so those breaks are taken away, which leaves every text without them as it was.
-void keepClustersWhole(PangoContext* context, std::string_view text, PangoAttrList* attributes)
+/// so those breaks are taken away, which leaves every text without them as it was. These are the spans of a part of a
+/// text within which no line may break: each pair of characters around such a place, and where pairs overlap, the run
+/// of them.
+std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text, Span within)
 {
-    std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
-    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),
+    const std::string_view piece = text.substr(within.start, within.end - within.start);
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
+    pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(context),
                         breaks.data(), static_cast<int>(breaks.size()));
-    const char* before = text.data();
+    std::vector<Span> spans;
+    const char* before = piece.data();
     for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
         const char* const character = g_utf8_next_char(before);
         if (breaks[at].is_line_break && !breaks[at].is_char_break) {
-            // Breaks are taken away only within the attribute's range, so not on either side of the pair.
-            PangoAttribute* const unbroken = pango_attr_allow_breaks_new(false);
-            unbroken->start_index = static_cast<guint>(before - text.data());
-            unbroken->end_index = static_cast<guint>(g_utf8_next_char(character) - text.data());
-            pango_attr_list_insert(attributes, unbroken);
+            // A span takes breaks away only within it, so it covers the characters on either side of the place.
+            const Span pair{within.start + (before - piece.data()),
+                            within.start + (g_utf8_next_char(character) - piece.data())};
+            // Pango takes time for each span as long as the text before it, so one run is one span.
+            if (!spans.empty() && pair.start < spans.back().end)
+                spans.back().end = pair.end;
+            else
+                spans.push_back(pair);
         }
         before = character;
     }
+    return spans;
 }
 
-Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, std::string_view text, float width)
+/// The text of a layout. It may start with marks that give its first paragraph the direction that the paragraph has
+/// within the whole text, and its first characters the letter before them; marks hold no glyph nor a line of their own.
+struct Piece {
+    std::string_view text;
+    std::string mark;
+    std::vector<Span> unbreakable;
+};
+
+/// Whether a character is one of those that hold no glyph: formats such as joiners and marks of direction, and
+/// variation selectors.
+bool isInvisible(gunichar character)
 {
-    // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
-    std::string disarmed;
-    text = disarmDirectionalControls(text, disarmed);
+    return g_unichar_type(character) == G_UNICODE_FORMAT || (character >= 0xfe00 && character <= 0xfe0f)
+        || (character >= 0xe0100 && character <= 0xe01ef);
+}
+
+/// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
+/// into runs that Pango shapes apart, by an attribute that changes nothing else.
+void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
+{
+    constexpr std::size_t kRun = 64;
+    std::size_t run = 0;
+    for (const char* character = text.data(); character < text.data() + text.size();
+         character = g_utf8_next_char(character)) {
+        run = isInvisible(g_utf8_get_char(character)) ? run + 1 : 0;
+        // Every other stretch of kRun, from the second, so that no visible character is next to one.
+        if (run % (2 * kRun) == 0 && run > 0) {
+            const char* start = character;
+            for (std::size_t back = 1; back < kRun; ++back)
+                start = g_utf8_prev_char(start);
+            PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+            apart->start_index = static_cast<guint>(start - text.data());
+            apart->end_index = static_cast<guint>(g_utf8_next_char(character) - text.data());
+            pango_attr_list_insert(attributes, apart);
+        }
+    }
+}
+
+Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
+{
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -67,7 +116,17 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-    keepClustersWhole(context, text, attributes.get());
+    for (const Span& span : piece.unbreakable) {
+        PangoAttribute* const unbroken = pango_attr_allow_breaks_new(false);
+        unbroken->start_index = static_cast<guint>(span.start);
+        unbroken->end_index = static_cast<guint>(span.end);
+        pango_attr_list_insert(attributes.get(), unbroken);
+    }
+    const std::string marked = piece.mark.empty() ? std::string() : piece.mark + std::string(piece.text);
+    // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
+    std::string disarmed;
+    const std::string_view text = disarmDirectionalControls(piece.mark.empty() ? piece.text : marked, disarmed);
+    splitInvisibleRuns(text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
@@ -87,13 +146,43 @@ PangoDirection directionOf(std::string_view text)
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
+/// The kinds of letter that decide the direction of the characters after them that have none of their own. Arabic
+/// letters make the digits after them Arabic ones.
+enum class Letter { None, LeftToRight, RightToLeft, Arabic };
+
+Letter letterOf(gunichar character)
+{
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    const PangoDirection direction = pango_unichar_direction(character);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (direction == PANGO_DIRECTION_LTR)
+        return Letter::LeftToRight;
+    if (direction != PANGO_DIRECTION_RTL)
+        return Letter::None;
+    const GUnicodeScript script = g_unichar_get_script(character);
+    const bool isArabic =
+        script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_SYRIAC || script == G_UNICODE_SCRIPT_THAANA;
+    return isArabic ? Letter::Arabic : Letter::RightToLeft;
+}
+
+bool isParagraphBreak(gunichar character)
+{
+    return character == '\n' || character == '\r' || character == 0x2029;
+}
+
+/// A character without glyph or width that is a letter of the kind.
+std::string_view markOf(Letter letter)
+{
+    return letter == Letter::LeftToRight ? "\u200e" : letter == Letter::RightToLeft ? "\u200f" : "\u061c";
+}
+
 struct Paragraph {
     std::size_t end = 0;
     std::size_t next = 0;
 };
 
 /// Of the paragraph that holds the byte at `from`: where it ends, before its break if it has one, and where the next
-/// one starts.
+/// one starts. The text's end may cut it short.
 Paragraph paragraphAt(std::string_view text, std::size_t from)
 {
     gint end = 0;
@@ -122,64 +211,220 @@ public:
     {
     }
 
-    /// False when a piece would take another direction than it has within the whole text, leaving the lines unfinished.
-    bool breakText(std::string_view text, std::size_t pieceSize, std::vector<Owned<PangoLayout>>& layouts,
-                   std::vector<PangoLayoutLine*>& kept)
+    void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
+        std::size_t pieceSize = kFirstPiece;
         std::size_t at = 0;
+        std::size_t forcedEnd = 0;
         bool endsEmpty = false;
         do {
-            const bool isWhole = at + pieceSize >= text.size();
-            const std::string_view piece =
-                text.substr(at, (isWhole ? text.size() : startOfCharacter(text, at + pieceSize)) - at);
-            if (at > 0 && !keepsDirection(piece))
-                return false;
+            const std::size_t reach = forcedEnd > at ? forcedEnd
+                : at + pieceSize >= text.size()      ? text.size()
+                                                     : startOfCharacter(text, at + pieceSize);
+            // As Pango finds them in the piece, which has no text before it.
+            const std::vector<Span> unbreakable = unbreakableSpans(m_context, text, {at, reach});
+            const Cut cut =
+                forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true} : cutAt(text, at, reach, unbreakable);
+            const Piece piece = pieceOf(text, {at, cut.end}, unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, m_limit.width);
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
-            // The last lines of a piece might break otherwise with the text that follows, so they wait for the next.
-            if (!isWhole && lines.size() <= kUnsettledLines) {
+            // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
+            // unless a larger piece would take too long: then a piece of one line ends where it may break last.
+            const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
+            if (isShort && piece.unbreakable.size() * piece.text.size() <= kSpanWork) {
                 pieceSize *= 2;
                 continue;
             }
-            const auto startOf = [&](std::size_t line) { return at + lines[line]->start_index; };
-            const std::size_t settled = isWhole ? lines.size() : lines.size() - kUnsettledLines;
-            std::size_t resume = isWhole ? text.size() : startOf(settled);
-            bool skipsOn = false;
-            const std::size_t keptBefore = kept.size();
-            for (std::size_t line = 0; line < settled; ++line) {
-                if (take(*lines[line], line == 0, kept))
-                    continue;
-                // The box shows no more of this paragraph.
-                const Paragraph paragraph = paragraphAt(text, startOf(line));
-                if (!isWhole && paragraph.next >= resume) {
-                    resume = paragraph.next;
-                    skipsOn = true;
-                    // A text that ends in a break ends in an empty paragraph.
-                    endsEmpty = paragraph.next == text.size() && paragraph.end < paragraph.next;
-                    break;
-                }
-                while (line + 1 < settled && startOf(line + 1) < paragraph.next)
-                    ++line;
+            if (isShort && lines.size() == 1) {
+                forcedEnd = at + lastBreakIn(piece.text);
+                continue;
             }
+            const auto startOf = [&](std::size_t line) {
+                const std::size_t start = lines[line]->start_index;
+                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
+            };
+            const std::size_t settled = cut.isSettled ? lines.size() : isShort ? 1 : lines.size() - kUnsettledLines;
+            Resumption next{cut.isSettled ? cut.next : startOf(settled)};
+            const std::size_t keptBefore = kept.size();
+            takeLines(text, lines, settled, startOf, cut.isWhole, next, kept);
             if (kept.size() > keptBefore)
                 layouts.push_back(std::move(layout));
-            m_continues = !skipsOn && !isWhole && !lines[settled]->is_paragraph_start;
-            if (!skipsOn && !isWhole)
-                pieceSize = std::clamp((resume - at) * kLinesPerPiece / settled, kSmallestPiece, kFirstPiece);
-            at = resume;
+            endsEmpty = next.endsEmpty;
+            m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
+            if (!next.skipsOn && !cut.isSettled && !isShort)
+                pieceSize = nextPieceSize((next.at - at) / settled, piece);
+            followLetters(m_continues ? text.substr(at, next.at - at) : std::string_view());
+            at = next.at;
         } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= Bitmap::kMaxSide);
-        return true;
     }
 
-    /// A text up to this size is laid out in one piece.
-    static constexpr std::size_t kFirstPiece = 1024;
-
 private:
+    static constexpr std::size_t kFirstPiece = 1024;
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
+    /// Pango takes time for each line of a layout and each unbreakable span.
+    static constexpr std::size_t kSpansPerPiece = 64;
+    /// Pango takes time for each paragraph of a layout and each unbreakable span, as long as the text between them,
+    /// so a layout holds no more than about this many of the two multiplied.
+    static constexpr std::size_t kSpansByParagraphs = 256;
+    /// Where lines hold so many unbreakable spans that a piece of a few lines would take longer than about this many
+    /// spans by bytes of text, a piece of one line is settled.
+    static constexpr std::size_t kSpanWork = std::size_t(1) << 20;
+
+    /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
+    /// does, since no later text changes its lines; then `next` is where the next piece starts, within a paragraph if
+    /// it `continues` one.
+    struct Cut {
+        std::size_t end = 0;
+        bool isWhole = false;
+        bool isSettled = false;
+        std::size_t next = 0;
+        bool continues = false;
+    };
+
+    static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
+    {
+        if (reach == text.size())
+            return {text.size(), true, true, text.size()};
+        const Paragraph last = lastParagraph(text.substr(0, reach), at, unbreakable);
+        return last.next < reach ? Cut{last.end, false, true, last.next} : Cut{reach, false, false, reach};
+    }
+
+    struct Resumption {
+        std::size_t at = 0;
+        /// Past a paragraph of which the box shows no more.
+        bool skipsOn = false;
+        bool endsEmpty = false;
+    };
+
+    /// Keeps those of the first `settled` lines that the box shows.
+    void takeLines(std::string_view text, const std::vector<PangoLayoutLine*>& lines, std::size_t settled,
+                   const auto& startOf, bool isWhole, Resumption& next, std::vector<PangoLayoutLine*>& kept)
+    {
+        for (std::size_t line = 0; line < settled; ++line) {
+            if (take(*lines[line], line == 0, kept))
+                continue;
+            // The box shows no more of this paragraph.
+            const Paragraph paragraph = paragraphAt(text, startOf(line));
+            if (!isWhole && paragraph.next >= next.at) {
+                next.at = paragraph.next;
+                next.skipsOn = true;
+                // A text that ends in a break ends in an empty paragraph.
+                next.endsEmpty = paragraph.next == text.size() && paragraph.end < paragraph.next;
+                return;
+            }
+            while (line + 1 < settled && startOf(line + 1) < paragraph.next)
+                ++line;
+        }
+    }
+
+    /// Where the last line of a piece might end, as far as the piece shows: before its last cluster that a line may
+    /// start with, or failing that, that any line break leaves whole, or failing that, at its end.
+    std::size_t lastBreakIn(std::string_view piece) const
+    {
+        std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
+        pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(m_context),
+                            breaks.data(), static_cast<int>(breaks.size()));
+        std::size_t lineBreak = 0;
+        std::size_t clusterBreak = 0;
+        const char* character = piece.data();
+        // The break at the very end depends on the text after the piece.
+        for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
+            character = g_utf8_next_char(character);
+            const std::size_t offset = static_cast<std::size_t>(character - piece.data());
+            if (breaks[at].is_char_break)
+                clusterBreak = offset;
+            if (breaks[at].is_char_break && breaks[at].is_line_break)
+                lineBreak = offset;
+        }
+        return lineBreak > 0 ? lineBreak : clusterBreak > 0 ? clusterBreak : piece.size();
+    }
+
+    /// Enough for kLinesPerPiece lines of this length and no more than about kSpansPerPiece unbreakable spans as dense
+    /// as in the last piece, but where lines are long, a few lines more than wait for the next piece.
+    static std::size_t nextPieceSize(std::size_t bytesPerLine, const Piece& last)
+    {
+        const std::size_t bytesPerSpan = last.text.size() / std::max<std::size_t>(last.unbreakable.size(), 1);
+        const std::size_t lines = std::clamp(bytesPerLine * kLinesPerPiece, kSmallestPiece, kFirstPiece);
+        return std::max(std::min(lines, std::max(bytesPerSpan * kSpansPerPiece, kSmallestPiece)),
+                        bytesPerLine * (kUnsettledLines + 2));
+    }
+
+    /// The last paragraph of those from `at` on that a layout takes: the text's end cuts it short, or it ends where a
+    /// layout would hold more paragraphs and spans than kSpansByParagraphs.
+    static Paragraph lastParagraph(std::string_view text, std::size_t at, const std::vector<Span>& unbreakable)
+    {
+        auto span = std::ranges::upper_bound(unbreakable, at, {}, &Span::end);
+        std::size_t spans = 0;
+        Paragraph paragraph = paragraphAt(text, at);
+        for (std::size_t paragraphs = 1; paragraph.next < text.size(); ++paragraphs) {
+            for (; span != unbreakable.end() && span->start < paragraph.end; ++span)
+                ++spans;
+            if (spans * (paragraphs + 1) > kSpansByParagraphs)
+                break;
+            paragraph = paragraphAt(text, paragraph.next);
+        }
+        return paragraph;
+    }
+
+    /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
+    /// its first paragraph than that paragraph has within the whole text, or where the letter last before the piece in
+    /// its paragraph decides the direction of its first characters.
+    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
+    {
+        Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
+        if (bytes.start > 0) {
+            const Letter paragraph =
+                isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
+            const bool needsLetter = m_continues && m_lastLetter != Letter::None && m_lastLetter != paragraph;
+            if (needsLetter || !keepsDirection(piece.text))
+                piece.mark = markOf(paragraph);
+            if (needsLetter)
+                piece.mark += markOf(m_lastLetter);
+        }
+        // The mark stays with the character after it.
+        if (!piece.mark.empty() && !piece.text.empty())
+            piece.unbreakable.push_back(
+                {0, piece.mark.size() + (g_utf8_next_char(piece.text.data()) - piece.text.data())});
+        if (!piece.mark.empty()) {
+            // Before the mark, the first characters had none before them, which changes where lines may break.
+            const std::string marked = piece.mark + std::string(piece.text);
+            for (const Span& span : unbreakableSpans(m_context, marked, {0, marked.size()}))
+                addUnbreakable(piece.unbreakable, span);
+            return piece;
+        }
+        for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
+             span != unbreakable.end() && span->start < bytes.end; ++span)
+            addUnbreakable(
+                piece.unbreakable,
+                {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
+        return piece;
+    }
+
+    static void addUnbreakable(std::vector<Span>& spans, const Span& span)
+    {
+        if (!spans.empty() && span.start < spans.back().end)
+            spans.back().end = std::max(spans.back().end, span.end);
+        else
+            spans.push_back(span);
+    }
+
+    /// Keeps the kind of the last letter of the text's last paragraph, or of the paragraph before if it has none.
+    void followLetters(std::string_view text)
+    {
+        if (text.empty())
+            m_lastLetter = Letter::None;
+        for (const char* character = text.data(); character < text.data() + text.size();
+             character = g_utf8_next_char(character)) {
+            const gunichar code = g_utf8_get_char(character);
+            const Letter letter = isParagraphBreak(code) ? Letter::None : letterOf(code);
+            if (letter != Letter::None || isParagraphBreak(code))
+                m_lastLetter = letter;
+        }
+    }
 
     /// Keeps the line unless the box has shown as much of its paragraph as it can.
     bool take(PangoLayoutLine& line, bool isFirstOfPiece, std::vector<PangoLayoutLine*>& kept)
@@ -195,15 +440,19 @@ private:
         return true;
     }
 
-    /// Whether Pango gives the first paragraph of a piece alone the direction that it has within the whole text. A
-    /// paragraph without a letter of either direction takes that of the paragraph before it, or at the start of a
-    /// layout that of its first letter.
-    bool keepsDirection(std::string_view piece) const
+    /// That of the first paragraph of a piece within the whole text. A paragraph without a letter of either direction
+    /// takes that of the paragraph before it.
+    PangoDirection wantedDirection(std::string_view piece) const
     {
         const PangoDirection own = directionOf(piece.substr(0, paragraphAt(piece, 0).end));
-        const bool wanted =
-            !m_continues && own != PANGO_DIRECTION_NEUTRAL ? own == PANGO_DIRECTION_RTL : isRightToLeft(m_direction);
-        return wanted == (directionOf(piece) == PANGO_DIRECTION_RTL);
+        return !m_continues && own != PANGO_DIRECTION_NEUTRAL ? own : m_direction;
+    }
+
+    /// Whether Pango gives the first paragraph of a piece alone the direction that it has within the whole text: at
+    /// the start of a layout, a paragraph without a letter of either direction takes that of the first letter after.
+    bool keepsDirection(std::string_view piece) const
+    {
+        return isRightToLeft(wantedDirection(piece)) == (directionOf(piece) == PANGO_DIRECTION_RTL);
     }
 
     PangoContext* m_context;
@@ -214,6 +463,8 @@ private:
     /// Whether the next piece starts within a paragraph.
     bool m_continues = false;
     PangoDirection m_direction = PANGO_DIRECTION_LTR;
+    /// Of the text before the next piece within its paragraph.
+    Letter m_lastLetter = Letter::None;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
@@ -275,15 +526,8 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     m_lines->metrics = lineMetrics(catalog.context(), description.get());
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    const auto breakText = [&](std::size_t pieceSize) {
-        m_lines->layouts.clear();
-        m_lines->kept.clear();
-        return LineBreaker(catalog.context(), description.get(), limit, m_lines->metrics.height)
-            .breakText(valid.get(), pieceSize, m_lines->layouts, m_lines->kept);
-    };
-    // Where pieces would not keep their direction, the text takes the time that it takes.
-    if (!breakText(LineBreaker::kFirstPiece))
-        breakText(kMaxTextBytes);
+    LineBreaker(catalog.context(), description.get(), limit, m_lines->metrics.height)
+        .breakText(valid.get(), m_lines->layouts, m_lines->kept);
 }
 
 TextBlock::~TextBlock() = default;

@@ -1,0 +1,127 @@
+#include "platform/text_rasterizer.h"
+
+#include <fmt/format.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+
+namespace curtain {
+namespace {
+
+std::string repeated(std::string_view text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+/// Breaks a long text into lines in a box, as a label does before it draws them.
+void layOutText(benchmark::State& state, const std::string& text, CCSize limit)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::measureText(text, {"Helvetica", 20}, limit));
+}
+
+const std::string kRightToLeft = "\u05d0" + std::string(65533, 'x');
+const std::string kSkinTones = "a" + repeated("\U0001f3fd", 16000);
+
+BENCHMARK_CAPTURE(layOutText, rightToLeftIn200x0, kRightToLeft, CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, rightToLeftIn200x5000, kRightToLeft, CCSize(200, 5000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, rightToLeft100kBytesIn200x0, "\u05d0" + std::string(99998, 'x'), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, skinTonesIn200x0, kSkinTones, CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, skinTonesIn0x0, kSkinTones, CCSize())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, skinTonesThenLinesIn2000x20, repeated("\U0001f3fd", 1430) + repeated("\nx", 3000),
+                  CCSize(2000, 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, marksAfterSpacesIn0x0, repeated(" \u0301", 25000), CCSize())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, marksAfterSpacesIn200x0, repeated(" \u0301", 25000), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, joinersIn2000x0, repeated("\u200d", 30000), CCSize(2000, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, latinIn200x0, repeated("lorem ipsum ", 8000), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+
+/// Texts of up to 100,000 bytes made of runs and mixes of a few pieces each, from the pieces below, in boxes and at
+/// sizes of every kind. The label gives the slowest: its pieces in hexadecimal, its box and its font's size.
+void layOutRandomMixes(benchmark::State& state)
+{
+    static const char* const pieces[] = {"hello",
+                                         "xxxxxxxxxxxxxxxxxxxx",
+                                         " ",
+                                         "  ",
+                                         "\t",
+                                         "\n",
+                                         "\r\n",
+                                         "\n\n",
+                                         "\u2029",
+                                         "\u0085",
+                                         "123",
+                                         "4.5",
+                                         "(",
+                                         ")",
+                                         ",",
+                                         "\u3001",
+                                         "\u6b22\u8fce\u6765\u5230",
+                                         "\u05e9\u05dc\u05d5\u05dd",
+                                         "\u0645\u0631\u062d\u0628\u0627",
+                                         "\u0627\u064e",
+                                         "\u0e01\u0e47",
+                                         "\u0915\u094d\u0937",
+                                         "\u0416",
+                                         "\u0301",
+                                         " \u0301",
+                                         "\u064e",
+                                         "\U0001f3fd",
+                                         "a\U0001f3fd",
+                                         "\U0001f44d\U0001f3fd",
+                                         "\U0001f600",
+                                         "\u200d",
+                                         "\u200b",
+                                         "\u2060",
+                                         "\u00ad",
+                                         "\ufe0f",
+                                         "\u200e",
+                                         "\u200f",
+                                         "\u061c",
+                                         "\u0e01\U0001f3fb\u0903"};
+    const float widths[] = {0, 1, 3, 50, 200, 2000, 60000};
+    const float heights[] = {0, 1, 20, 200, 5000};
+    const float sizes[] = {1, 8, 20, 64};
+    std::mt19937 random(1);
+    const auto any = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+    double slowest = 0;
+    for (auto _ : state) {
+        std::vector<std::string_view> chosen(1 + random() % 6);
+        for (std::string_view& piece : chosen)
+            piece = any(pieces);
+        std::string text;
+        for (const std::size_t size = 1 + random() % 100'000; text.size() < size;)
+            text += chosen[random() % chosen.size()];
+        const CCSize limit(any(widths), any(heights));
+        const float size = any(sizes);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(platform::measureText(text, {"Helvetica", size}, limit));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (took < slowest)
+            continue;
+        slowest = took;
+        std::string label;
+        for (std::string_view piece : chosen) {
+            label += '[';
+            for (const unsigned char byte : piece)
+                label += fmt::format("{:02x}", byte);
+            label += "] ";
+        }
+        state.SetLabel(fmt::format("{}{} bytes in {}x{} at {}: {:.3f} s", label, text.size(), limit.width, limit.height,
+                                   size, took));
+    }
+}
+BENCHMARK(layOutRandomMixes)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace curtain
