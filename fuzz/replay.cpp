@@ -1,8 +1,8 @@
 // replayer --target=NAME [PATH...]: feeds the target its seeds, its old crashes and the files at the paths (those in a
 // folder, for a folder), one at a time. It is built without sanitizers, where memory that a system library spoils is
 // that of the ordinary heap and a crash shows. A crash names the input and ends by its signal; an input that takes
-// longer than the target's time limit is named and ends the run with status 1. Without a target it lists those that
-// lay out text.
+// longer than its time limit (a second for a text) is named and ends the run with status 1. Without a target it lists
+// those that lay out text.
 
 #include "fuzz/targets.h"
 #include "platform/crash_signals.h"
@@ -82,14 +82,16 @@ int replay(const Target& target, std::span<char*> paths)
         g_reportCrash = std::signal(signal, onCrash);
     std::signal(SIGALRM, onTimeUp);
 
+    // Here a text is held to the time that the user waits for it.
+    const int limit = target.laysOutText ? kTextReplayTimeLimit : target.timeLimit;
     std::chrono::duration<double> slowest{};
     std::string slowestInput;
     for (const std::string& input : inputs) {
         const curtain::Bytes bytes = curtain::platform::readFile(input).value_or(curtain::Bytes());
         g_crashed.set(fmt::format("{}: {} crashed it\n", target.name, input));
-        g_timedOut.set(fmt::format("{}: {} took more than {} s\n", target.name, input, target.timeLimit));
+        g_timedOut.set(fmt::format("{}: {} took more than {} s\n", target.name, input, limit));
         const auto start = std::chrono::steady_clock::now();
-        alarm(target.timeLimit);
+        alarm(limit);
         rig.feed(target.read, bytes);
         alarm(0);
         if (const auto took = std::chrono::steady_clock::now() - start; took > slowest) {

@@ -12,10 +12,12 @@ constexpr std::size_t kShortInput = 8 << 10;
 constexpr std::size_t kTextInput = 100 << 10;
 constexpr std::size_t kLongInput = 1 << 20;
 
-/// The seconds that an input may take before it counts as a fault, and those of a text: any text lays out in well
-/// under a second, and the sanitizers slow that down a few times.
+/// The seconds that an input may take before it counts as a fault, and those of a text. Any text lays out and draws in
+/// well under a second on the optimised build, which its replay holds it to; the fuzzer's coverage tracing and
+/// sanitizers slow the drawing down up to twenty times, as in the blur of a shadow on the largest bitmaps.
 constexpr int kTimeLimit = 20;
-constexpr int kTextTimeLimit = 3;
+constexpr int kTextTimeLimit = 10;
+constexpr int kTextReplayTimeLimit = 1;
 
 struct Target {
     std::string name;
