@@ -1,8 +1,8 @@
 // replayer --target=NAME [PATH...]: feeds the target its seeds, its old crashes and the files at the paths (those in a
 // folder, for a folder), one at a time. It is built without sanitizers, where memory that a system library spoils is
 // that of the ordinary heap and a crash shows. A crash names the input and ends by its signal; an input that takes
-// longer than its time limit (a second for a text) is named and ends the run with status 1. Without a target it lists
-// those that lay out text.
+// longer than its time limit (three seconds for a text) is named and ends the run with status 1. Without a target it
+// lists those that lay out text.
 
 #include "fuzz/targets.h"
 #include "platform/crash_signals.h"

@@ -12,12 +12,13 @@ constexpr std::size_t kShortInput = 8 << 10;
 constexpr std::size_t kTextInput = 100 << 10;
 constexpr std::size_t kLongInput = 1 << 20;
 
-/// The seconds that an input may take before it counts as a fault, and those of a text. Any text lays out and draws in
-/// well under a second on the optimised build, which its replay holds it to; the fuzzer's coverage tracing and
-/// sanitizers slow the drawing down up to twenty times, as in the blur of a shadow on the largest bitmaps.
+/// The seconds that an input may take before it counts as a fault, and those of a text. Any text lays out in well under
+/// a second on the optimised build, and a label of the largest bitmap draws in about one with software GL; the replay
+/// there holds a text to three. The fuzzer's coverage tracing and sanitizers slow drawing down up to twenty times, as
+/// in the blur of a shadow on such a bitmap.
 constexpr int kTimeLimit = 20;
 constexpr int kTextTimeLimit = 10;
-constexpr int kTextReplayTimeLimit = 1;
+constexpr int kTextReplayTimeLimit = 3;
 
 struct Target {
     std::string name;
