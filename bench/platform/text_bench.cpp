@@ -58,6 +58,15 @@ BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x20, "x" + repeated("\u03
 BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x0, "x" + repeated("\u0301\u200e", 15000), CCSize(3, 0))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, tabsIn200x0, repeated("\t", 95000), CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn200x0At1, repeated("\t", 95000), CCSize(200, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn60000x0At1, repeated("\t", 95000), CCSize(60000, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn1x200At1, repeated("\t", 77000), CCSize(1, 200), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, halfTheTabsIn0x0At8, repeated("\t", 47500), CCSize(), 8.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn0x0At8, repeated("\t", 95000), CCSize(), 8.f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, tabsAndWordsIn0x0, repeated("\thello", 16000), CCSize())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutAtSize, bothDirectionsWithMarksIn0x0At1,
                   repeated("\u05e9\u05dc\u05d5\u05dd\u0301hello\u064e ", 5000), CCSize(), 1.f)
