@@ -46,6 +46,32 @@ BENCHMARK_CAPTURE(layOutText, joinersIn2000x0, repeated("\u200d", 30000), CCSize
 BENCHMARK_CAPTURE(layOutText, latinIn200x0, repeated("lorem ipsum ", 8000), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
 
+/// Texts that Pango itself takes long over: characters without width after one that the box cannot hold, long runs
+/// of tabs, and both directions with marks in a box of no width at a small font.
+void layOutAtSize(benchmark::State& state, const std::string& text, CCSize limit, float size)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::measureText(text, {"Helvetica", size}, limit));
+}
+BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x20, "x" + repeated("\u0301\u200e", 4000), CCSize(3, 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x0, "x" + repeated("\u0301\u200e", 15000), CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, tabsIn200x0, repeated("\t", 95000), CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn200x0At1, repeated("\t", 95000), CCSize(200, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn60000x0At1, repeated("\t", 95000), CCSize(60000, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn1x200At1, repeated("\t", 77000), CCSize(1, 200), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, halfTheTabsIn0x0At8, repeated("\t", 47500), CCSize(), 8.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, tabsIn0x0At8, repeated("\t", 95000), CCSize(), 8.f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, tabsAndWordsIn0x0, repeated("\thello", 16000), CCSize())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, bothDirectionsWithMarksIn0x0At1,
+                  repeated("\u05e9\u05dc\u05d5\u05dd\u0301hello\u064e ", 5000), CCSize(), 1.f)
+    ->Unit(benchmark::kMillisecond);
+
 /// Texts of up to 100,000 bytes made of runs and mixes of a few pieces each, from the pieces below, in boxes and at
 /// sizes of every kind. The label gives the slowest: its pieces in hexadecimal, its box and its font's size.
 void layOutRandomMixes(benchmark::State& state)
@@ -88,11 +114,21 @@ void layOutRandomMixes(benchmark::State& state)
                                          "\u200e",
                                          "\u200f",
                                          "\u061c",
-                                         "\u0e01\U0001f3fb\u0903"};
+                                         "\u0e01\U0001f3fb\u0903",
+                                         "\u202a",
+                                         "\u202b",
+                                         "\u202c",
+                                         "\u202d",
+                                         "\u202e",
+                                         "\u2066",
+                                         "\u2067",
+                                         "\u2068",
+                                         "\u2069"};
     const float widths[] = {0, 1, 3, 50, 200, 2000, 60000};
     const float heights[] = {0, 1, 20, 200, 5000};
     const float sizes[] = {1, 8, 20, 64};
-    std::mt19937 random(1);
+    // Each repetition takes other mixes.
+    static std::mt19937 random(1);
     const auto any = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
     double slowest = 0;
     for (auto _ : state) {

@@ -244,6 +244,22 @@ TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
+TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldInTime)
+{
+    const std::string marks = "x" + repeated("\u0301\u200e", 4000);
+    std::mt19937 random(7);
+    std::string mixed = "x";
+    while (mixed.size() < 93000)
+        mixed += random() % 2 ? "\u0301" : "\u200e";
+    // Pango measured the rest of the line again at each place between them: these took from 11 to 151 seconds.
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& text : {marks, mixed})
+        for (const CCSize limit : {CCSize(3, 20), CCSize(3, 0), CCSize(0, 0), CCSize(1, 1000)})
+            EXPECT_GT(measureText(text, {"Helvetica", 20}, limit).height, 0) << text.size() << " in " << limit;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_FLOAT_EQ(measureText(marks, {"Helvetica", 20}, {3, 20}).height, measureText("x", {"Helvetica", 20}).height);
+}
+
 TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
 {
     // Shaped as one run in the default font, each took from 2 to 7 seconds.

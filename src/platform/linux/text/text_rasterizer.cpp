@@ -38,21 +38,48 @@ struct Span {
     std::size_t end = 0;
 };
 
+/// Whether a character is one of those that hold no glyph: formats such as joiners and marks of direction, and
+/// variation selectors.
+bool isInvisible(gunichar character)
+{
+    return g_unichar_type(character) == G_UNICODE_FORMAT || (character >= 0xfe00 && character <= 0xfe0f)
+        || (character >= 0xe0100 && character <= 0xe01ef);
+}
+
+/// Whether a character adds no width to a line: one without glyph, or a mark that sits on the character before it.
+bool isWithoutWidth(gunichar character)
+{
+    const GUnicodeType type = g_unichar_type(character);
+    return isInvisible(character) || type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+}
+
+/// Where lines may break within a part of a text, as far as the cost of laying it out goes.
+struct Breaks {
+    /// The spans within which no line may break.
+    std::vector<Span> unbreakable;
+    /// The places between clusters before a character without width. Where a box cannot hold the character that
+    /// starts a line, Pango measures the rest of the line again at each of them.
+    std::size_t beforeNoWidth = 0;
+};
+
 /// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
 /// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
 /// so those breaks are taken away, which leaves every text without them as it was. These are the spans of a part of a
 /// text within which no line may break: each pair of characters around such a place, and where pairs overlap, the run
-/// of them.
-std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text, Span within)
+/// of them. It counts the places before characters without width too.
+Breaks breaksIn(PangoContext* context, std::string_view text, Span within)
 {
     const std::string_view piece = text.substr(within.start, within.end - within.start);
     std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
     pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(context),
                         breaks.data(), static_cast<int>(breaks.size()));
-    std::vector<Span> spans;
+    Breaks found;
+    std::vector<Span>& spans = found.unbreakable;
     const char* before = piece.data();
     for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
         const char* const character = g_utf8_next_char(before);
+        if (breaks[at].is_char_break && isWithoutWidth(g_utf8_get_char(character)))
+            ++found.beforeNoWidth;
         if (breaks[at].is_line_break && !breaks[at].is_char_break) {
             // A span takes breaks away only within it, so it covers the characters on either side of the place.
             const Span pair{within.start + (before - piece.data()),
@@ -65,7 +92,7 @@ std::vector<Span> unbreakableSpans(PangoContext* context, std::string_view text,
         }
         before = character;
     }
-    return spans;
+    return found;
 }
 
 /// The text of a layout. It may start with marks that give its first paragraph the direction that the paragraph has
@@ -75,14 +102,6 @@ struct Piece {
     std::string mark;
     std::vector<Span> unbreakable;
 };
-
-/// Whether a character is one of those that hold no glyph: formats such as joiners and marks of direction, and
-/// variation selectors.
-bool isInvisible(gunichar character)
-{
-    return g_unichar_type(character) == G_UNICODE_FORMAT || (character >= 0xfe00 && character <= 0xfe0f)
-        || (character >= 0xe0100 && character <= 0xe01ef);
-}
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
 /// into runs that Pango shapes apart, by an attribute that changes nothing else.
@@ -106,13 +125,18 @@ void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
     }
 }
 
+/// The width that a box gives a layout's lines.
+float wrapWidth(float width)
+{
+    return width > 0 ? std::min(width, kMaxWrapWidth) : kMaxWrapWidth;
+}
+
 Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout.get(),
-                           saturate((width > 0 ? std::min(width, kMaxWrapWidth) : kMaxWrapWidth) * PANGO_SCALE));
+    pango_layout_set_width(layout.get(), saturate(wrapWidth(width) * PANGO_SCALE));
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
@@ -130,6 +154,13 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
+}
+
+float widthOf(PangoLayoutLine* line)
+{
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return static_cast<float>(pango_units_to_double(logical.width));
 }
 
 bool isRightToLeft(PangoDirection direction)
@@ -222,10 +253,10 @@ public:
                 : at + pieceSize >= text.size()      ? text.size()
                                                      : startOfCharacter(text, at + pieceSize);
             // As Pango finds them in the piece, which has no text before it.
-            const std::vector<Span> unbreakable = unbreakableSpans(m_context, text, {at, reach});
-            const Cut cut =
-                forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true} : cutAt(text, at, reach, unbreakable);
-            const Piece piece = pieceOf(text, {at, cut.end}, unbreakable);
+            const Breaks breaks = breaksIn(m_context, text, {at, reach});
+            const Cut cut = forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true}
+                                           : cutAt(text, at, reach, breaks.unbreakable);
+            const Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, m_limit.width);
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
@@ -233,7 +264,7 @@ public:
             // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
             // unless a larger piece would take too long: then a piece of one line ends where it may break last.
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
-            if (isShort && piece.unbreakable.size() * piece.text.size() <= kSpanWork) {
+            if (isShort && workOf(piece, breaks, lines) <= kSpanWork) {
                 pieceSize *= 2;
                 continue;
             }
@@ -270,8 +301,8 @@ private:
     /// Pango takes time for each paragraph of a layout and each unbreakable span, as long as the text between them,
     /// so a layout holds no more than about this many of the two multiplied.
     static constexpr std::size_t kSpansByParagraphs = 256;
-    /// Where lines hold so many unbreakable spans that a piece of a few lines would take longer than about this many
-    /// spans by bytes of text, a piece of one line is settled.
+    /// Where lines hold so many unbreakable spans and places before characters without width that a piece of a few
+    /// lines would take longer than about this many of them by bytes of text, a piece of one line is settled.
     static constexpr std::size_t kSpanWork = std::size_t(1) << 20;
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
@@ -392,7 +423,7 @@ private:
         if (!piece.mark.empty()) {
             // Before the mark, the first characters had none before them, which changes where lines may break.
             const std::string marked = piece.mark + std::string(piece.text);
-            for (const Span& span : unbreakableSpans(m_context, marked, {0, marked.size()}))
+            for (const Span& span : breaksIn(m_context, marked, {0, marked.size()}).unbreakable)
                 addUnbreakable(piece.unbreakable, span);
             return piece;
         }
@@ -410,6 +441,15 @@ private:
             spans.back().end = std::max(spans.back().end, span.end);
         else
             spans.push_back(span);
+    }
+
+    /// What Pango takes time for in a piece of a few lines: each unbreakable span, and where a line is wider than the
+    /// box, each place before a character without width, where it measures the rest of the line again.
+    std::size_t workOf(const Piece& piece, const Breaks& breaks, const std::vector<PangoLayoutLine*>& lines) const
+    {
+        const bool overflows =
+            std::ranges::any_of(lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width); });
+        return (piece.unbreakable.size() + (overflows ? breaks.beforeNoWidth : 0)) * piece.text.size();
     }
 
     /// Keeps the kind of the last letter of the text's last paragraph, or of the paragraph before if it has none.
@@ -468,13 +508,6 @@ private:
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
-
-float widthOf(PangoLayoutLine* line)
-{
-    PangoRectangle logical;
-    pango_layout_line_get_extents(line, nullptr, &logical);
-    return static_cast<float>(pango_units_to_double(logical.width));
-}
 
 float shareOfSpaceBefore(TextStyle::Alignment alignment)
 {
