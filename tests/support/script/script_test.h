@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/host/lua_engine.h"
+#include "script/host/lua_log.h"
 #include "support/files/test_bundle.h"
 #include "support/log_capture.h"
 #include "support/stage/stage_test.h"
@@ -36,7 +37,8 @@ protected:
     std::string eval(const std::string& expression);
 
 private:
-    int m_errorsTaken = 0;
+    /// The count goes on over the whole process, so a test takes only what comes after it starts.
+    int m_errorsTaken = scriptErrorCount();
 };
 
 } // namespace curtain::test
