@@ -71,8 +71,7 @@ void clearAwayOldScripts()
     director.setNotificationNode(nullptr);
     director.getActionManager()->removeAllActions();
     director.getScheduler()->unscheduleAllWithMinPriority(1);
-    CCNative::cancelAlert();
-    CCNative::hideActivityIndicator();
+    CCNative::dismissAll();
     CCNotificationCenter::purgeNotificationCenter();
 }
 
@@ -81,6 +80,10 @@ void restartWhenIdle()
     if (const CCLuaStack* stack = CCLuaEngine::currentStack(); stack && stack->isCalling())
         return postToMainThread(restartWhenIdle);
     isRestartPending = false;
+    // Once while the old scripts run, so that their nodes hear themselves leave, and again once their state has closed,
+    // for what they made meanwhile: as their nodes left, or in a finalizer at the close.
+    clearAwayOldScripts();
+    CCScriptEngineHolder::purgeSharedHolder();
     clearAwayOldScripts();
     AppDelegate::reloadLuaEngine();
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();

@@ -1,4 +1,5 @@
 #include "app/app_delegate.h"
+#include "app/drawn_alerts.h"
 #include "base/settings.h"
 #include "support/files/packed_data.h"
 #include "support/http/http_server.h"
@@ -172,6 +173,49 @@ TEST_F(Updates, ARestartLeavesNothingOfTheOldScriptsButTheirTransfers)
     EXPECT_EQ(director.overlay().getChildrenCount(), 0u);
     run("CCNative:createAlert('New', '', 'Close') assert(CCNative:addAlertButton('Second') == 1) "
         "CCNative:cancelAlert()");
+}
+
+TEST_F(Updates, ARestartEndsWhatTheOldScriptsMakeWhileTheyClose)
+{
+    bundle.write(kMainScript, R"(
+        CCNative:createAlert("New", "alert", nil)
+        print("new button " .. CCNative:addAlertButton("Go"))
+        CCNative:showAlert(function(event) print("new listener " .. event.buttonIndex) end))");
+    run(R"(
+        -- Collected only as the state closes, after the restart has cleared away the rest.
+        leftBehind = newproxy(true)
+        getmetatable(leftBehind).__gc = function()
+            CCNative:createAlert("z", "z", nil)
+            CCNative:addAlertButton("z")
+            CCNative:showAlert(function() print("old listener") end)
+            CCNative:showActivityIndicator()
+            CCMessageBox("message", "box")
+        end
+        stage.scene():addNodeEventListener(NODE_EVENT, function(event)
+            if event.name == "exit" then CCMessageBox("left", "scene") end
+        end))");
+    // The shell's own, which is no business of the scripts.
+    DrawnAlerts shell;
+    static_cast<platform::AlertService&>(shell).show({"Shell", "stays", {"OK"}}, {});
+    AppDelegate::restartScripts();
+    platform::turnRunLoop();
+
+    CCDirector& director = *CCDirector::sharedDirector();
+    EXPECT_EQ(log.count("[ALERT] z: z"), 1);
+    EXPECT_EQ(log.count("[ALERT] box: message"), 1);
+    EXPECT_EQ(log.count("[ALERT] scene: left"), 1);
+    EXPECT_EQ(log.count("[ALERT] New: alert"), 1);
+    EXPECT_EQ(log.count("new button 0"), 1);
+    EXPECT_EQ(director.overlay().getChildrenCount(), 2u);
+    run("CCNative:showActivityIndicator()");
+    EXPECT_EQ(director.overlay().getChildrenCount(), 3u);
+    // The one button of an alert of one line each of title and message.
+    step();
+    tap({240, 125});
+    EXPECT_EQ(log.count("new listener 1"), 1);
+    EXPECT_EQ(log.count("old listener"), 0);
+    run("CCNative:hideActivityIndicator()");
+    EXPECT_EQ(director.overlay().getChildrenCount(), 1u);
 }
 
 TEST_F(Updates, TheUpdaterResumesACutTransfer)

@@ -58,6 +58,7 @@ local drivers = {
         function(run, code)
             run(code)
             stage.step()
+            stage.tap(300, 200)
             stage.touch("began", 60, 60)
             stage.touch("moved", 70, 75)
             stage.touch("moved", 80, 90)
@@ -115,7 +116,8 @@ for _, example in ipairs(readExamples(stage.source("docs/callbacks.md"))) do
                 printed[#printed + 1] = table.concat(parts, "  ")
                 realPrint(...)
             end
-            assert(loadstring(code, "scripts/main.lua"))()
+            -- Named as the client names a bundle's main script, with the page's stand-in for the folder.
+            assert(loadstring(code, "…/scripts/main.lua"))()
         end
         local ok, failure = pcall(drive, run, example.code)
         print, scene, __G__TRACKBACK__ = realPrint, nil, nil

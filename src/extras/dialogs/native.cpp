@@ -16,6 +16,7 @@ namespace {
 std::optional<AlertTexts> alert;
 Weak<Dialog> shownAlert;
 Weak<Dialog> indicator;
+std::vector<Weak<Dialog>> messageBoxes;
 
 Dialog* shown(const Ref<Dialog>& dialog)
 {
@@ -77,6 +78,15 @@ void CCNative::cancelAlert()
     dismiss(shownAlert);
 }
 
+void CCNative::dismissAll()
+{
+    alert.reset();
+    dismiss(shownAlert);
+    dismiss(indicator);
+    for (Weak<Dialog>& box : std::exchange(messageBoxes, {}))
+        dismiss(box);
+}
+
 std::string CCNative::getOpenUDID()
 {
     constexpr const char* kKey = "OpenUDID";
@@ -103,7 +113,8 @@ void CCNative::openURL(const std::string& url)
 
 void CCMessageBox(const std::string& message, const std::string& title)
 {
-    makeRef<AlertView>(AlertTexts{title, message, {"OK"}}, nullptr)->show();
+    std::erase_if(messageBoxes, [](const Weak<Dialog>& box) { return !box; });
+    messageBoxes.emplace_back(shown(makeRef<AlertView>(AlertTexts{title, message, {"OK"}}, nullptr)));
 }
 
 } // namespace curtain

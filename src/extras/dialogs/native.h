@@ -18,6 +18,9 @@ public:
     static void showAlert(AlertView::Listener listener);
     /// The listener is not called.
     static void cancelAlert();
+    /// Ends every dialog that scripts made, also an alert not shown yet and the message boxes, and calls no listener.
+    /// The shell's own alerts stay.
+    static void dismissAll();
 
     /// Random, and the same from one run to the next.
     static std::string getOpenUDID();
