@@ -319,6 +319,68 @@ TEST(TextRasterizer, KeepsClustersWholeAfterTheMarksThatStartAPiece)
     EXPECT_GT(measureText(text, {"Helvetica", 20}, {1, 0}).height, 0);
 }
 
+/// The rows of pixels of each line of a text drawn in white in a box of the width.
+std::vector<Bytes> linesOf(std::string_view text, const platform::Font& font, float width)
+{
+    const platform::TextBlock block(text, font, {width, 0});
+    const CCSize size = block.size();
+    auto bitmap =
+        platform::Bitmap::blank(saturate(size.width), saturate(size.height), platform::Bitmap::Alpha::Premultiplied);
+    if (!bitmap || !block.draw(*bitmap, {CCPointZero, size}, {}))
+        return {};
+    const std::size_t line = bitmap->bytesPerRow() * saturate(measureText("x", font).height);
+    std::vector<Bytes> lines;
+    for (std::size_t at = 0; at + line <= bitmap->pixels.size(); at += line)
+        lines.emplace_back(bitmap->pixels.begin() + at, bitmap->pixels.begin() + at + line);
+    return lines;
+}
+
+TEST(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
+{
+    // Each line of a long word of letters that join on both sides starts and ends with a letter joined to the ones
+    // on the lines before and after it, so that every full line but the first draws as the second does. In Arabic
+    // and in N'Ko.
+    const platform::Font font{"Helvetica", 20};
+    for (const char* letter : {"\u0647", "\u07ca"}) {
+        const std::vector<Bytes> lines = linesOf(repeated(letter, 1400), font, 200);
+        ASSERT_GT(lines.size(), 36u) << letter;
+        for (std::size_t line = 2; line + 1 < lines.size(); ++line)
+            EXPECT_EQ(lines[line], lines[1]) << "line " << line << " of " << lines.size() << " of " << letter;
+    }
+}
+
+TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
+{
+    // One layout joins letters across any run of invisible characters that take the direction of the letters, and
+    // across marks of another direction only within the few characters that the shaper sees beyond its run.
+    const platform::Font font{"Helvetica", 20};
+    const struct {
+        std::string_view letter;
+        std::string_view invisible;
+        bool joins;
+    } cases[] = {
+        {"\u0647", "\u00ad", true},  {"\u0647", "\ufe00", true},  {"\u0647", "\u2060", true},
+        {"\u0647", "\u200b", true},  {"\u0647", "\u200d", true},  {"\u07ca", "\u00ad", true},
+        {"\u07ca", "\ufe00", true},  {"\u0647", "\u200e", false}, {"\u0647", "\u061c", false},
+        {"\u0647", "\u200c", false},
+    };
+    for (const auto& [letter, invisible, joins] : cases) {
+        const std::string word = repeated(letter, 3);
+        // As one layout draws them: the letters without the characters between, or the words with a few.
+        const Bytes expected = pixelsOf(joins ? word + word : word + repeated(invisible, 6) + word, font);
+        ASSERT_FALSE(expected.empty()) << letter;
+        for (const int run : {127, 128, 129, 300, 1000})
+            EXPECT_EQ(pixelsOf(word + repeated(invisible, run) + word, font), expected)
+                << run << " of " << invisible << " between " << letter;
+    }
+
+    // A run that stays whole still takes linear time.
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u2060"})
+        EXPECT_GT(measureText("\u0647" + repeated(invisible, 21000) + "\u0647", font, {2000, 0}).width, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
 {
     testing::internal::CaptureStderr();

@@ -4,6 +4,8 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/text_shadow.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -101,26 +103,121 @@ struct Piece {
     std::string_view text;
     std::string mark;
     std::vector<Span> unbreakable;
+    /// A joiner after the text where its last letter joins the one after it, which the piece does not hold.
+    std::string_view joinerAfter;
 };
 
+/// The character nearest to a place in a text, on one side of it, that is not transparent to the joining of letters:
+/// how it joins, and what lies between.
+struct Neighbour {
+    FriBidiJoiningType joining = FRIBIDI_JOINING_TYPE_U;
+    gunichar character = 0;
+    std::size_t transparent = 0;
+    /// Whether every transparent character between takes the direction of the characters around it, so that the
+    /// shaper sees them in one run with the letters on either side.
+    bool isInRun = true;
+};
+
+bool isTransparentToJoining(FriBidiJoiningType joining)
+{
+    return FRIBIDI_IS_JOINING_TYPE_T(joining) || FRIBIDI_IS_JOINING_TYPE_G(joining);
+}
+
+/// Marks and formats without a direction of their own stay in the shaper's run of the letters around them.
+bool staysInRun(gunichar character)
+{
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return type == FRIBIDI_TYPE_BN || type == FRIBIDI_TYPE_NSM;
+}
+
+/// Beyond so many transparent characters, a letter is taken to have no neighbour, which keeps the search short.
+constexpr std::size_t kFarthestNeighbour = 1024;
+
+/// Of the characters from `at` onwards, or if `isBefore`, of those before `at`.
+Neighbour neighbourOf(std::string_view text, std::size_t at, bool isBefore)
+{
+    Neighbour found;
+    const char* character = text.data() + at;
+    while (isBefore ? character > text.data() : character < text.data() + text.size()) {
+        if (isBefore)
+            character = g_utf8_prev_char(character);
+        const gunichar code = g_utf8_get_char(character);
+        const FriBidiJoiningType joining = fribidi_get_joining_type(code);
+        if (!isTransparentToJoining(joining)) {
+            found.joining = joining;
+            found.character = code;
+            return found;
+        }
+        if (++found.transparent > kFarthestNeighbour)
+            break;
+        found.isInRun = found.isInRun && staysInRun(code);
+        if (!isBefore)
+            character = g_utf8_next_char(character);
+    }
+    return {FRIBIDI_JOINING_TYPE_U, 0, found.transparent, found.isInRun};
+}
+
+/// The shaper joins letters across transparent characters within a run, and across the end of a run only as far as
+/// the few characters of context that it sees beyond it.
+constexpr std::size_t kShapingContext = 5;
+
+/// Whether the letters on either side of a place in a text join, as one layout of the text shapes them; if
+/// `acrossLines`, where the place starts a line.
+bool joinsAcross(std::string_view text, std::size_t at, bool acrossLines = false)
+{
+    const Neighbour before = neighbourOf(text, at, true);
+    if (!FRIBIDI_JOINS_LEFT(before.joining))
+        return false;
+    const Neighbour after = neighbourOf(text, at, false);
+    // Pango shapes the ends of lines with the letters of the lines around them in Arabic, but not in N'Ko.
+    const auto isArabic = [](gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC; };
+    return FRIBIDI_JOINS_RIGHT(after.joining)
+        && ((before.isInRun && after.isInRun) || before.transparent + after.transparent < kShapingContext)
+        && (!acrossLines || (isArabic(before.character) && isArabic(after.character)));
+}
+
+/// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
+/// joiner before the piece stands in for that letter; the joiner has no glyph, width nor direction.
+std::string_view joinerAt(std::string_view text, std::size_t at)
+{
+    return at > 0 && at < text.size() && joinsAcross(text, at, true) ? "\u200d" : "";
+}
+
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
-/// into runs that Pango shapes apart, by an attribute that changes nothing else.
+/// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
+/// apart from any letter. A run that stays in the run of the letter before it takes linear time, and splitting it would
+/// part the letters that join across it, so such a run stays whole.
 void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
 {
     constexpr std::size_t kRun = 64;
-    std::size_t run = 0;
-    for (const char* character = text.data(); character < text.data() + text.size();
-         character = g_utf8_next_char(character)) {
-        run = isInvisible(g_utf8_get_char(character)) ? run + 1 : 0;
+    const char* const end = text.data() + text.size();
+    for (const char* character = text.data(); character < end;) {
+        if (!isInvisible(g_utf8_get_char(character))) {
+            character = g_utf8_next_char(character);
+            continue;
+        }
+        const char* const first = character;
+        std::size_t run = 0;
+        bool isInRun = true;
+        for (; character < end && isInvisible(g_utf8_get_char(character)); character = g_utf8_next_char(character)) {
+            isInRun = isInRun && staysInRun(g_utf8_get_char(character));
+            ++run;
+        }
+        if (run < 2 * kRun || (isInRun && joinsAcross(text, static_cast<std::size_t>(first - text.data()))))
+            continue;
         // Every other stretch of kRun, from the second, so that no visible character is next to one.
-        if (run % (2 * kRun) == 0 && run > 0) {
-            const char* start = character;
-            for (std::size_t back = 1; back < kRun; ++back)
-                start = g_utf8_prev_char(start);
+        const char* start = first;
+        for (std::size_t stretch = 1; 2 * kRun * stretch <= run; ++stretch) {
+            for (std::size_t skip = 0; skip < kRun; ++skip)
+                start = g_utf8_next_char(start);
+            const char* stop = start;
+            for (std::size_t skip = 0; skip < kRun; ++skip)
+                stop = g_utf8_next_char(stop);
             PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
             apart->start_index = static_cast<guint>(start - text.data());
-            apart->end_index = static_cast<guint>(g_utf8_next_char(character) - text.data());
+            apart->end_index = static_cast<guint>(stop - text.data());
             pango_attr_list_insert(attributes, apart);
+            start = stop;
         }
     }
 }
@@ -146,10 +243,11 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
-    const std::string marked = piece.mark.empty() ? std::string() : piece.mark + std::string(piece.text);
+    const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty();
+    const std::string marked = isMarked ? piece.mark + std::string(piece.text) + std::string(piece.joinerAfter) : "";
     // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
     std::string disarmed;
-    const std::string_view text = disarmDirectionalControls(piece.mark.empty() ? piece.text : marked, disarmed);
+    const std::string_view text = disarmDirectionalControls(isMarked ? marked : piece.text, disarmed);
     splitInvisibleRuns(text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
@@ -416,6 +514,8 @@ private:
             if (needsLetter)
                 piece.mark += markOf(m_lastLetter);
         }
+        piece.mark += joinerAt(text, bytes.start);
+        piece.joinerAfter = joinerAt(text, bytes.end);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
