@@ -218,6 +218,7 @@ void Scope::addType(ScriptType& type, const std::type_info& native, const char* 
         luaL_getmetatable(L, (std::string(constant ? "const " : "") + type.name).c_str());
         installMetamethods(L, type.destroy != nullptr);
         setIndex(L, type.hasVariables);
+        linkToBase(L);
         storeMetatable(L, type, constant);
     }
     if (!className)
