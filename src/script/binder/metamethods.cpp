@@ -3,6 +3,7 @@
 #include "script/binder/dispatch.h"
 #include "script/binder/stack_slots.h"
 
+#include <span>
 #include <string_view>
 
 namespace curtain::binder {
@@ -20,6 +21,8 @@ constexpr const char* kSharedMetamethods = "curtain_metamethods";
 /// Metatable -> its form for user data with a peer, and that form -> the metatable.
 constexpr const char* kPeeredForms = "curtain_peered_forms";
 constexpr const char* kPeeredOrigins = "curtain_peered_origins";
+/// Metatable -> the link to it that its subclasses' metatables have as theirs.
+constexpr const char* kLinks = "curtain_links";
 
 /// What a form holds as a stub that calls what the class's metatable holds at run time, whether it held it before or
 /// not: a raw write adds an event as well as it changes one.
@@ -28,7 +31,8 @@ constexpr const char* kForwarded[] = {"__newindex", "__call", "__tostring", "__c
 /// What a form holds as the very value of the class's metatable: Lua compares two objects only when both hold the same
 /// function, and reads `__gc` itself when it collects.
 constexpr const char* kMirrored[] = {"__eq", "__lt", "__le", "__gc"};
-/// The events of tolua++ that serve only operators of a class, which no class binds.
+/// The events of tolua++ that serve only operators of a class, which no class binds. Taken away once the classes are
+/// bound: a key set to nil keeps its place in the table, so that the members keep theirs, and their lookups their cost.
 constexpr const char* kOperatorEvents[] = {"__add", "__sub", "__mul", "__div", "__lt", "__le"};
 
 int absolute(lua_State* L, int index)
@@ -163,29 +167,43 @@ void indexThroughFunction(lua_State* L, int metatable)
     lua_rawset(L, metatable);
 }
 
-// A form's functions have as upvalues the class's metatable, the form, and the name of their event.
+// A form's functions have as upvalues the class's metatable, the form, and the name of their event; its `__index` has
+// the class's `__index` after those.
 constexpr int kClassMetatable = lua_upvalueindex(1);
 constexpr int kForm = lua_upvalueindex(2);
 constexpr int kEvent = lua_upvalueindex(3);
+constexpr int kClassIndex = lua_upvalueindex(4);
 
 void syncForm(lua_State* L, int metatable, int form);
 
-/// Brings the form up to date when the class's metatable has been written since it last was, by any means.
-void refreshForm(lua_State* L)
+/// The upvalues of the running form function, read from its slot; null where slots are not readable.
+const stack::Slot* formUpvalues(lua_State* L)
 {
-    if (!stack::writesAreSeen() || !stack::markUnwritten(lua_topointer(L, kClassMetatable)))
+    return stack::slotsAreReadable() ? stack::upvaluesOf(stack::base(L)[-1]) : nullptr;
+}
+
+/// Brings the form up to date when the class's metatable has been written since it last was, by any means.
+void refreshForm(lua_State* L, const stack::Slot* upvalues)
+{
+    if (!upvalues || !stack::writesAreSeen() || !stack::markUnwritten(upvalues[0].object))
         syncForm(L, kClassMetatable, kForm);
 }
 
 /// The `__index` of a form: the peer, then what the object would find without one, through its class's `__index`.
 int peeredIndex(lua_State* L)
 {
-    refreshForm(L);
+    const stack::Slot* upvalues = formUpvalues(L);
+    refreshForm(L, upvalues);
     if (const int results = findPeerFieldOrVariable(L); results >= 0)
         return results;
     lua_settop(L, kKey);
-    lua_pushvalue(L, kEvent);
-    lua_rawget(L, kClassMetatable);
+    // Most often the class's metatable is its own `__index`, and the interpreter walks on from there.
+    if (upvalues ? upvalues[3].type == LUA_TTABLE && upvalues[3].object == upvalues[0].object
+                 : lua_rawequal(L, kClassIndex, kClassMetatable)) {
+        lua_gettable(L, kClassMetatable);
+        return 1;
+    }
+    lua_pushvalue(L, kClassIndex);
     if (lua_isfunction(L, -1)) {
         lua_insert(L, kReceiver);
         lua_call(L, 2, 1);
@@ -221,7 +239,7 @@ int behaveWithout(lua_State* L, std::string_view event)
 /// A form's stub of an event: calls what the class's metatable holds for it now.
 int forward(lua_State* L)
 {
-    refreshForm(L);
+    refreshForm(L, formUpvalues(L));
     lua_pushvalue(L, kEvent);
     lua_rawget(L, kClassMetatable);
     if (lua_tocfunction(L, -1) == newIndex) {
@@ -253,7 +271,10 @@ void addFormFunction(lua_State* L, int metatable, int form, lua_CFunction functi
     lua_pushvalue(L, metatable);
     lua_pushvalue(L, form);
     lua_pushvalue(L, event);
-    lua_pushcclosure(L, function, 3);
+    const bool isIndex = function == peeredIndex;
+    if (isIndex)
+        lua_pushnil(L);
+    lua_pushcclosure(L, function, isIndex ? 4 : 3);
     lua_rawset(L, form);
     lua_pop(L, 1);
 }
@@ -280,6 +301,11 @@ void syncForm(lua_State* L, int metatable, int form)
         lua_pushvalue(L, metatable);
     }
     lua_rawset(L, form);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, form);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, metatable);
+    lua_setupvalue(L, -2, 4);
 }
 
 /// Pushes a link to the metatable at the index: a table whose `__index` is that metatable, and which shows it to
@@ -458,6 +484,22 @@ int finalize(lua_State* L)
     return 0;
 }
 
+/// Takes the events of tolua++ that serve only operators out of the class metatable at the index.
+void dropOperatorEventsOf(lua_State* L, int metatable)
+{
+    metatable = absolute(L, metatable);
+    if (!lua_istable(L, metatable))
+        return;
+    pushRegistryEntry(L, kPeeredOrigins, metatable);
+    const bool isForm = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    for (const char* event : isForm ? std::span<const char* const>() : std::span(kOperatorEvents)) {
+        lua_pushstring(L, event);
+        lua_pushnil(L);
+        lua_rawset(L, metatable);
+    }
+}
+
 } // namespace
 
 void openMetamethods(lua_State* L)
@@ -470,7 +512,7 @@ void openMetamethods(lua_State* L)
         {},
     };
     const LuaStackGuard guard(L);
-    for (const char* table : {kPeeredForms, kPeeredOrigins}) {
+    for (const char* table : {kPeeredForms, kPeeredOrigins, kLinks}) {
         lua_newtable(L);
         lua_setfield(L, LUA_REGISTRYINDEX, table);
     }
@@ -501,11 +543,17 @@ void installMetamethods(lua_State* L, bool needsFinalizer)
         memberChanged(L, metatable, -2);
     }
     lua_pop(L, 1);
-    for (const char* event : kOperatorEvents) {
-        lua_pushstring(L, event);
-        lua_pushnil(L);
-        lua_rawset(L, metatable);
-    }
+}
+
+void dropOperatorEvents(lua_State* L)
+{
+    const LuaStackGuard guard(L);
+    luaL_getmetatable(L, "tolua_commonclass");
+    dropOperatorEventsOf(L, -1);
+    // tolua++ files there the metatable of each class, and its "const" form.
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_super");
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1))
+        dropOperatorEventsOf(L, -2);
 }
 
 void setIndex(lua_State* L, bool throughFunction)
@@ -556,12 +604,19 @@ void linkToBase(lua_State* L)
     const int metatable = lua_gettop(L);
     if (!lua_getmetatable(L, metatable))
         return;
-    pushLinkTo(L, -1);
-    // Writes of members that the class lacks go through the binder, which tells its form.
-    luaL_getmetatable(L, kSharedMetamethods);
-    pushRawField(L, -1, "__newindex");
-    lua_setfield(L, -3, "__newindex");
-    lua_pop(L, 1);
+    // The "const" form of a class and its subclasses share the link to its metatable.
+    pushRegistryEntry(L, kLinks, -1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        pushLinkTo(L, -1);
+        // Writes of members that the class lacks go through the binder, which tells its form.
+        luaL_getmetatable(L, kSharedMetamethods);
+        pushRawField(L, -1, "__newindex");
+        lua_setfield(L, -3, "__newindex");
+        lua_pop(L, 1);
+        lua_pushvalue(L, -1);
+        storeRegistryEntry(L, kLinks, -3);
+    }
     lua_setmetatable(L, metatable);
     lua_pop(L, 1);
 }

@@ -9,9 +9,11 @@ namespace curtain::binder {
 
 void openMetamethods(lua_State* L);
 
-/// Sets the metamethods in the class metatable on top of the stack, all but `__index`, and takes away those of
-/// tolua++ that only serve operators.
+/// Sets the metamethods in the class metatable on top of the stack, all but `__index`.
 void installMetamethods(lua_State* L, bool needsFinalizer);
+
+/// Takes the events of tolua++ that serve only operators out of every class metatable.
+void dropOperatorEvents(lua_State* L);
 
 /// Gives the metatable on top the `__index` through which its instances and class table find their members: itself,
 /// so that the interpreter walks up the metatables of its bases and sees every change to them at once; or, with

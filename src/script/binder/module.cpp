@@ -129,6 +129,11 @@ void openBinder(lua_State* L)
     openToluaFunctions(L);
 }
 
+void closeBinder(lua_State* L)
+{
+    dropOperatorEvents(L);
+}
+
 Scope::Scope(lua_State* L, Catalog& catalog, const char* table, ScriptType* type)
     : m_state(L)
     , m_catalog(&catalog)
