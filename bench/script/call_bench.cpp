@@ -32,7 +32,8 @@ void pushHandMade(lua_State* L, CCSprite* sprite)
 }
 
 /// Times a statement of Lua. A sprite inherits `setPosition`; `peered` is a sprite with a field of its own; `handMade`
-/// is a sprite of pushHandMade's; `parent` holds a node under tag 1.
+/// is a sprite of pushHandMade's; `parent` holds a node under tag 1. A node, a sprite and a button find `retainCount`
+/// two, three and four classes up.
 void luaCall(benchmark::State& state, const std::string& statement)
 {
     const test::StageHarness stage;
@@ -46,8 +47,8 @@ void luaCall(benchmark::State& state, const std::string& statement)
     lua_setglobal(L, "handMade");
     stack.executeString("local empty, sprite, node, peered, handMade = empty, CCSprite:create(), CCNode:create(), "
                         "CCSprite:create(), handMade\n"
-                        "local parent = CCNode:create()\n"
-                        "sprite:retain() node:retain() peered:retain() parent:retain()\n"
+                        "local parent, button = CCNode:create(), Button:create()\n"
+                        "sprite:retain() node:retain() peered:retain() parent:retain() button:retain()\n"
                         "parent:addChild(CCNode:create(), 0, 1)\n"
                         "peered.speed = 2\n"
                         "function run() for i = 1, "
@@ -66,6 +67,10 @@ BENCHMARK_CAPTURE(luaCall, pointCall, "CCPoint(i, i)");
 BENCHMARK_CAPTURE(luaCall, ccp, "ccp(i, i)");
 BENCHMARK_CAPTURE(luaCall, peeredSetPosition, "peered:setPosition(i, i)");
 BENCHMARK_CAPTURE(luaCall, pushObject, "parent:getChildByTag(1)");
+BENCHMARK_CAPTURE(luaCall, nodeRetainCount, "node:retainCount()");
+BENCHMARK_CAPTURE(luaCall, spriteRetainCount, "sprite:retainCount()");
+BENCHMARK_CAPTURE(luaCall, buttonRetainCount, "button:retainCount()");
+BENCHMARK_CAPTURE(luaCall, peeredRetainCount, "peered:retainCount()");
 BENCHMARK_CAPTURE(luaCall, localLabel, "CCLabelTTF()");
 
 } // namespace

@@ -23,4 +23,9 @@ public:
 /// Opens tolua++ in a new state, with what the binder adds to it.
 void openBinder(lua_State* L);
 
+/// After the bindings have been opened: takes the events of tolua++ that serve only operators of a class out of the
+/// class metatables, so that comparisons and arithmetic are Lua's own, and a script's first assignment of one to a
+/// metatable goes through the binder.
+void closeBinder(lua_State* L);
+
 } // namespace curtain::binder

@@ -3,6 +3,7 @@
 #include "script/binder/dispatch.h"
 #include "script/binder/stack_slots.h"
 
+#include <span>
 #include <string_view>
 
 namespace curtain::binder {
@@ -20,6 +21,19 @@ constexpr const char* kSharedMetamethods = "curtain_metamethods";
 /// Metatable -> its form for user data with a peer, and that form -> the metatable.
 constexpr const char* kPeeredForms = "curtain_peered_forms";
 constexpr const char* kPeeredOrigins = "curtain_peered_origins";
+/// Metatable -> the link to it that its subclasses' metatables have as theirs.
+constexpr const char* kLinks = "curtain_links";
+
+/// What a form holds as a stub that calls what the class's metatable holds at run time, whether it held it before or
+/// not: a raw write adds an event as well as it changes one.
+constexpr const char* kForwarded[] = {"__newindex", "__call", "__tostring", "__concat", "__len", "__unm",
+                                      "__add",      "__sub",  "__mul",      "__div",    "__mod", "__pow"};
+/// What a form holds as the very value of the class's metatable: Lua compares two objects only when both hold the same
+/// function, and reads `__gc` itself when it collects.
+constexpr const char* kMirrored[] = {"__eq", "__lt", "__le", "__gc"};
+/// The events of tolua++ that serve only operators of a class, which no class binds. Taken away once the classes are
+/// bound: a key set to nil keeps its place in the table, so that the members keep theirs, and their lookups their cost.
+constexpr const char* kOperatorEvents[] = {"__add", "__sub", "__mul", "__div", "__lt", "__le"};
 
 int absolute(lua_State* L, int index)
 {
@@ -53,20 +67,52 @@ void pushRawField(lua_State* L, int table, const char* name)
     lua_rawget(L, table < 0 ? table - 1 : table);
 }
 
+/// A link, the metatable of a class's metatable, stands for the base's metatable, which is its `__index` and what it
+/// shows to scripts. Replaces a link on top with that.
+void skipLink(lua_State* L)
+{
+    pushRawField(L, -1, "__metatable");
+    pushRawField(L, -2, "__index");
+    const bool isLink = lua_istable(L, -1) && lua_rawequal(L, -1, -2);
+    if (isLink)
+        lua_replace(L, -3);
+    lua_pop(L, isLink ? 1 : 2);
+}
+
+/// Replaces the class metatable on top with its base's, or pops it and answers false at the root.
+bool stepToBase(lua_State* L)
+{
+    if (!lua_getmetatable(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_replace(L, -2);
+    skipLink(L);
+    return true;
+}
+
+/// Pushes the metatable of the value at the index as scripts see it, and answers false, pushing nothing, for none.
+bool pushClassMetatable(lua_State* L, int index)
+{
+    if (!lua_getmetatable(L, index))
+        return false;
+    skipLink(L);
+    return true;
+}
+
 /// Leaves the member on top and the metatable that holds it below, found past the metatables' metamethods.
 bool findMember(lua_State* L)
 {
-    if (!lua_getmetatable(L, kReceiver))
+    if (!pushClassMetatable(L, kReceiver))
         return false;
     for (int depth = 0; depth < kMaxDepth; ++depth) {
         lua_pushvalue(L, kKey);
         lua_rawget(L, -2);
         if (!lua_isnil(L, -1))
             return true;
-        if (depth % 4 == 3)
-            lua_checkstack(L, LUA_MINSTACK);
-        if (!lua_getmetatable(L, -2))
-            break;
+        lua_pop(L, 1);
+        if (!stepToBase(L))
+            return false;
     }
     return false;
 }
@@ -100,13 +146,13 @@ int findPeerFieldOrVariable(lua_State* L)
     return -1;
 }
 
-/// The `__index` of metatables whose instances ask for peers and variables first, and of the peered forms. Its upvalue
-/// is the metatable that holds it.
+/// The `__index` of metatables whose instances ask for peers and variables first. Its upvalue is the metatable that
+/// holds it.
 int index(lua_State* L)
 {
     if (const int results = findPeerFieldOrVariable(L); results >= 0)
         return results;
-    // The rest is the interpreter's walk up from that metatable: each one is its own `__index`, or has this function.
+    // The rest is the interpreter's walk up from that metatable's base.
     lua_settop(L, kKey);
     lua_gettable(L, lua_upvalueindex(1));
     return 1;
@@ -121,6 +167,92 @@ void indexThroughFunction(lua_State* L, int metatable)
     lua_rawset(L, metatable);
 }
 
+// A form's functions have as upvalues the class's metatable, the form, and the name of their event; its `__index` has
+// the class's `__index` after those.
+constexpr int kClassMetatable = lua_upvalueindex(1);
+constexpr int kForm = lua_upvalueindex(2);
+constexpr int kEvent = lua_upvalueindex(3);
+constexpr int kClassIndex = lua_upvalueindex(4);
+
+void syncForm(lua_State* L, int metatable, int form);
+
+/// The upvalues of the running form function, read from its slot; null where slots are not readable.
+const stack::Slot* formUpvalues(lua_State* L)
+{
+    return stack::slotsAreReadable() ? stack::upvaluesOf(stack::base(L)[-1]) : nullptr;
+}
+
+/// Brings the form up to date when the class's metatable has been written since it last was, by any means.
+void refreshForm(lua_State* L, const stack::Slot* upvalues)
+{
+    if (!upvalues || !stack::writesAreSeen() || !stack::markUnwritten(upvalues[0].object))
+        syncForm(L, kClassMetatable, kForm);
+}
+
+/// The `__index` of a form: the peer, then what the object would find without one, through its class's `__index`.
+int peeredIndex(lua_State* L)
+{
+    const stack::Slot* upvalues = formUpvalues(L);
+    refreshForm(L, upvalues);
+    if (const int results = findPeerFieldOrVariable(L); results >= 0)
+        return results;
+    lua_settop(L, kKey);
+    // Most often the class's metatable is its own `__index`, and the interpreter walks on from there.
+    if (upvalues ? upvalues[3].type == LUA_TTABLE && upvalues[3].object == upvalues[0].object
+                 : lua_rawequal(L, kClassIndex, kClassMetatable)) {
+        lua_gettable(L, kClassMetatable);
+        return 1;
+    }
+    lua_pushvalue(L, kClassIndex);
+    if (lua_isfunction(L, -1)) {
+        lua_insert(L, kReceiver);
+        lua_call(L, 2, 1);
+        return 1;
+    }
+    lua_insert(L, kKey);
+    lua_gettable(L, kKey);
+    return 1;
+}
+
+int newIndex(lua_State* L);
+
+/// What Lua does for an object whose metatable lacks the event, but for the name of the variable in the error.
+int behaveWithout(lua_State* L, std::string_view event)
+{
+    if (event == "__tostring") {
+        lua_pushfstring(L, "%s: %p", luaL_typename(L, 1), lua_topointer(L, 1));
+        return 1;
+    }
+    // Of two operands, Lua names the second when the first is one that the operation takes.
+    if (event == "__concat")
+        return luaL_error(L, "attempt to concatenate a %s value", luaL_typename(L, lua_isstring(L, 1) ? 2 : 1));
+    const char* typeName = luaL_typename(L, lua_isnumber(L, 1) ? 2 : 1);
+    if (event == "__len")
+        return luaL_error(L, "attempt to get length of a %s value", typeName);
+    if (event == "__call")
+        return luaL_error(L, "attempt to call a %s value", typeName);
+    if (event == "__newindex")
+        return luaL_error(L, "attempt to index a %s value", typeName);
+    return luaL_error(L, "attempt to perform arithmetic on a %s value", typeName);
+}
+
+/// A form's stub of an event: calls what the class's metatable holds for it now.
+int forward(lua_State* L)
+{
+    refreshForm(L, formUpvalues(L));
+    lua_pushvalue(L, kEvent);
+    lua_rawget(L, kClassMetatable);
+    if (lua_tocfunction(L, -1) == newIndex) {
+        lua_pop(L, 1);
+        return newIndex(L);
+    }
+    if (lua_isnil(L, -1))
+        return behaveWithout(L, lua_tostring(L, kEvent));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
 /// A key that Lua reads from the metatable of the value itself, whatever its bases hold. Peered forms have their own
 /// `__index`.
 bool isMetamethod(lua_State* L, int key)
@@ -131,33 +263,99 @@ bool isMetamethod(lua_State* L, int key)
     return name.starts_with("__") && name != "__index";
 }
 
-/// Pushes the metatable's form for user data with a peer: the same metamethods, which memberChanged keeps the same, but
-/// an `__index` that asks the peer, and the metatable as its base, so that what is found through it stays the same.
+/// Puts the form's function of the event on top into the form.
+void addFormFunction(lua_State* L, int metatable, int form, lua_CFunction function)
+{
+    const int event = lua_gettop(L);
+    lua_pushvalue(L, event);
+    lua_pushvalue(L, metatable);
+    lua_pushvalue(L, form);
+    lua_pushvalue(L, event);
+    const bool isIndex = function == peeredIndex;
+    if (isIndex)
+        lua_pushnil(L);
+    lua_pushcclosure(L, function, isIndex ? 4 : 3);
+    lua_rawset(L, form);
+    lua_pop(L, 1);
+}
+
+/// Makes the form hold what the class's metatable holds of the events that Lua reads from an object's own metatable.
+void syncForm(lua_State* L, int metatable, int form)
+{
+    const LuaStackGuard guard(L);
+    metatable = absolute(L, metatable);
+    form = absolute(L, form);
+    // A write may make room, and so run finalizers; refreshForm has marked the metatable before, so that what they
+    // write into it is seen at the next refresh.
+    for (const char* event : kMirrored) {
+        lua_pushstring(L, event);
+        lua_pushvalue(L, -1);
+        lua_rawget(L, metatable);
+        lua_rawset(L, form);
+    }
+    lua_pushliteral(L, "__metatable");
+    lua_pushvalue(L, -1);
+    lua_rawget(L, metatable);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushvalue(L, metatable);
+    }
+    lua_rawset(L, form);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, form);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, metatable);
+    lua_setupvalue(L, -2, 4);
+}
+
+/// Pushes a link to the metatable at the index: a table whose `__index` is that metatable, and which shows it to
+/// scripts in its place.
+void pushLinkTo(lua_State* L, int metatable)
+{
+    metatable = absolute(L, metatable);
+    lua_createtable(L, 0, 3);
+    for (const char* key : {"__index", "__metatable"}) {
+        lua_pushstring(L, key);
+        lua_pushvalue(L, metatable);
+        lua_rawset(L, -3);
+    }
+}
+
+/// Pushes the metatable's form for user data with a peer: an `__index` that asks the peer first, and stubs of the
+/// metamethods, so that what a script writes into the metatable, however it writes it, reaches such objects too. The
+/// form shows the metatable to scripts as the object's.
 void pushPeeredForm(lua_State* L, int metatable)
 {
     pushRegistryEntry(L, kPeeredForms, metatable);
     if (!lua_isnil(L, -1))
-        return;
+        return syncForm(L, metatable, -1);
     lua_pop(L, 1);
-    lua_newtable(L);
+    lua_createtable(L, 0, 32);
     const int form = lua_gettop(L);
-    indexThroughFunction(L, form);
-    lua_pushvalue(L, metatable);
+    lua_pushliteral(L, "__index");
+    addFormFunction(L, metatable, form, peeredIndex);
+    for (const char* event : kForwarded) {
+        lua_pushstring(L, event);
+        addFormFunction(L, metatable, form, forward);
+    }
+    for (const char* event : kMirrored) {
+        lua_pushstring(L, event);
+        lua_pushboolean(L, false);
+        lua_rawset(L, form);
+    }
+    lua_pushliteral(L, "__metatable");
+    lua_pushboolean(L, false);
+    lua_rawset(L, form);
+    pushLinkTo(L, metatable);
     lua_setmetatable(L, form);
     // Nothing from here on runs the collector, whose finalizers could change the metatable or make a form of it.
     pushRegistryEntry(L, kPeeredForms, metatable);
     if (!lua_isnil(L, -1)) {
-        lua_remove(L, form);
+        lua_replace(L, form);
         return;
     }
     lua_pop(L, 1);
-    for (lua_pushnil(L); lua_next(L, metatable); lua_pop(L, 1)) {
-        if (isMetamethod(L, -2)) {
-            lua_pushvalue(L, -2);
-            lua_pushvalue(L, -2);
-            lua_rawset(L, form);
-        }
-    }
+    syncForm(L, metatable, form);
     lua_pushvalue(L, form);
     storeRegistryEntry(L, kPeeredForms, metatable);
     lua_pushvalue(L, metatable);
@@ -286,6 +484,22 @@ int finalize(lua_State* L)
     return 0;
 }
 
+/// Takes the events of tolua++ that serve only operators out of the class metatable at the index.
+void dropOperatorEventsOf(lua_State* L, int metatable)
+{
+    metatable = absolute(L, metatable);
+    if (!lua_istable(L, metatable))
+        return;
+    pushRegistryEntry(L, kPeeredOrigins, metatable);
+    const bool isForm = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    for (const char* event : isForm ? std::span<const char* const>() : std::span(kOperatorEvents)) {
+        lua_pushstring(L, event);
+        lua_pushnil(L);
+        lua_rawset(L, metatable);
+    }
+}
+
 } // namespace
 
 void openMetamethods(lua_State* L)
@@ -298,7 +512,7 @@ void openMetamethods(lua_State* L)
         {},
     };
     const LuaStackGuard guard(L);
-    for (const char* table : {kPeeredForms, kPeeredOrigins}) {
+    for (const char* table : {kPeeredForms, kPeeredOrigins, kLinks}) {
         lua_newtable(L);
         lua_setfield(L, LUA_REGISTRYINDEX, table);
     }
@@ -331,6 +545,17 @@ void installMetamethods(lua_State* L, bool needsFinalizer)
     lua_pop(L, 1);
 }
 
+void dropOperatorEvents(lua_State* L)
+{
+    const LuaStackGuard guard(L);
+    luaL_getmetatable(L, "tolua_commonclass");
+    dropOperatorEventsOf(L, -1);
+    // tolua++ files there the metatable of each class, and its "const" form.
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_super");
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1))
+        dropOperatorEventsOf(L, -2);
+}
+
 void setIndex(lua_State* L, bool throughFunction)
 {
     if (throughFunction) {
@@ -350,36 +575,60 @@ void memberChanged(lua_State* L, int table, int key)
         return;
     const LuaStackGuard guard(L);
     pushRegistryEntry(L, kPeeredForms, table);
-    if (!lua_istable(L, -1))
-        return;
-    lua_pushvalue(L, key);
-    lua_pushvalue(L, key);
-    lua_rawget(L, table);
-    lua_rawset(L, -3);
+    if (lua_istable(L, -1))
+        syncForm(L, table, -1);
 }
 
-void notePeer(lua_State* L, int index)
+void notePeer(lua_State* L, int datum)
 {
-    toBox(L, index)->hasHadPeer = true;
+    toBox(L, datum)->hasHadPeer = true;
     const LuaStackGuard guard(L);
-    index = absolute(L, index);
-    lua_getmetatable(L, index);
+    datum = absolute(L, datum);
+    if (!lua_getmetatable(L, datum))
+        return;
+    pushRegistryEntry(L, kPeeredOrigins, -1);
+    if (!lua_isnil(L, -1))
+        return syncForm(L, -1, -2);
+    lua_pop(L, 1);
     lua_pushliteral(L, "__index");
     lua_rawget(L, -2);
-    // Only a metatable whose members are found without a function lets instances pass their peers by.
-    if (lua_istable(L, -1)) {
+    // A type with variables finds its members through a function that asks the peer first already.
+    if (lua_tocfunction(L, -1) != index) {
         pushPeeredForm(L, lua_gettop(L) - 1);
-        lua_setmetatable(L, index);
+        lua_setmetatable(L, datum);
     }
+}
+
+void linkToBase(lua_State* L)
+{
+    const int metatable = lua_gettop(L);
+    if (!lua_getmetatable(L, metatable))
+        return;
+    // The "const" form of a class and its subclasses share the link to its metatable.
+    pushRegistryEntry(L, kLinks, -1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        pushLinkTo(L, -1);
+        // Writes of members that the class lacks go through the binder, which tells its form.
+        luaL_getmetatable(L, kSharedMetamethods);
+        pushRawField(L, -1, "__newindex");
+        lua_setfield(L, -3, "__newindex");
+        lua_pop(L, 1);
+        lua_pushvalue(L, -1);
+        storeRegistryEntry(L, kLinks, -3);
+    }
+    lua_setmetatable(L, metatable);
+    lua_pop(L, 1);
 }
 
 bool pushInheritedEntry(lua_State* L, int index, const char* subtable, int key)
 {
     const int top = lua_gettop(L);
-    lua_pushvalue(L, index);
-    for (int depth = 0; depth < kMaxDepth && lua_getmetatable(L, top + 1); ++depth) {
-        lua_replace(L, top + 1);
-        pushRawField(L, top + 1, subtable);
+    key = absolute(L, key);
+    if (!pushClassMetatable(L, index))
+        return false;
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        pushRawField(L, -1, subtable);
         if (lua_istable(L, -1)) {
             lua_pushvalue(L, key);
             lua_rawget(L, -2);
@@ -388,8 +637,11 @@ bool pushInheritedEntry(lua_State* L, int index, const char* subtable, int key)
                 lua_settop(L, top + 1);
                 return true;
             }
+            lua_pop(L, 1);
         }
-        lua_settop(L, top + 1);
+        lua_pop(L, 1);
+        if (!stepToBase(L))
+            break;
     }
     lua_settop(L, top);
     return false;

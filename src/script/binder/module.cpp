@@ -129,6 +129,11 @@ void openBinder(lua_State* L)
     openToluaFunctions(L);
 }
 
+void closeBinder(lua_State* L)
+{
+    dropOperatorEvents(L);
+}
+
 Scope::Scope(lua_State* L, Catalog& catalog, const char* table, ScriptType* type)
     : m_state(L)
     , m_catalog(&catalog)
@@ -218,6 +223,7 @@ void Scope::addType(ScriptType& type, const std::type_info& native, const char* 
         luaL_getmetatable(L, (std::string(constant ? "const " : "") + type.name).c_str());
         installMetamethods(L, type.destroy != nullptr);
         setIndex(L, type.hasVariables);
+        linkToBase(L);
         storeMetatable(L, type, constant);
     }
     if (!className)

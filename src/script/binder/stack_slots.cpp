@@ -84,7 +84,35 @@ bool check()
     return lua_pcall(L, 16, 1, 0) == 0 && lua_toboolean(L, -1);
 }
 
+/// Sets a key of a marked table each way that scripts can, and sees that each clears the mark.
+bool checkWrites()
+{
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+    lua_State* L = state.get();
+    if (!L || luaL_loadstring(L, "local t = ... t.old = 2") != 0)
+        return false;
+    lua_newtable(L);
+    lua_pushboolean(L, 1);
+    lua_setfield(L, -2, "old");
+    const void* table = lua_topointer(L, -1);
+    const auto writes = [&](auto write) {
+        markUnwritten(table);
+        write();
+        return !markUnwritten(table) && markUnwritten(table);
+    };
+    return writes([&] { lua_pushboolean(L, 0), lua_setfield(L, 2, "old"); })
+        && writes([&] { lua_pushliteral(L, "new"), lua_pushnil(L), lua_rawset(L, 2); })
+        && writes([&] { lua_pushliteral(L, "old"), lua_pushnil(L), lua_rawset(L, 2); })
+        && writes([&] { lua_pushvalue(L, 1), lua_pushvalue(L, 2), lua_call(L, 1, 0); });
+}
+
 } // namespace
+
+bool writesAreSeen()
+{
+    static const bool seen = slotsAreReadable() && checkWrites();
+    return seen;
+}
 
 bool slotsAreReadable()
 {

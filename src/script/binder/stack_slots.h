@@ -96,6 +96,22 @@ struct State {
 /// Whether the layout above is the interpreter's. Checked on first use.
 bool slotsAreReadable();
 
+/// Whether a table's flags can mark it as unwritten: Lua clears them whenever a key of the table is set, raw or not,
+/// and itself uses only their lower bits, so the top one stays until then. Checked on first use, after the layout.
+bool writesAreSeen();
+
+constexpr unsigned char kUnwrittenMark = 0x80;
+
+/// Marks the table at `table` (as lua_topointer gives it), and answers whether it has not been written since the last
+/// mark. Only when writesAreSeen().
+inline bool markUnwritten(const void* table)
+{
+    auto* fields = static_cast<Table*>(const_cast<void*>(table));
+    const bool unwritten = (fields->flags & kUnwrittenMark) != 0;
+    fields->flags |= kUnwrittenMark;
+    return unwritten;
+}
+
 /// The slot of stack index 1 of the running C function.
 inline const Slot* base(lua_State* L)
 {

@@ -129,6 +129,7 @@ bool CCLuaStack::init()
     Module globals(L, *m_catalog);
     for (const BindingOpener open : bindingOpeners)
         open(globals);
+    binder::closeBinder(L);
 
     luaopen_bridge(L);
     openPrint(L);

@@ -93,9 +93,10 @@ test("finalizers that change classes and give objects fields, at any allocation,
     end
 end)
 
--- A plain Lua model of a lookup: a user datum's peer comes first, and a table's own fields; then each metatable in
--- turn, past its metamethods.
-local function walk(object, key)
+-- A plain Lua model of a lookup: a user datum's peer comes first, and a table's own fields; then what its metatable's
+-- `__index` gives, a function's answer or, for the class's metatable itself, each metatable in turn, past its
+-- metamethods. A class's metatable walks on to its base's whatever `__index` that has.
+local function walk(object, key, classMetatables)
     local found
     if type(object) == "userdata" then
         local peer = tolua.getpeer(object)
@@ -104,11 +105,65 @@ local function walk(object, key)
         found = rawget(object, key)
     end
     local metatable = getmetatable(object)
+    if found == nil and metatable and not classMetatables[object] then
+        local handler = rawget(metatable, "__index")
+        if type(handler) == "function" then return handler(object, key) end
+    end
     while found == nil and metatable do
         found = rawget(metatable, key)
         metatable = getmetatable(metatable)
     end
     return found
+end
+
+-- What Lua 5.1 does with the metamethods of two user data, or one, as the reference manual says.
+local model = {}
+
+function model.event(object, name)
+    local found = rawget(getmetatable(object), name)
+    if found == nil then error("no " .. name) end
+    return found
+end
+
+function model.equal(a, b)
+    local handler = rawget(getmetatable(a), "__eq")
+    if rawequal(a, b) then return true end
+    if handler == nil or not rawequal(handler, rawget(getmetatable(b), "__eq")) then return false end
+    return not not handler(a, b)
+end
+
+function model.less(a, b)
+    local handler = model.event(a, "__lt")
+    if not rawequal(handler, rawget(getmetatable(b), "__lt")) then error("not comparable") end
+    return not not handler(a, b)
+end
+
+function model.call(object)
+    local handler = model.event(object, "__call")
+    if type(handler) ~= "function" then error("not callable") end
+    return (handler(object, 1))
+end
+
+local function shown(text)
+    return type(text) == "string" and text:find("^userdata: ") and "userdata" or text
+end
+
+function model.tostring(object)
+    local handler = rawget(getmetatable(object), "__tostring")
+    return handler == nil and "userdata" or shown((handler(object)))
+end
+
+-- What Lua does, and what the model says, with one object or two.
+local operations = {
+    {"tostring", 1, function(a) return shown(tostring(a)) end, model.tostring},
+    {"call", 1, function(a) return (a(1)) end, model.call},
+    {"==", 2, function(a, b) return a == b end, model.equal},
+    {"<", 2, function(a, b) return a < b end, model.less},
+}
+
+local function outcome(operation, a, b)
+    local ok, result = pcall(operation, a, b)
+    return ok and tostring(result) or "an error"
 end
 
 -- Park and Miller's generator, which every platform runs alike.
@@ -134,7 +189,19 @@ test("every lookup agrees with a walk up the metatables, whatever is written whe
             objects[#objects + 1] = object
         end
     end
-    local keys = {"setTag", "getTag", "create", "getLength", "added", "other", "field", "__tostring"}
+    -- The user data come three to a class: plain, with a field, with a peer that inherits.
+    local classMetatables, data = {}, {}
+    for _, object in ipairs(objects) do
+        if type(object) == "userdata" then data[#data + 1] = object end
+    end
+    -- Each is compared with those of its class and with the plain one of the next class.
+    local function partners(index)
+        local first = index - (index - 1) % 3
+        return {data[first], data[first + 1], data[first + 2], data[(first + 2) % #data + 1]}
+    end
+    for _, class in ipairs(classes) do classMetatables[getmetatable(class)] = true end
+    local keys = {"setTag", "getTag", "create", "getLength", "added", "other", "field", "computed", "__tostring",
+        "__eq", "__lt", "__call"}
     local values = {false, 0, "text", replaced, tostring}
     local function pickOf(list) return list[pick(#list)] end
     local function value() return pick(4) > 1 and pickOf(values) or nil end
@@ -153,6 +220,18 @@ test("every lookup agrees with a walk up the metatables, whatever is written whe
             local peer = tolua.getpeer(pickOf(objects))
             if type(peer) == "table" then peer[key] = v end
         end},
+        {"a computed member in a class's __index", function()
+            -- Not CCPoint, whose variables its own `__index` finds.
+            local metatable = getmetatable(classes[pick(#classes - 1)])
+            metatable.__index = function(self, key)
+                if key == "computed" then return tolua.type(self) end
+                return metatable[key]
+            end
+        end},
+        {"the class's own __index again", function()
+            local metatable = getmetatable(classes[pick(#classes - 1)])
+            metatable.__index = metatable
+        end},
         {"peer's metatable's __index[key] = value", function(key, v)
             local peer = tolua.getpeer(pickOf(objects))
             local metatable = type(peer) == "table" and getmetatable(peer)
@@ -165,10 +244,23 @@ test("every lookup agrees with a walk up the metatables, whatever is written whe
         write(key, value())
         for index, object in ipairs(objects) do
             for _, key in ipairs(keys) do
-                local found, expected = object[key], walk(object, key)
+                local found, expected = object[key], walk(object, key, classMetatables)
                 if found ~= expected then
                     error(("seed %d, step %d, after %s with key %s: object %d finds %s under %s, and the walk %s")
                         :format(seed, step, name, key, index, tostring(found), key, tostring(expected)))
+                end
+            end
+        end
+        -- Only a key of a metamethod, or a class's `__index`, changes what the operations do.
+        for index, a in ipairs(key:find("^__") and data or {}) do
+            for _, operation in ipairs(operations) do
+                local label, operands, real, modelled = unpack(operation)
+                for other, b in ipairs(operands == 2 and partners(index) or {a}) do
+                    local got, expected = outcome(real, a, b), outcome(modelled, a, b)
+                    if got ~= expected then
+                        error(("seed %d, step %d, after %s with key %s: %s of datum %d and its partner %d gives %s, the "
+                            .. "model %s"):format(seed, step, name, key, label, index, other, got, expected))
+                    end
                 end
             end
         end
