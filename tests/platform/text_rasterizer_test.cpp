@@ -142,6 +142,10 @@ std::string repeated(std::string_view piece, int times)
     return text;
 }
 
+// The embedding, override and isolate controls of the bidi algorithm.
+constexpr std::string_view kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e",
+                           kLRI = "\u2066", kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
+
 TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat)
 {
     // Every Courier letter is 12 wide at 20 points, and a line 23 high.
@@ -161,6 +165,20 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
         EXPECT_GT(sizeOf(std::string(85, 'x'), limit).width, 1000) << limit;
         EXPECT_GT(sizeOf(alternating, limit).width, 1000) << limit;
     }
+    // Lines too busy for Pango to lay out in time: of characters without width, or a pixel wide.
+    const std::string isolates = repeated(std::string(kFSI) + std::string(kPDI), 10922);
+    const struct {
+        std::string text;
+        float size;
+        CCSize limit;
+    } busy[] = {
+        {isolates, 20, {}},
+        {isolates, 20, {200, 0}},
+        {repeated("\u200e\u200f", 10922), 20, {}},
+        {alternating, 1, {}},
+    };
+    for (const auto& [text, size, limit] : busy)
+        EXPECT_GT(platform::TextBlock(text, {"Courier", size}, limit, largest).size().width, 1000) << limit;
     // Higher, by no more than a piece of the text laid out at once: a line for each byte at most.
     for (const CCSize size : {sizeOf(repeated("x\n", 30000), {}), sizeOf(std::string(65535, 'x'), {240, 0})}) {
         EXPECT_GT(size.height, 1000);
@@ -169,10 +187,6 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
     // One of those laid out whole took more than a second.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
-
-// The embedding, override and isolate controls of the bidi algorithm.
-constexpr std::string_view kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e",
-                           kLRI = "\u2066", kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
 
 TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
 {

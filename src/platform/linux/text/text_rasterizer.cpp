@@ -246,8 +246,8 @@ public:
     {
     }
 
-    /// Whether a line was wider than the largest block, so that the block is laid out only so far: the text is then at
-    /// least this wide.
+    /// Whether a line was wider than the largest block, or held more runs than any text worth drawing has, so that the
+    /// block is laid out only so far: the text then counts as at least this wide.
     std::optional<float> tooWide() const { return m_isTooWide ? std::optional(m_widest) : std::nullopt; }
 
     void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
@@ -269,7 +269,8 @@ public:
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
-            if ((m_isTooWide = wrapsPastWidest(lines)))
+            const auto isTooBusy = [&](PangoLayoutLine* line) { return isTooBusyToLayOut(layout.get(), *line); };
+            if ((m_isTooWide = wrapsPastWidest(lines) || std::ranges::any_of(lines, isTooBusy)))
                 return;
             // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
             // unless a larger piece would take too long: then a piece of one line ends where it may break last.
@@ -333,6 +334,28 @@ private:
         const auto continues = [](PangoLayoutLine* line) { return !line->is_paragraph_start; };
         return !(m_limit.width > 0 && m_limit.width < m_widest) && lines.size() > 1
             && std::any_of(lines.begin() + 1, lines.end(), continues);
+    }
+
+    /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
+    /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
+    /// texture only where its characters are a pixel wide or have no width at all.
+    static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
+    {
+        constexpr std::size_t kMost = 4096;
+        if (g_slist_length(line.runs) > kMost)
+            return true;
+        const std::string_view text(pango_layout_get_text(layout) + line.start_index, line.length);
+        std::size_t controls = 0;
+        // U+202A to U+202E and U+2066 to U+2069.
+        for (std::size_t at = text.find('\xe2'); at != text.npos && at + 2 < text.size();
+             at = text.find('\xe2', at + 1)) {
+            const auto second = static_cast<unsigned char>(text[at + 1]);
+            const auto third = static_cast<unsigned char>(text[at + 2]);
+            if ((second == 0x80 && third >= 0xaa && third <= 0xae)
+                || (second == 0x81 && third >= 0xa6 && third <= 0xa9))
+                ++controls;
+        }
+        return controls > kMost;
     }
 
     static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
