@@ -341,8 +341,9 @@ private:
     /// texture only where its characters are a pixel wide or have no width at all.
     static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
     {
-        constexpr std::size_t kMost = 4096;
-        if (g_slist_length(line.runs) > kMost)
+        constexpr std::size_t kMostRuns = 4096;
+        constexpr std::size_t kMostControls = 1024;
+        if (g_slist_length(line.runs) > kMostRuns)
             return true;
         const std::string_view text(pango_layout_get_text(layout) + line.start_index, line.length);
         std::size_t controls = 0;
@@ -355,7 +356,7 @@ private:
                 || (second == 0x81 && third >= 0xa6 && third <= 0xa9))
                 ++controls;
         }
-        return controls > kMost;
+        return controls > kMostControls;
     }
 
     static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
