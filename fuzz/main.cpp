@@ -68,9 +68,12 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
     static std::string seeds = fmt::format("-seed_inputs={}", fmt::join(g_target->seeds(), ","));
     static std::string maxLength = fmt::format("-max_len={}", g_target->maxLength);
     static std::string timeLimit = fmt::format("-timeout={}", g_target->timeLimit);
+    const bool isText = g_target->laysOutText;
+    static std::string mallocLimit = fmt::format("-malloc_limit_mb={}", isText ? kTextMallocLimit : kMallocLimit);
+    static std::string memoryLimit = fmt::format("-rss_limit_mb={}", isText ? kTextMemoryLimit : kMemoryLimit);
     // Flags that come later win, so one given on the command line still overrides the target's own.
     static std::vector<char*> extended(*arguments, *arguments + *count);
-    extended.insert(extended.begin() + 1, {maxLength.data(), timeLimit.data()});
+    extended.insert(extended.begin() + 1, {maxLength.data(), timeLimit.data(), mallocLimit.data(), memoryLimit.data()});
     extended.push_back(seeds.data());
     *count = static_cast<int>(extended.size());
     *arguments = extended.data();

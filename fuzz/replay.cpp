@@ -1,14 +1,15 @@
 // replayer --target=NAME [PATH...]: feeds the target its seeds, its old crashes and the files at the paths (those in a
 // folder, for a folder), one at a time. It is built without sanitizers, where memory that a system library spoils is
 // that of the ordinary heap and a crash shows. A crash names the input and ends by its signal; an input that takes
-// longer than its time limit (three seconds for a text) is named and ends the run with status 1. Without a target it
-// lists those that lay out text.
+// longer than its time limit (three seconds for a text), or a text that raises the peak of memory by more than its
+// limit, is named and ends the run with status 1. Without a target it lists those that lay out text.
 
 #include "fuzz/targets.h"
 #include "platform/crash_signals.h"
 #include "platform/folders.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,13 @@ void onTimeUp(int)
     _exit(1);
 }
 
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
 std::vector<std::string> inputsOf(const Target& target, std::span<char*> paths)
 {
     std::vector<std::string> inputs = target.seeds();
@@ -82,8 +90,9 @@ int replay(const Target& target, std::span<char*> paths)
         g_reportCrash = std::signal(signal, onCrash);
     std::signal(SIGALRM, onTimeUp);
 
-    // Here a text is held to the time that the user waits for it.
+    // Here a text is held to the time that the user waits for it, and to the memory that a phone spares for it.
     const int limit = target.laysOutText ? kTextReplayTimeLimit : target.timeLimit;
+    const long peakBefore = peakMegabytes();
     std::chrono::duration<double> slowest{};
     std::string slowestInput;
     for (const std::string& input : inputs) {
@@ -97,6 +106,11 @@ int replay(const Target& target, std::span<char*> paths)
         if (const auto took = std::chrono::steady_clock::now() - start; took > slowest) {
             slowest = took;
             slowestInput = input;
+        }
+        if (const long growth = peakMegabytes() - peakBefore; target.laysOutText && growth > kTextPeakGrowthLimit) {
+            fmt::print(stderr, "{}: {} raised the peak of memory by {} MB, more than {}\n", target.name, input, growth,
+                       kTextPeakGrowthLimit);
+            return 1;
         }
     }
     fmt::print("{}: {} inputs replayed; the slowest took {:.3f} s ({})\n", target.name, inputs.size(), slowest.count(),

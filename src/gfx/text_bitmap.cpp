@@ -1,5 +1,7 @@
 #include "gfx/text_bitmap.h"
 
+#include "base/log.h"
+#include "base/settings.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -43,21 +45,34 @@ float startOfText(CCVerticalTextAlignment alignment, float spareHeight)
     return alignment == kCCVerticalTextAlignmentCenter ? std::trunc(spareHeight / 2) : spareHeight;
 }
 
+/// The largest picture of a text: what a texture takes, and no more bytes than the setting allows, since a text may
+/// come from anyone and a picture of it is held two or three times over while it becomes a texture.
+struct Largest {
+    double side = 0;
+    double bytes = 0;
+
+    bool holds(const CCSize& size) const
+    {
+        return size.width <= side && size.height <= side && double(size.width) * size.height * 4 <= bytes;
+    }
+};
+
+/// Says so once for each text, as a texture that is refused does.
+bool isRefused(const CCSize& size, const Largest& largest)
+{
+    if (largest.holds(size))
+        return false;
+    CCEngineLog("A text cannot be drawn in {} x {} pixels or more", size.width, size.height);
+    return true;
+}
+
 } // namespace
 
-std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition)
+std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition, int largestSide)
 {
     const CCVerticalTextAlignment vertical = definition.m_vertAlignment;
     if (vertical < kCCVerticalTextAlignmentTop || vertical > kCCVerticalTextAlignmentBottom)
         return std::nullopt;
-
-    const CCSize wanted(wholePixels(definition.m_dimensions.width), wholePixels(definition.m_dimensions.height));
-    const platform::TextBlock block(text, {definition.m_fontName, static_cast<float>(definition.m_fontSize)}, wanted);
-    if (!block.isValid())
-        return std::nullopt;
-    const CCSize needed = block.size();
-    const CCSize box(paddedSide(std::max(wanted.width, needed.width)),
-                     paddedSide(std::max(wanted.height, needed.height)));
 
     const TextStyle style = styleOf(definition);
     const CCSize shadow = style.shadow ? style.shadow->offset : CCSizeZero;
@@ -65,11 +80,32 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
     const CCSize margin(std::max(stroke, std::abs(wholePixels(shadow.width))),
                         std::max(stroke, std::abs(wholePixels(shadow.height))));
 
+    // A box too large is refused before any layout, and a text too large as soon as the layout shows it.
+    const Largest largest{
+        double(std::min(largestSide, platform::Bitmap::kMaxSide)),
+        std::min(Settings::shared().number("text.maxBitmapBytes"), 4.0 * platform::Bitmap::kMaxPixels)};
+    const CCSize wanted(wholePixels(definition.m_dimensions.width), wholePixels(definition.m_dimensions.height));
+    const auto sizeFor = [&](const CCSize& needed) {
+        return CCSize(paddedSide(std::max(wanted.width, needed.width)),
+                      paddedSide(std::max(wanted.height, needed.height)))
+            + margin;
+    };
+    if (isRefused(sizeFor(CCSizeZero), largest))
+        return std::nullopt;
+    const platform::TextBlock block(text, {definition.m_fontName, static_cast<float>(definition.m_fontSize)}, wanted,
+                                    CCSize(largest.side, largest.side) - margin);
+    if (!block.isValid())
+        return std::nullopt;
+    const CCSize needed = block.size();
+    const CCSize size = sizeFor(needed);
+    if (isRefused(size, largest))
+        return std::nullopt;
+
     // The margin is on the side where the shadow falls, and otherwise on the right and at the bottom.
     const CCPoint origin(shadow.width < 0 ? margin.width : 0,
                          startOfText(vertical, wanted.height - needed.height)
                              + (shadow.height > 0 ? margin.height : 0));
-    const CCSize size = box + margin;
+    const CCSize box = size - margin;
     auto bitmap =
         platform::Bitmap::blank(saturate(size.width), saturate(size.height), platform::Bitmap::Alpha::Premultiplied);
     if (!bitmap || !block.draw(*bitmap, {origin, box}, style))

@@ -6,8 +6,11 @@
 namespace curtain {
 
 /// The premultiplied picture of a text in its box, with room for its stroke and shadow. Lengths are in pixels.
-/// Nothing for an unknown vertical alignment, a font size below 1, or a picture too large.
-std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition);
+/// Nothing for an unknown vertical alignment, a font size below 1, or a picture too large: one with a side longer
+/// than `largestSide`, or of more bytes than the setting "text.maxBitmapBytes". Such a text is laid out only as far as
+/// it takes to know, and one line is logged.
+std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition,
+                                           int largestSide = platform::Bitmap::kMaxSide);
 
 /// The size of that picture for a text without a box, stroke or shadow, without drawing it. Zero where there is none.
 CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize);

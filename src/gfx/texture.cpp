@@ -1,10 +1,12 @@
 #include "gfx/texture.h"
 
 #include "base/log.h"
+#include "gfx/configuration.h"
 #include "gfx/gl_state.h"
 #include "gfx/image.h"
 #include "gfx/render_stats.h"
 #include "gfx/shader_cache.h"
+#include "gfx/text_bitmap.h"
 #include "gfx/texture_pvr.h"
 #include "gfx/texture_upload.h"
 
@@ -99,8 +101,9 @@ bool CCTexture2D::initWithImage(const CCImage* image)
 
 bool CCTexture2D::initWithString(std::string_view text, const ccFontDefinition& definition)
 {
+    // Refused as the texture would refuse it, before its picture takes the memory.
     CCImage image;
-    return image.initWithString(text, definition) && initWithImage(&image);
+    return image.initWithBitmap(renderText(text, definition, gpuInfo().getMaxTextureSize())) && initWithImage(&image);
 }
 
 bool CCTexture2D::initWithPVRFile(const std::string& path)

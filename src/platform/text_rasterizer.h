@@ -45,7 +45,10 @@ class TextBlock {
 public:
     /// Wraps at the limit's width, between words where it can. Of each paragraph, the lines that the limit's height
     /// holds are kept, and at least one. A side that is not positive is no limit.
-    TextBlock(std::string_view text, const Font& font, const CCSize& limit = {});
+    /// A text larger than `largest` is laid out only so far: its size is then larger than `largest` on that side,
+    /// though not the whole of it.
+    TextBlock(std::string_view text, const Font& font, const CCSize& limit = {},
+              const CCSize& largest = {Bitmap::kMaxSide, Bitmap::kMaxSide});
     ~TextBlock();
 
     /// False for a font size that is not positive, and for a size or a text too large for any bitmap.

@@ -2,6 +2,7 @@
 #include "base/byte_reader.h"
 #include "base/compression.h"
 #include "base/scheduler.h"
+#include "base/settings.h"
 #include "gfx/configuration.h"
 #include "gfx/font_definition.h"
 #include "gfx/gl_state.h"
@@ -12,6 +13,7 @@
 #include "gfx/texture_pvr.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
+#include "support/geometry_checks.h"
 #include "support/gfx/gl_context.h"
 #include "support/hex.h"
 #include "support/log_capture.h"
@@ -19,6 +21,8 @@
 #include "support/wait.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace curtain::test {
 namespace {
@@ -121,6 +125,51 @@ TEST_F(Textures, ATextBecomesAPremultipliedTexture)
     const int middle = texture.getPixelsHigh() / 2;
     EXPECT_TRUE(isNear(texel(texture, 15, middle - 7), {255, 128, 0, 255}, 80));
     EXPECT_EQ(texel(texture, 6, middle - 7).a, 0);
+}
+
+TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
+{
+    const int limit = glInteger(GL_MAX_TEXTURE_SIZE);
+    const double defaultBytes = Settings::shared().number("text.maxBitmapBytes");
+    // Courier advances by 12 pixels at 20 points. A box is padded to an even side and one pixel more.
+    ccFontDefinition font;
+    font.m_fontName = "Courier";
+    font.m_fontSize = 20;
+    const auto within = [&](float width, float height) {
+        ccFontDefinition boxed = font;
+        boxed.m_dimensions = {width, height};
+        return boxed;
+    };
+    ccFontDefinition stroked = within(limit - 1, 0);
+    stroked.m_stroke = {true, ccBLACK, 2};
+    const struct {
+        std::string text;
+        ccFontDefinition font;
+        double bytes;
+        bool isDrawn;
+    } cases[] = {
+        {"x", within(limit - 1, 0), defaultBytes, true},
+        {"x", within(limit, 0), defaultBytes, false},
+        {"x", stroked, defaultBytes, false},
+        {std::string(limit / 12 - 1, 'x'), font, defaultBytes, true},
+        {std::string(limit / 12 + 1, 'x'), font, defaultBytes, false},
+        {std::string(65535, 'x'), font, defaultBytes, false},
+        {std::string(30000, '\n'), font, defaultBytes, false},
+        {"x", within(98, 98), 100 * 100 * 4, true},
+        {"x", within(100, 98), 100 * 100 * 4, false},
+    };
+    for (const auto& [text, definition, bytes, isDrawn] : cases) {
+        Settings::shared().set("text.maxBitmapBytes", bytes);
+        log.clear();
+        CCTexture2D texture;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(texture.initWithString(text, definition), isDrawn)
+            << text.size() << " in " << definition.m_dimensions;
+        EXPECT_EQ(texture.getName() != 0, isDrawn);
+        EXPECT_EQ(log.count("A text cannot be drawn in"), isDrawn ? 0 : 1) << text.size();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << text.size();
+    }
+    Settings::shared().set("text.maxBitmapBytes", defaultBytes);
 }
 
 TEST_F(Textures, SizesAreInPixelsAndLimitedByTheGpu)

@@ -146,6 +146,48 @@ std::string repeated(std::string_view piece, int times)
 constexpr std::string_view kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e",
                            kLRI = "\u2066", kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
 
+TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat)
+{
+    // Every Courier letter is 12 wide at 20 points, and a line 23 high.
+    const platform::Font font{"Courier", 20};
+    const CCSize largest(1000, 1000);
+    const auto sizeOf = [&](std::string_view text, const CCSize& limit) {
+        return platform::TextBlock(text, font, limit, largest).size();
+    };
+    const std::string alternating = repeated("x\u05d0", 21000);
+    const auto start = std::chrono::steady_clock::now();
+    // Within it, as without it.
+    EXPECT_TRUE(isNear(sizeOf(std::string(83, 'x'), {}), {83 * 12, 23}, 1));
+    EXPECT_TRUE(isNear(sizeOf(repeated("x\n", 42) + "x", {}), {12, 43 * 23}, 1));
+    EXPECT_TRUE(isNear(sizeOf(std::string(65535, 'x'), {240, 46}), {240, 46}, 12));
+    // Past it, wider or higher, whatever the box.
+    for (const CCSize& limit : {CCSizeZero, CCSize(0, 50), CCSize(1001, 0), CCSize(1e9f, 1e9f)}) {
+        EXPECT_GT(sizeOf(std::string(85, 'x'), limit).width, 1000) << limit;
+        EXPECT_GT(sizeOf(alternating, limit).width, 1000) << limit;
+    }
+    // Lines too busy for Pango to lay out in time: of characters without width, or a pixel wide.
+    const std::string isolates = repeated(std::string(kFSI) + std::string(kPDI), 10922);
+    const struct {
+        std::string text;
+        float size;
+        CCSize limit;
+    } busy[] = {
+        {isolates, 20, {}},
+        {isolates, 20, {200, 0}},
+        {repeated("\u200e\u200f", 10922), 20, {}},
+        {alternating, 1, {}},
+    };
+    for (const auto& [text, size, limit] : busy)
+        EXPECT_GT(platform::TextBlock(text, {"Courier", size}, limit, largest).size().width, 1000) << limit;
+    // Higher, by no more than a piece of the text laid out at once: a line for each byte at most.
+    for (const CCSize size : {sizeOf(repeated("x\n", 30000), {}), sizeOf(std::string(65535, 'x'), {240, 0})}) {
+        EXPECT_GT(size.height, 1000);
+        EXPECT_LE(size.height, 1000 + 1024 * 23);
+    }
+    // One of those laid out whole took more than a second.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
 TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
 {
     // Nested past the bidi algorithm's limit, closing what is not open, or open at a separator within a paragraph,

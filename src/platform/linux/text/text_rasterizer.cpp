@@ -222,10 +222,10 @@ void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
     }
 }
 
-/// The width that a box gives a layout's lines.
-float wrapWidth(float width)
+/// The width that a box gives a layout's lines. Past the widest that is worth laying out, they wrap.
+float wrapWidth(float width, float widest)
 {
-    return width > 0 ? std::min(width, kMaxWrapWidth) : kMaxWrapWidth;
+    return width > 0 ? std::min(width, widest) : widest;
 }
 
 Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
@@ -233,7 +233,7 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout.get(), saturate(wrapWidth(width) * PANGO_SCALE));
+    pango_layout_set_width(layout.get(), saturate(width * PANGO_SCALE));
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
@@ -332,13 +332,21 @@ std::size_t startOfCharacter(std::string_view text, std::size_t at)
 /// paragraph that the box cuts short, only as much as the box shows.
 class LineBreaker {
 public:
-    LineBreaker(PangoContext* context, const PangoFontDescription* font, const CCSize& limit, float lineHeight)
+    /// Lines wider than `largest` wrap just past it, and no more lines are laid out than make a block higher.
+    LineBreaker(PangoContext* context, const PangoFontDescription* font, const CCSize& limit, float lineHeight,
+                const CCSize& largest)
         : m_context(context)
         , m_font(font)
         , m_limit(limit)
         , m_lineHeight(lineHeight)
+        , m_widest(largest.width + 1)
+        , m_highest(largest.height)
     {
     }
+
+    /// Whether a line was wider than the largest block, or held more runs than any text worth drawing has, so that the
+    /// block is laid out only so far: the text then counts as at least this wide.
+    std::optional<float> tooWide() const { return m_isTooWide ? std::optional(m_widest) : std::nullopt; }
 
     void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
@@ -355,10 +363,13 @@ public:
             const Cut cut = forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true}
                                            : cutAt(text, at, reach, breaks.unbreakable);
             const Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
-            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, m_limit.width);
+            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
+            const auto isTooBusy = [&](PangoLayoutLine* line) { return isTooBusyToLayOut(layout.get(), *line); };
+            if ((m_isTooWide = wrapsPastWidest(lines) || std::ranges::any_of(lines, isTooBusy)))
+                return;
             // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
             // unless a larger piece would take too long: then a piece of one line ends where it may break last.
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
@@ -386,7 +397,7 @@ public:
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
             followLetters(m_continues ? text.substr(at, next.at - at) : std::string_view());
             at = next.at;
-        } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= Bitmap::kMaxSide);
+        } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= m_highest);
     }
 
 private:
@@ -413,6 +424,38 @@ private:
         std::size_t next = 0;
         bool continues = false;
     };
+
+    /// Where the box is no narrower than the widest block, a line of the layout that its paragraph goes on after is
+    /// wider than that: any text after it only adds to its paragraph.
+    bool wrapsPastWidest(const std::vector<PangoLayoutLine*>& lines) const
+    {
+        const auto continues = [](PangoLayoutLine* line) { return !line->is_paragraph_start; };
+        return !(m_limit.width > 0 && m_limit.width < m_widest) && lines.size() > 1
+            && std::any_of(lines.begin() + 1, lines.end(), continues);
+    }
+
+    /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
+    /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
+    /// texture only where its characters are a pixel wide or have no width at all.
+    static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
+    {
+        constexpr std::size_t kMostRuns = 4096;
+        constexpr std::size_t kMostControls = 1024;
+        if (g_slist_length(line.runs) > kMostRuns)
+            return true;
+        const std::string_view text(pango_layout_get_text(layout) + line.start_index, line.length);
+        std::size_t controls = 0;
+        // U+202A to U+202E and U+2066 to U+2069.
+        for (std::size_t at = text.find('\xe2'); at != text.npos && at + 2 < text.size();
+             at = text.find('\xe2', at + 1)) {
+            const auto second = static_cast<unsigned char>(text[at + 1]);
+            const auto third = static_cast<unsigned char>(text[at + 2]);
+            if ((second == 0x80 && third >= 0xaa && third <= 0xae)
+                || (second == 0x81 && third >= 0xa6 && third <= 0xa9))
+                ++controls;
+        }
+        return controls > kMostControls;
+    }
 
     static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
     {
@@ -547,8 +590,8 @@ private:
     /// box, each place before a character without width, where it measures the rest of the line again.
     std::size_t workOf(const Piece& piece, const Breaks& breaks, const std::vector<PangoLayoutLine*>& lines) const
     {
-        const bool overflows =
-            std::ranges::any_of(lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width); });
+        const bool overflows = std::ranges::any_of(
+            lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width, m_widest); });
         return (piece.unbreakable.size() + (overflows ? breaks.beforeNoWidth : 0)) * piece.text.size();
     }
 
@@ -599,6 +642,9 @@ private:
     const PangoFontDescription* m_font;
     CCSize m_limit;
     float m_lineHeight;
+    float m_widest;
+    float m_highest;
+    bool m_isTooWide = false;
 
     /// Whether the next piece starts within a paragraph.
     bool m_continues = false;
@@ -647,9 +693,22 @@ struct TextBlock::Lines {
     std::vector<Owned<PangoLayout>> layouts;
     LineMetrics metrics;
     std::vector<PangoLayoutLine*> kept;
+    /// Of a text wider than the largest block.
+    float leastWidth = 0;
 };
 
-TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limit)
+namespace {
+
+/// No larger than any bitmap, and no wider than a box that a layout takes.
+CCSize boundedLargest(const CCSize& largest)
+{
+    const auto bounded = [](float side, float most) { return side > 0 ? std::min(side, most) : side == 0 ? 0 : most; };
+    return {bounded(largest.width, kMaxWrapWidth - 1), bounded(largest.height, Bitmap::kMaxSide)};
+}
+
+} // namespace
+
+TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limit, const CCSize& largest)
 {
     if (!(font.size > 0 && font.size <= kMaxFontSize) || text.size() > kMaxTextBytes)
         return;
@@ -659,8 +718,9 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     m_lines->metrics = lineMetrics(catalog.context(), description.get());
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    LineBreaker(catalog.context(), description.get(), limit, m_lines->metrics.height)
-        .breakText(valid.get(), m_lines->layouts, m_lines->kept);
+    LineBreaker breaker(catalog.context(), description.get(), limit, m_lines->metrics.height, boundedLargest(largest));
+    breaker.breakText(valid.get(), m_lines->layouts, m_lines->kept);
+    m_lines->leastWidth = breaker.tooWide().value_or(0);
 }
 
 TextBlock::~TextBlock() = default;
@@ -669,7 +729,7 @@ CCSize TextBlock::size() const
 {
     if (!m_lines)
         return {};
-    float width = 0;
+    float width = m_lines->leastWidth;
     for (PangoLayoutLine* line : m_lines->kept)
         width = std::max(width, widthOf(line));
     return {std::ceil(width), m_lines->kept.size() * m_lines->metrics.height};

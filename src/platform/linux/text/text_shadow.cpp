@@ -13,16 +13,45 @@ constexpr float kMaxBlur = 1000;
 void boxBlur(std::uint8_t* values, int count, std::ptrdiff_t step, float radius, std::vector<int>& sums)
 {
     sums.assign(count + 1, 0);
-    for (int i = 0; i < count; ++i)
+    int first = count;
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
         sums[i + 1] = sums[i] + values[i * step];
+        if (values[i * step] != 0) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
     const auto around = [&](int i, int reach) {
         return sums[std::min(i + reach + 1, count)] - sums[std::max(i - reach, 0)];
     };
 
+    // Far from any value that is not zero, the mean is zero and stays so.
     const int whole = saturate(radius);
-    for (int i = 0; i < count; ++i) {
+    const int end = last < 0 ? 0 : std::min(last + whole + 2, count);
+    for (int i = std::max(first - whole - 1, 0); i < end; ++i) {
         const float total = std::lerp(float(around(i, whole)), float(around(i, whole + 1)), radius - whole);
         values[i * step] = saturate<std::uint8_t>(total / (2 * radius + 1) + 0.5f);
+    }
+}
+
+/// Columns are blurred a strip at a time, each column of it copied out to lie in a row: one down the picture reads a
+/// byte of each row, and in a large picture every such read would miss the cache.
+constexpr int kStripWidth = 64;
+
+void blurColumns(std::uint8_t* values, int columns, int height, std::ptrdiff_t stride, float radius,
+                 std::vector<int>& sums, std::vector<std::uint8_t>& strip)
+{
+    strip.resize(std::size_t(columns) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < columns; ++x)
+            strip[std::size_t(x) * height + y] = values[y * stride + x];
+    }
+    for (int x = 0; x < columns; ++x)
+        boxBlur(strip.data() + std::size_t(x) * height, height, 1, radius, sums);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < columns; ++x)
+            values[y * stride + x] = strip[std::size_t(x) * height + y];
     }
 }
 
@@ -37,11 +66,12 @@ void blurMask(cairo_surface_t* mask, float blur)
 
     const float radius = (std::sqrt(blur * blur + 1) - 1) / 2;
     std::vector<int> sums;
+    std::vector<std::uint8_t> strip;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < height; ++y)
             boxBlur(values + y * stride, width, 1, radius, sums);
-        for (int x = 0; x < width; ++x)
-            boxBlur(values + x, height, stride, radius, sums);
+        for (int x = 0; x < width; x += kStripWidth)
+            blurColumns(values + x, std::min(kStripWidth, width - x), height, stride, radius, sums, strip);
     }
     cairo_surface_mark_dirty(mask);
 }
