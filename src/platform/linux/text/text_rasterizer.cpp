@@ -101,6 +101,10 @@ struct Piece {
     std::string_view text;
     std::string mark;
     std::vector<Span> unbreakable;
+    /// What the explicit levels before the piece hold that its mark cannot.
+    DirectionalCarry carry;
+    /// Marks after the text, for the isolates that it leaves open.
+    std::string suffix;
 };
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
@@ -146,10 +150,12 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
-    const std::string marked = piece.mark.empty() ? std::string() : piece.mark + std::string(piece.text);
+    const bool isMarked = !piece.mark.empty() || !piece.suffix.empty();
+    const std::string marked = isMarked ? piece.mark + std::string(piece.text) + piece.suffix : std::string();
     // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
     std::string disarmed;
-    const std::string_view text = disarmDirectionalControls(piece.mark.empty() ? piece.text : marked, disarmed);
+    const std::string_view text =
+        disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
     splitInvisibleRuns(text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
@@ -175,36 +181,6 @@ PangoDirection directionOf(std::string_view text)
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     return pango_find_base_dir(text.data(), static_cast<int>(text.size()));
     G_GNUC_END_IGNORE_DEPRECATIONS
-}
-
-/// The kinds of letter that decide the direction of the characters after them that have none of their own. Arabic
-/// letters make the digits after them Arabic ones.
-enum class Letter { None, LeftToRight, RightToLeft, Arabic };
-
-Letter letterOf(gunichar character)
-{
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    const PangoDirection direction = pango_unichar_direction(character);
-    G_GNUC_END_IGNORE_DEPRECATIONS
-    if (direction == PANGO_DIRECTION_LTR)
-        return Letter::LeftToRight;
-    if (direction != PANGO_DIRECTION_RTL)
-        return Letter::None;
-    const GUnicodeScript script = g_unichar_get_script(character);
-    const bool isArabic =
-        script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_SYRIAC || script == G_UNICODE_SCRIPT_THAANA;
-    return isArabic ? Letter::Arabic : Letter::RightToLeft;
-}
-
-bool isParagraphBreak(gunichar character)
-{
-    return character == '\n' || character == '\r' || character == 0x2029;
-}
-
-/// A character without glyph or width that is a letter of the kind.
-std::string_view markOf(Letter letter)
-{
-    return letter == Letter::LeftToRight ? "\u200e" : letter == Letter::RightToLeft ? "\u200f" : "\u061c";
 }
 
 struct Paragraph {
@@ -244,6 +220,9 @@ public:
 
     void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
+        // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
+        std::string disarmed;
+        text = disarmDirectionalControls(text, disarmed);
         std::size_t pieceSize = kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
@@ -286,13 +265,14 @@ public:
             m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
             if (!next.skipsOn && !cut.isSettled && !isShort)
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
-            followLetters(m_continues ? text.substr(at, next.at - at) : std::string_view());
+            m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
             at = next.at;
         } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= Bitmap::kMaxSide);
     }
 
 private:
     static constexpr std::size_t kFirstPiece = 1024;
+    static constexpr std::size_t kIsolateLookahead = 4096;
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
@@ -402,20 +382,27 @@ private:
     }
 
     /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
-    /// its first paragraph than that paragraph has within the whole text, or where the letter last before the piece in
-    /// its paragraph decides the direction of its first characters.
+    /// its first paragraph than that paragraph has within the whole text, where embeddings, overrides or isolates are
+    /// open at its start, or where the letter last before the piece decides the direction of its first characters.
     Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
     {
         Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
         if (bytes.start > 0) {
             const Letter paragraph =
                 isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
-            const bool needsLetter = m_continues && m_lastLetter != Letter::None && m_lastLetter != paragraph;
-            if (needsLetter || !keepsDirection(piece.text))
-                piece.mark = markOf(paragraph);
-            if (needsLetter)
-                piece.mark += markOf(m_lastLetter);
+            const bool carries = !m_levels.controls.empty() || !m_levels.letter.empty();
+            // Past a separator the mark's direction stands for the controls that the piece's layout passes over.
+            if (carries || m_levels.carry.isPastSeparator || !keepsDirection(piece.text))
+                piece.mark = std::string(markOf(paragraph)) + m_levels.controls + m_levels.letter;
+            piece.carry = m_levels.carry;
         }
+        // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
+        // few pieces ahead bounds the time for a long one.
+        const auto mayIsolate = [](std::string_view part) { return part.find("\xe2\x81") != std::string_view::npos; };
+        if (bytes.end < text.size() && (mayIsolate(piece.mark) || mayIsolate(piece.text)))
+            piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
+                                             text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
+                                             piece.carry, piece.mark.size());
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
@@ -452,18 +439,13 @@ private:
         return (piece.unbreakable.size() + (overflows ? breaks.beforeNoWidth : 0)) * piece.text.size();
     }
 
-    /// Keeps the kind of the last letter of the text's last paragraph, or of the paragraph before if it has none.
-    void followLetters(std::string_view text)
+    /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
+    static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
     {
-        if (text.empty())
-            m_lastLetter = Letter::None;
-        for (const char* character = text.data(); character < text.data() + text.size();
-             character = g_utf8_next_char(character)) {
-            const gunichar code = g_utf8_get_char(character);
-            const Letter letter = isParagraphBreak(code) ? Letter::None : letterOf(code);
-            if (letter != Letter::None || isParagraphBreak(code))
-                m_lastLetter = letter;
-        }
+        if (piece.mark.empty())
+            return directionalContextAt(piece.text, bytes, piece.carry);
+        const std::string marked = piece.mark + std::string(piece.text);
+        return directionalContextAt(marked, piece.mark.size() + bytes, piece.carry, piece.mark.size());
     }
 
     /// Keeps the line unless the box has shown as much of its paragraph as it can.
@@ -504,7 +486,7 @@ private:
     bool m_continues = false;
     PangoDirection m_direction = PANGO_DIRECTION_LTR;
     /// Of the text before the next piece within its paragraph.
-    Letter m_lastLetter = Letter::None;
+    DirectionalContext m_levels;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
