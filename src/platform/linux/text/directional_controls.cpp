@@ -78,6 +78,11 @@ Character characterAt(std::string_view text, std::size_t at)
     return {};
 }
 
+bool isPlain(char byte)
+{
+    return byte >= 0x20 && byte < 0x7f;
+}
+
 /// What the bidi algorithm makes of a character that is no directional control.
 enum class Kind { Neutral, Removed, Number, LeftToRight, RightToLeft, Arabic };
 
@@ -148,6 +153,10 @@ struct Strong {
 std::optional<Strong> firstStrong(std::string_view text, std::size_t at, bool isAnywhere)
 {
     while (at < text.size()) {
+        if (isPlain(text[at]) && !g_ascii_isalpha(text[at])) {
+            ++at;
+            continue;
+        }
         const Character character = characterAt(text, at);
         if (character.control == Control::Paragraph && !isAnywhere)
             return std::nullopt;
@@ -172,30 +181,55 @@ struct Resolved {
     bool isOpen = false;
 };
 
-/// The direction of the isolate of the first strong direction whose text starts at `at`: that of its first letter
-/// outside the isolates within it.
-Resolved resolveIsolate(std::string_view text, std::size_t at)
+struct Resolution {
+    std::size_t at = 0;
+    Resolved resolved;
+};
+
+/// The directions of the isolates of the first strong direction in the text, by where they start: each that of its
+/// first letter outside the isolates within it, in one pass.
+std::vector<Resolution> resolveIsolates(std::string_view text)
 {
-    int depth = 0;
-    while (at < text.size()) {
-        const Character character = characterAt(text, at);
-        if (character.control == Control::Paragraph || character.control == Control::Separator
-            || (character.control == Control::PopIsolate && depth == 0))
-            return {};
-        if (character.control == Control::PopIsolate)
-            --depth;
-        else if (character.isIsolate)
-            ++depth;
-        if (character.control != Control::None) {
-            at += character.length;
+    struct Open {
+        std::size_t at = 0;
+        bool isSought = false;
+    };
+    std::vector<Resolution> found;
+    std::vector<Open> open;
+    const auto close = [&](bool isOpen) {
+        if (open.back().isSought)
+            found.push_back({open.back().at, {false, isOpen}});
+        open.pop_back();
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (isPlain(text[at]) && (open.empty() || !open.back().isSought || !g_ascii_isalpha(text[at]))) {
+            ++at;
             continue;
         }
-        const Classified classified = classify(text, at);
-        if (depth == 0 && isStrong(classified.kind))
-            return {classified.kind != Kind::LeftToRight};
-        at += classified.length;
+        const Character character = characterAt(text, at);
+        if (character.control == Control::Paragraph || character.control == Control::Separator) {
+            while (!open.empty())
+                close(false);
+        } else if (character.control == Control::PopIsolate) {
+            if (!open.empty())
+                close(false);
+        } else if (character.isIsolate) {
+            open.push_back({at, character.control == Control::FirstStrong});
+        } else if (character.control == Control::None) {
+            const Classified classified = classify(text, at);
+            if (!open.empty() && open.back().isSought && isStrong(classified.kind)) {
+                found.push_back({open.back().at, {classified.kind != Kind::LeftToRight}});
+                open.back().isSought = false;
+            }
+            at += classified.length;
+            continue;
+        }
+        at += character.length;
     }
-    return {false, true};
+    while (!open.empty())
+        close(true);
+    std::ranges::sort(found, {}, &Resolution::at);
+    return found;
 }
 
 /// U+206A, a deprecated format character that nothing acts on: to line breaking, shaping and the bidi algorithm it is
@@ -228,6 +262,19 @@ public:
         while (m_at < std::min(until, m_text.size())) {
             if (m_at == m_from)
                 takeCarry();
+            // Most characters are printable ASCII, at one level: a run of them leaves a letter if it holds one.
+            const std::size_t stop = std::min({until, m_text.size(), m_at < m_from ? m_from : std::string_view::npos});
+            std::size_t plain = m_at;
+            bool hasLetter = false;
+            for (; plain < stop && isPlain(m_text[plain]); ++plain)
+                hasLetter = hasLetter || g_ascii_isalpha(m_text[plain]);
+            if (plain > m_at) {
+                see(Kind::Neutral);
+                if (hasLetter)
+                    see(Kind::LeftToRight);
+                m_at = plain;
+                continue;
+            }
             const Character character = characterAt(m_text, m_at);
             std::size_t length = character.length;
             if (character.control == Control::None) {
@@ -254,9 +301,11 @@ public:
         DirectionalContext context{{}, {}, {m_overflowIsolates, m_overflowEmbeddings, m_past != Past::None}};
         for (int entry = 1; entry < m_depth && m_past == Past::None; ++entry) {
             const Entry& opened = m_entries[entry];
+            DirectionalContext::Open& open =
+                context.open.emplace_back(DirectionalContext::Open{{}, opened.isIsolate, opened.level % 2 == 1});
             if (opened.isIsolate && opened.outside.letter != letterOf(opened.outside.level))
-                context.controls += markOf(opened.outside.letter);
-            context.controls += openerOf(opened);
+                open.controls = markOf(opened.outside.letter);
+            open.controls += openerOf(opened);
         }
         const int level = currentLevel();
         const Entry higher{m_run.level % 2 == 1 ? (level + 1) | 1 : (level + 2) & ~1};
@@ -282,6 +331,13 @@ public:
             if (m_entries[entry].isIsolate)
                 open.push_back(&m_entries[entry]);
         }
+        // Where no isolate can end, the first letter is all that is sought.
+        const auto isBreak = [](char byte) { return byte == '\n' || byte == '\r' || (byte >= 0x1c && byte <= 0x1e); };
+        const std::size_t end =
+            std::min({static_cast<std::size_t>(std::ranges::find_if(after, isBreak) - after.begin()),
+                      after.find("\u2029"), after.find("\u0085")});
+        if (after.substr(0, end).find("\u2069") == std::string_view::npos)
+            open.clear();
         std::string marks;
         std::size_t closed = 0;
         int nested = 0;
@@ -483,9 +539,8 @@ private:
     {
         const int below = m_entries[m_depth - 1].level;
         const bool isValid = m_overflowIsolates == 0 && m_overflowEmbeddings == 0 && below < kMaxLevel;
-        // Looking for the direction only where it may be taken bounds the time to the depth of valid levels.
         const Resolved resolved = character.control == Control::FirstStrong && isValid
-            ? resolveIsolate(m_text, m_at + character.length)
+            ? resolutionAt(m_at)
             : Resolved{character.control == Control::RightToLeft};
         const int level = resolved.isRightToLeft ? (below + 1) | 1 : (below + 2) & ~1;
         if (!isValid || level > kMaxLevel) {
@@ -503,6 +558,14 @@ private:
         if (character.isIsolate)
             m_run = {level, letterOf(level)};
         return true;
+    }
+
+    Resolved resolutionAt(std::size_t at)
+    {
+        if (!m_resolutions)
+            m_resolutions = resolveIsolates(m_text);
+        const auto found = std::ranges::lower_bound(*m_resolutions, at, {}, &Resolution::at);
+        return found != m_resolutions->end() && found->at == at ? found->resolved : Resolved{};
     }
 
     /// Answers false for one that closes a control past the limit. One that closes nothing does nothing.
@@ -542,6 +605,7 @@ private:
     std::size_t m_from;
     std::string* m_copy;
     char* m_disarmed = nullptr;
+    std::optional<std::vector<Resolution>> m_resolutions;
     std::size_t m_at = 0;
 
     std::size_t m_paragraph = 0;
@@ -562,6 +626,43 @@ private:
 };
 
 } // namespace
+
+std::string DirectionalContext::controls(std::size_t from) const
+{
+    std::string all;
+    for (std::size_t entry = from; entry < open.size(); ++entry)
+        all += open[entry].controls;
+    return all;
+}
+
+std::size_t DirectionalContext::reachedBy(std::string_view text) const
+{
+    std::vector<bool> isolates;
+    for (const Open& entry : open)
+        isolates.push_back(entry.isIsolate);
+    std::size_t lowest = open.size();
+    // Every control and break starts with one of these bytes.
+    const auto mayControl = [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value == 0xe2 || value == 0xc2 || value == '\n' || value == '\r' || (value >= 0x1c && value <= 0x1e);
+    };
+    for (auto at = std::ranges::find_if(text, mayControl); at != text.end() && lowest > 0;
+         at = std::find_if(at + 1, text.end(), mayControl)) {
+        const Character character = characterAt(text, static_cast<std::size_t>(at - text.begin()));
+        if (character.control == Control::Paragraph || character.control == Control::Separator)
+            return 0;
+        if (character.control == Control::PopEmbedding && !isolates.empty() && !isolates.back())
+            isolates.pop_back();
+        else if (const auto last = std::find(isolates.rbegin(), isolates.rend(), true);
+                 character.control == Control::PopIsolate && last != isolates.rend())
+            isolates.erase(std::next(last).base(), isolates.end());
+        else if (character.control != Control::None && character.control != Control::PopEmbedding
+                 && character.control != Control::PopIsolate)
+            isolates.push_back(character.isIsolate);
+        lowest = std::min(lowest, isolates.size());
+    }
+    return lowest;
+}
 
 std::string_view markOf(Letter letter)
 {

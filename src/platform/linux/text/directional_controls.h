@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace curtain::platform {
 
@@ -24,13 +25,26 @@ struct DirectionalCarry {
 };
 
 /// Where the explicit levels stand at a place within a paragraph, for a layout of the text from there on. After a
-/// mark of the paragraph's direction, `controls` opens every embedding, override and isolate in effect, each isolate
-/// after the kind of letter last before it outside, and `letter` gives the kind last before the place where the
-/// levels alone would give another. What they cannot say is carried.
+/// mark of the paragraph's direction, the controls of `open` open every embedding, override and isolate in effect,
+/// from the outermost, each isolate after the kind of letter last before it outside, and `letter` gives the kind last
+/// before the place where the levels alone would give another. What they cannot say is carried.
 struct DirectionalContext {
-    std::string controls;
+    struct Open {
+        std::string controls;
+        bool isIsolate = false;
+        bool isRightToLeft = false;
+    };
+
+    std::vector<Open> open;
     std::string letter;
     DirectionalCarry carry;
+
+    /// Those of the open ones from the `from`th on.
+    std::string controls(std::size_t from = 0) const;
+
+    /// How many of the open ones the text leaves open all along: it ends none of them before its first paragraph
+    /// ends. Those give a layout of the text no more than the direction of the level above them.
+    std::size_t reachedBy(std::string_view text) const;
 };
 
 /// The text, with the directional controls made inert that the bidi algorithm passes over (one that opens deeper than

@@ -105,6 +105,8 @@ struct Piece {
     DirectionalCarry carry;
     /// Marks after the text, for the isolates that it leaves open.
     std::string suffix;
+    /// The mark with every control in effect, where `mark` gives those that the piece never ends as one level.
+    std::string levels;
 };
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
@@ -390,10 +392,10 @@ private:
         if (bytes.start > 0) {
             const Letter paragraph =
                 isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
-            const bool carries = !m_levels.controls.empty() || !m_levels.letter.empty();
+            const bool carries = !m_levels.open.empty() || !m_levels.letter.empty();
             // Past a separator the mark's direction stands for the controls that the piece's layout passes over.
             if (carries || m_levels.carry.isPastSeparator || !keepsDirection(piece.text))
-                piece.mark = std::string(markOf(paragraph)) + m_levels.controls + m_levels.letter;
+                piece.mark = std::string(markOf(paragraph)) + m_levels.controls() + m_levels.letter;
             piece.carry = m_levels.carry;
         }
         // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
@@ -403,6 +405,7 @@ private:
             piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
                                              text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
                                              piece.carry, piece.mark.size());
+        shortenLevels(piece);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
@@ -420,6 +423,28 @@ private:
                 piece.unbreakable,
                 {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
         return piece;
+    }
+
+    /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
+    /// vain: one embedding of the direction of the innermost of them gives the others the same direction as they
+    /// have, at levels lower by an even number, which orders every line as before.
+    void shortenLevels(Piece& piece) const
+    {
+        if (m_levels.open.size() < 2 || piece.mark.empty())
+            return;
+        const std::size_t reached = m_levels.reachedBy(std::string(piece.text) + piece.suffix);
+        if (reached < 2)
+            return;
+        const Letter paragraph =
+            piece.mark.starts_with(markOf(Letter::RightToLeft)) ? Letter::RightToLeft : Letter::LeftToRight;
+        const bool isRightToLeft = m_levels.open[reached - 1].isRightToLeft;
+        const std::string_view level = isRightToLeft == (paragraph == Letter::RightToLeft) ? ""
+            : isRightToLeft                                                                ? "\u202b"
+                                                                                           : "\u202a";
+        piece.levels = std::move(piece.mark);
+        piece.mark = std::string(markOf(paragraph)).append(level) + m_levels.controls(reached) + m_levels.letter;
+        if (piece.mark == markOf(paragraph) && !m_levels.carry.isPastSeparator && keepsDirection(piece.text))
+            piece.mark.clear();
     }
 
     static void addUnbreakable(std::vector<Span>& spans, const Span& span)
@@ -442,10 +467,11 @@ private:
     /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
     static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
     {
-        if (piece.mark.empty())
+        const std::string& mark = piece.levels.empty() ? piece.mark : piece.levels;
+        if (mark.empty())
             return directionalContextAt(piece.text, bytes, piece.carry);
-        const std::string marked = piece.mark + std::string(piece.text);
-        return directionalContextAt(marked, piece.mark.size() + bytes, piece.carry, piece.mark.size());
+        const std::string marked = mark + std::string(piece.text);
+        return directionalContextAt(marked, mark.size() + bytes, piece.carry, mark.size());
     }
 
     /// Keeps the line unless the box has shown as much of its paragraph as it can.
