@@ -78,9 +78,28 @@ Character characterAt(std::string_view text, std::size_t at)
     return {};
 }
 
+/// Whether the text holds an embedding, override or isolate control, or the end of one.
+bool hasControls(std::string_view text)
+{
+    for (std::size_t at = text.find('\xe2'); at != std::string_view::npos; at = text.find('\xe2', at + 1)) {
+        const Control control = characterAt(text, at).control;
+        if (control != Control::None && control != Control::Paragraph)
+            return true;
+    }
+    return false;
+}
+
+/// Every directional control and break starts with one of these bytes.
+bool mayStartControl(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value == 0xe2 || value == 0xc2 || value == '\n' || value == '\r' || (value >= 0x1c && value <= 0x1e);
+}
+
+/// Printable ASCII, and the tabs and spaces among the controls: none is strong, removed or a break.
 bool isPlain(char byte)
 {
-    return byte >= 0x20 && byte < 0x7f;
+    return (byte >= 0x20 && byte < 0x7f) || byte == '\t' || byte == '\v' || byte == '\f' || byte == 0x1f;
 }
 
 /// What the bidi algorithm makes of a character that is no directional control.
@@ -98,13 +117,13 @@ Classified classify(std::string_view text, std::size_t at)
         return {Kind::LeftToRight};
     if (g_ascii_isdigit(byte))
         return {Kind::Number};
-    if (byte >= 0x20 && byte < 0x7f)
+    if (isPlain(static_cast<char>(byte)))
         return {};
-    const char* const character = text.data() + at;
-    const gunichar code = g_utf8_get_char_validated(character, static_cast<gssize>(text.size() - at));
-    if (code >= gunichar(-2))
+    // The text is valid UTF-8.
+    const std::size_t length = static_cast<unsigned char>(g_utf8_skip[byte]);
+    if (at + length > text.size())
         return {};
-    const std::size_t length = static_cast<std::size_t>(g_utf8_next_char(character) - character);
+    const gunichar code = g_utf8_get_char(text.data() + at);
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     switch (pango_bidi_type_for_unichar(code)) {
     case PANGO_BIDI_TYPE_L:
@@ -304,8 +323,8 @@ public:
             DirectionalContext::Open& open =
                 context.open.emplace_back(DirectionalContext::Open{{}, opened.isIsolate, opened.level % 2 == 1});
             if (opened.isIsolate && opened.outside.letter != letterOf(opened.outside.level))
-                open.controls = markOf(opened.outside.letter);
-            open.controls += openerOf(opened);
+                open.outside = markOf(opened.outside.letter);
+            open.controls = std::string(open.outside).append(openerOf(opened));
         }
         const int level = currentLevel();
         const Entry higher{m_run.level % 2 == 1 ? (level + 1) | 1 : (level + 2) & ~1};
@@ -332,11 +351,7 @@ public:
                 open.push_back(&m_entries[entry]);
         }
         // Where no isolate can end, the first letter is all that is sought.
-        const auto isBreak = [](char byte) { return byte == '\n' || byte == '\r' || (byte >= 0x1c && byte <= 0x1e); };
-        const std::size_t end =
-            std::min({static_cast<std::size_t>(std::ranges::find_if(after, isBreak) - after.begin()),
-                      after.find("\u2029"), after.find("\u0085")});
-        if (after.substr(0, end).find("\u2069") == std::string_view::npos)
+        if (after.find("\u2069") == std::string_view::npos)
             open.clear();
         std::string marks;
         std::size_t closed = 0;
@@ -344,8 +359,15 @@ public:
         int embedded = 0;
         bool isSeeking = true;
         bool isResolving = !open.empty() && open.front()->isOpen;
+        int skipped = 0;
         Letter before = letterAtTop();
         for (std::size_t at = 0; at < after.size() && (closed < open.size() || isSeeking);) {
+            // Within an isolate, or with no letter sought, only controls and breaks count.
+            if ((nested > 0 || !isSeeking) && !mayStartControl(after[at])) {
+                at = static_cast<std::size_t>(std::find_if(after.begin() + at, after.end(), mayStartControl)
+                                              - after.begin());
+                continue;
+            }
             const Character character = characterAt(after, at);
             if (character.control == Control::Paragraph || character.control == Control::Separator)
                 break;
@@ -359,6 +381,8 @@ public:
             } else if (character.control == Control::PopIsolate) {
                 nested -= nested > 0;
             } else if (character.isIsolate) {
+                // A letter past a few isolates leaves the neutral characters before them to the lines that follow.
+                isSeeking = isSeeking && (nested > 0 || ++skipped <= kSkippedIsolates);
                 ++nested;
             } else if (character.control != Control::None) {
                 // The run ends where an embedding starts or ends.
@@ -382,6 +406,7 @@ public:
 
 private:
     static constexpr int kMaxLevel = 125;
+    static constexpr int kSkippedIsolates = 8;
 
     /// The kind of letter that a character of the kind acts as for the neutral characters before it, after letters of
     /// the kind `before`: a digit as a right-to-left letter unless it follows a left-to-right one.
@@ -641,13 +666,8 @@ std::size_t DirectionalContext::reachedBy(std::string_view text) const
     for (const Open& entry : open)
         isolates.push_back(entry.isIsolate);
     std::size_t lowest = open.size();
-    // Every control and break starts with one of these bytes.
-    const auto mayControl = [](char byte) {
-        const auto value = static_cast<unsigned char>(byte);
-        return value == 0xe2 || value == 0xc2 || value == '\n' || value == '\r' || (value >= 0x1c && value <= 0x1e);
-    };
-    for (auto at = std::ranges::find_if(text, mayControl); at != text.end() && lowest > 0;
-         at = std::find_if(at + 1, text.end(), mayControl)) {
+    for (auto at = std::ranges::find_if(text, mayStartControl); at != text.end() && lowest > 0;
+         at = std::find_if(at + 1, text.end(), mayStartControl)) {
         const Character character = characterAt(text, static_cast<std::size_t>(at - text.begin()));
         if (character.control == Control::Paragraph || character.control == Control::Separator)
             return 0;
@@ -664,6 +684,20 @@ std::size_t DirectionalContext::reachedBy(std::string_view text) const
     return lowest;
 }
 
+DirectionalContext DirectionalContext::afterLeadingEnds(std::string_view text) const
+{
+    DirectionalContext after = *this;
+    for (; text.starts_with("\u2069"); text.remove_prefix(3)) {
+        const auto isolate =
+            std::find_if(after.open.rbegin(), after.open.rend(), [](const Open& entry) { return entry.isIsolate; });
+        if (isolate == after.open.rend())
+            break;
+        after.letter = isolate->outside;
+        after.open.erase(std::next(isolate).base(), after.open.end());
+    }
+    return after;
+}
+
 std::string_view markOf(Letter letter)
 {
     return letter == Letter::LeftToRight ? "\u200e" : letter == Letter::RightToLeft ? "\u200f" : "\u061c";
@@ -672,6 +706,8 @@ std::string_view markOf(Letter letter)
 std::string_view disarmDirectionalControls(std::string_view text, std::string& copy, const DirectionalCarry& carry,
                                            std::size_t from)
 {
+    if (!hasControls(text))
+        return text;
     Levels levels(text, carry, from, &copy);
     levels.followTo(text.size());
     return levels.disarmed();

@@ -33,6 +33,8 @@ struct DirectionalContext {
         std::string controls;
         bool isIsolate = false;
         bool isRightToLeft = false;
+        /// For an isolate, the mark of the letter before it, where its level alone gives another.
+        std::string_view outside;
     };
 
     std::vector<Open> open;
@@ -45,6 +47,10 @@ struct DirectionalContext {
     /// How many of the open ones the text leaves open all along: it ends none of them before its first paragraph
     /// ends. Those give a layout of the text no more than the direction of the level above them.
     std::size_t reachedBy(std::string_view text) const;
+
+    /// Where the levels stand after the ends of isolates that `text` starts with. Within a layout of the text, such an
+    /// end closes nothing, and so is what it is in the whole: a neutral character at the level around the isolate.
+    DirectionalContext afterLeadingEnds(std::string_view text) const;
 };
 
 /// The text, with the directional controls made inert that the bidi algorithm passes over (one that opens deeper than

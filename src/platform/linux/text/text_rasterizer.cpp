@@ -389,14 +389,15 @@ private:
     Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
     {
         Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
+        const DirectionalContext levels = m_levels.afterLeadingEnds(piece.text);
         if (bytes.start > 0) {
             const Letter paragraph =
                 isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
-            const bool carries = !m_levels.open.empty() || !m_levels.letter.empty();
+            const bool carries = !levels.open.empty() || !levels.letter.empty();
             // Past a separator the mark's direction stands for the controls that the piece's layout passes over.
-            if (carries || m_levels.carry.isPastSeparator || !keepsDirection(piece.text))
-                piece.mark = std::string(markOf(paragraph)) + m_levels.controls() + m_levels.letter;
-            piece.carry = m_levels.carry;
+            if (carries || levels.carry.isPastSeparator || !keepsDirection(piece.text))
+                piece.mark = std::string(markOf(paragraph)) + levels.controls() + levels.letter;
+            piece.carry = levels.carry;
         }
         // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
         // few pieces ahead bounds the time for a long one.
@@ -405,7 +406,7 @@ private:
             piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
                                              text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
                                              piece.carry, piece.mark.size());
-        shortenLevels(piece);
+        shortenLevels(piece, levels);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
@@ -428,22 +429,22 @@ private:
     /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
     /// vain: one embedding of the direction of the innermost of them gives the others the same direction as they
     /// have, at levels lower by an even number, which orders every line as before.
-    void shortenLevels(Piece& piece) const
+    void shortenLevels(Piece& piece, const DirectionalContext& levels) const
     {
-        if (m_levels.open.size() < 2 || piece.mark.empty())
+        if (levels.open.size() < 2 || piece.mark.empty())
             return;
-        const std::size_t reached = m_levels.reachedBy(std::string(piece.text) + piece.suffix);
+        const std::size_t reached = levels.reachedBy(std::string(piece.text) + piece.suffix);
         if (reached < 2)
             return;
         const Letter paragraph =
             piece.mark.starts_with(markOf(Letter::RightToLeft)) ? Letter::RightToLeft : Letter::LeftToRight;
-        const bool isRightToLeft = m_levels.open[reached - 1].isRightToLeft;
+        const bool isRightToLeft = levels.open[reached - 1].isRightToLeft;
         const std::string_view level = isRightToLeft == (paragraph == Letter::RightToLeft) ? ""
             : isRightToLeft                                                                ? "\u202b"
                                                                                            : "\u202a";
         piece.levels = std::move(piece.mark);
-        piece.mark = std::string(markOf(paragraph)).append(level) + m_levels.controls(reached) + m_levels.letter;
-        if (piece.mark == markOf(paragraph) && !m_levels.carry.isPastSeparator && keepsDirection(piece.text))
+        piece.mark = std::string(markOf(paragraph)).append(level) + levels.controls(reached) + levels.letter;
+        if (piece.mark == markOf(paragraph) && !levels.carry.isPastSeparator && keepsDirection(piece.text))
             piece.mark.clear();
     }
 
