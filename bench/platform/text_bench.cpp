@@ -90,6 +90,14 @@ BENCHMARK_CAPTURE(layOutText, nestedIsolatesOfNeutralsIn200x0, repeated("\u2068"
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, longIsolateIn3x0, "\u2067" + std::string(32000, 'a') + "\u2069", CCSize(3, 0))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, isolateOfDashesIn3x0, "\u2067" + repeated("\u2014", 21000), CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, isolatesOfFirstStrongOfCommasIn3x0, repeated("\u2068", 60) + repeated("\u3001", 21000),
+                  CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, embeddingsOfHebrewIn3x0, repeated("\u202b\u202a", 60) + repeated("\u05d0", 32000),
+                  CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
 
 /// Texts of up to 100,000 bytes made of runs and mixes of a few pieces each, from the pieces below, in boxes and at
 /// sizes of every kind. The label gives the slowest: its pieces in hexadecimal, its box and its font's size.

@@ -89,6 +89,25 @@ bool hasControls(std::string_view text)
     return false;
 }
 
+/// Whether the text may hold a control that the bidi library mishandles: so many that open an embedding, override or
+/// isolate that they could nest past the limit, or a separator within one of Pango's paragraphs.
+bool mayNeedDisarming(std::string_view text)
+{
+    constexpr int kFewestPastTheLimit = 63;
+    if (std::ranges::any_of(text, [](char byte) { return byte >= 0x1c && byte <= 0x1e; })
+        || text.find("\u0085") != std::string_view::npos)
+        return true;
+    int openers = 0;
+    for (std::size_t at = text.find('\xe2'); at != std::string_view::npos; at = text.find('\xe2', at + 1)) {
+        const Control control = characterAt(text, at).control;
+        openers +=
+            control == Control::LeftToRight || control == Control::RightToLeft || control == Control::FirstStrong;
+        if (openers >= kFewestPastTheLimit)
+            return true;
+    }
+    return false;
+}
+
 /// Every directional control and break starts with one of these bytes.
 bool mayStartControl(char byte)
 {
@@ -706,7 +725,8 @@ std::string_view markOf(Letter letter)
 std::string_view disarmDirectionalControls(std::string_view text, std::string& copy, const DirectionalCarry& carry,
                                            std::size_t from)
 {
-    if (!hasControls(text))
+    const bool isCarried = carry.overflowIsolates > 0 || carry.overflowEmbeddings > 0 || carry.isPastSeparator;
+    if (!hasControls(text) || (!isCarried && !mayNeedDisarming(text)))
         return text;
     Levels levels(text, carry, from, &copy);
     levels.followTo(text.size());

@@ -274,7 +274,7 @@ public:
 
 private:
     static constexpr std::size_t kFirstPiece = 1024;
-    static constexpr std::size_t kIsolateLookahead = 4096;
+    static constexpr std::size_t kIsolateLookahead = 256;
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
