@@ -71,6 +71,33 @@ BENCHMARK_CAPTURE(layOutText, tabsAndWordsIn0x0, repeated("\thello", 16000), CCS
 BENCHMARK_CAPTURE(layOutAtSize, bothDirectionsWithMarksIn0x0At1,
                   repeated("\u05e9\u05dc\u05d5\u05dd\u0301hello\u064e ", 5000), CCSize(), 1.f)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, overrideIn200x0, "\u202e" + repeated("abcdefg ", 300) + "\u202c", CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, overrideOf64kBytesIn200x0, "\u202e" + repeated("abcdefg ", 8190) + "\u202c",
+                  CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, embeddingsOf64kBytesIn200x0, repeated("\u202b\u202a", 30) + repeated("abcdefg ", 8160),
+                  CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, isolatesIn0x0, repeated("\u2067\u05d0\u2069", 7000), CCSize())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, isolatesIn200x0, repeated("\u2067\u05d0 \u2069", 7000), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, emptyIsolatesIn200x0, repeated("\u2068\u2069", 10900), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, nestedIsolatesOfNeutralsIn200x0, repeated("\u2068", 62) + repeated("1 ", 32000),
+                  CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, longIsolateIn3x0, "\u2067" + std::string(32000, 'a') + "\u2069", CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, isolateOfDashesIn3x0, "\u2067" + repeated("\u2014", 21000), CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, isolatesOfFirstStrongOfCommasIn3x0, repeated("\u2068", 60) + repeated("\u3001", 21000),
+                  CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, embeddingsOfHebrewIn3x0, repeated("\u202b\u202a", 60) + repeated("\u05d0", 32000),
+                  CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
 
 /// Texts of up to 100,000 bytes made of runs and mixes of a few pieces each, from the pieces below, in boxes and at
 /// sizes of every kind. The label gives the slowest: its pieces in hexadecimal, its box and its font's size.

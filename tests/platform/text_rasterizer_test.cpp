@@ -201,6 +201,10 @@ TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
         repeated(kRLE, 200) + repeated(kLRI, 200) + "x" + repeated(kPDI, 250) + repeated(kPDF, 250) + "y",
         std::string(kLRI) + "x\u0085" + std::string(kFSI),
         std::string(kRLO) + std::string(kLRI) + "\x1c ",
+        // The paragraph takes its direction from a control past the limit, which does not count.
+        repeated(kRLI, 63) + std::string(kLRE) + "x" + repeated(kLRE, 70) + "y",
+        repeated(kLRI, 63) + std::string(kRLE) + "x" + repeated(kRLE, 70) + "y",
+        repeated(kFSI, 63) + "\n" + repeated(kRLI, 63) + std::string(kLRO) + "x" + repeated(kRLO, 70),
     };
     for (int text = 0; text < 8; ++text) {
         std::string controls;

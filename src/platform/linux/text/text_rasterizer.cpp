@@ -105,6 +105,12 @@ struct Piece {
     std::vector<Span> unbreakable;
     /// A joiner after the text where its last letter joins the one after it, which the piece does not hold.
     std::string_view joinerAfter;
+    /// What the explicit levels before the piece hold that its mark cannot.
+    DirectionalCarry carry;
+    /// Marks after the text, for the isolates that it leaves open.
+    std::string suffix;
+    /// The mark with every control in effect, where `mark` gives those that the piece never ends as one level.
+    std::string levels;
 };
 
 /// The character nearest to a place in a text, on one side of it, that is not transparent to the joining of letters:
@@ -243,11 +249,14 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
-    const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty();
-    const std::string marked = isMarked ? piece.mark + std::string(piece.text) + std::string(piece.joinerAfter) : "";
+    const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty() || !piece.suffix.empty();
+    // The joiner goes right after the last letter, before the ends of the isolates that the piece leaves open.
+    const std::string marked =
+        isMarked ? piece.mark + std::string(piece.text) + std::string(piece.joinerAfter) + piece.suffix : std::string();
     // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
     std::string disarmed;
-    const std::string_view text = disarmDirectionalControls(isMarked ? marked : piece.text, disarmed);
+    const std::string_view text =
+        disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
     splitInvisibleRuns(text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
@@ -273,36 +282,6 @@ PangoDirection directionOf(std::string_view text)
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     return pango_find_base_dir(text.data(), static_cast<int>(text.size()));
     G_GNUC_END_IGNORE_DEPRECATIONS
-}
-
-/// The kinds of letter that decide the direction of the characters after them that have none of their own. Arabic
-/// letters make the digits after them Arabic ones.
-enum class Letter { None, LeftToRight, RightToLeft, Arabic };
-
-Letter letterOf(gunichar character)
-{
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    const PangoDirection direction = pango_unichar_direction(character);
-    G_GNUC_END_IGNORE_DEPRECATIONS
-    if (direction == PANGO_DIRECTION_LTR)
-        return Letter::LeftToRight;
-    if (direction != PANGO_DIRECTION_RTL)
-        return Letter::None;
-    const GUnicodeScript script = g_unichar_get_script(character);
-    const bool isArabic =
-        script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_SYRIAC || script == G_UNICODE_SCRIPT_THAANA;
-    return isArabic ? Letter::Arabic : Letter::RightToLeft;
-}
-
-bool isParagraphBreak(gunichar character)
-{
-    return character == '\n' || character == '\r' || character == 0x2029;
-}
-
-/// A character without glyph or width that is a letter of the kind.
-std::string_view markOf(Letter letter)
-{
-    return letter == Letter::LeftToRight ? "\u200e" : letter == Letter::RightToLeft ? "\u200f" : "\u061c";
 }
 
 struct Paragraph {
@@ -350,6 +329,9 @@ public:
 
     void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
+        // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
+        std::string disarmed;
+        text = disarmDirectionalControls(text, disarmed);
         std::size_t pieceSize = kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
@@ -395,13 +377,14 @@ public:
             m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
             if (!next.skipsOn && !cut.isSettled && !isShort)
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
-            followLetters(m_continues ? text.substr(at, next.at - at) : std::string_view());
+            m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
             at = next.at;
         } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= m_highest);
     }
 
 private:
     static constexpr std::size_t kFirstPiece = 1024;
+    static constexpr std::size_t kIsolateLookahead = 256;
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
@@ -543,20 +526,30 @@ private:
     }
 
     /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
-    /// its first paragraph than that paragraph has within the whole text, or where the letter last before the piece in
-    /// its paragraph decides the direction of its first characters.
+    /// its first paragraph than that paragraph has within the whole text, where embeddings, overrides or isolates are
+    /// open at its start, or where the letter last before the piece decides the direction of its first characters.
     Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
     {
         Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
+        const DirectionalContext levels = m_levels.afterLeadingEnds(piece.text);
         if (bytes.start > 0) {
             const Letter paragraph =
                 isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
-            const bool needsLetter = m_continues && m_lastLetter != Letter::None && m_lastLetter != paragraph;
-            if (needsLetter || !keepsDirection(piece.text))
-                piece.mark = markOf(paragraph);
-            if (needsLetter)
-                piece.mark += markOf(m_lastLetter);
+            const bool carries = !levels.open.empty() || !levels.letter.empty();
+            // Past a separator the mark's direction stands for the controls that the piece's layout passes over.
+            if (carries || levels.carry.isPastSeparator || !keepsDirection(piece.text))
+                piece.mark = std::string(markOf(paragraph)) + levels.controls() + levels.letter;
+            piece.carry = levels.carry;
         }
+        // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
+        // few pieces ahead bounds the time for a long one.
+        const auto mayIsolate = [](std::string_view part) { return part.find("\xe2\x81") != std::string_view::npos; };
+        if (bytes.end < text.size() && (mayIsolate(piece.mark) || mayIsolate(piece.text)))
+            piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
+                                             text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
+                                             piece.carry, piece.mark.size());
+        shortenLevels(piece, levels);
+        // Last, so that the joiner stands right before the first letter; it has no direction and changes no level.
         piece.mark += joinerAt(text, bytes.start);
         piece.joinerAfter = joinerAt(text, bytes.end);
         // The mark stays with the character after it.
@@ -578,6 +571,28 @@ private:
         return piece;
     }
 
+    /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
+    /// vain: one embedding of the direction of the innermost of them gives the others the same direction as they
+    /// have, at levels lower by an even number, which orders every line as before.
+    void shortenLevels(Piece& piece, const DirectionalContext& levels) const
+    {
+        if (levels.open.size() < 2 || piece.mark.empty())
+            return;
+        const std::size_t reached = levels.reachedBy(std::string(piece.text) + piece.suffix);
+        if (reached < 2)
+            return;
+        const Letter paragraph =
+            piece.mark.starts_with(markOf(Letter::RightToLeft)) ? Letter::RightToLeft : Letter::LeftToRight;
+        const bool isRightToLeft = levels.open[reached - 1].isRightToLeft;
+        const std::string_view level = isRightToLeft == (paragraph == Letter::RightToLeft) ? ""
+            : isRightToLeft                                                                ? "\u202b"
+                                                                                           : "\u202a";
+        piece.levels = std::move(piece.mark);
+        piece.mark = std::string(markOf(paragraph)).append(level) + levels.controls(reached) + levels.letter;
+        if (piece.mark == markOf(paragraph) && !levels.carry.isPastSeparator && keepsDirection(piece.text))
+            piece.mark.clear();
+    }
+
     static void addUnbreakable(std::vector<Span>& spans, const Span& span)
     {
         if (!spans.empty() && span.start < spans.back().end)
@@ -595,18 +610,14 @@ private:
         return (piece.unbreakable.size() + (overflows ? breaks.beforeNoWidth : 0)) * piece.text.size();
     }
 
-    /// Keeps the kind of the last letter of the text's last paragraph, or of the paragraph before if it has none.
-    void followLetters(std::string_view text)
+    /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
+    static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
     {
-        if (text.empty())
-            m_lastLetter = Letter::None;
-        for (const char* character = text.data(); character < text.data() + text.size();
-             character = g_utf8_next_char(character)) {
-            const gunichar code = g_utf8_get_char(character);
-            const Letter letter = isParagraphBreak(code) ? Letter::None : letterOf(code);
-            if (letter != Letter::None || isParagraphBreak(code))
-                m_lastLetter = letter;
-        }
+        const std::string& mark = piece.levels.empty() ? piece.mark : piece.levels;
+        if (mark.empty())
+            return directionalContextAt(piece.text, bytes, piece.carry);
+        const std::string marked = mark + std::string(piece.text);
+        return directionalContextAt(marked, mark.size() + bytes, piece.carry, mark.size());
     }
 
     /// Keeps the line unless the box has shown as much of its paragraph as it can.
@@ -650,7 +661,7 @@ private:
     bool m_continues = false;
     PangoDirection m_direction = PANGO_DIRECTION_LTR;
     /// Of the text before the next piece within its paragraph.
-    Letter m_lastLetter = Letter::None;
+    DirectionalContext m_levels;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };

@@ -1,0 +1,214 @@
+#include "platform/linux/text/font_catalog.h"
+#include "platform/text_rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace curtain::test {
+namespace {
+
+using platform::Font;
+
+/// Lines of white text on a bitmap as wide as the widest, each as high as the font's line.
+struct Drawing {
+    int width = 0;
+    int lineHeight = 0;
+    std::vector<Bytes> lines;
+};
+
+Drawing drawnByClient(std::string_view text, const Font& font, const CCSize& limit, int width)
+{
+    const platform::TextBlock block(text, font, limit);
+    const int lineHeight = saturate(platform::measureText("x", font).height);
+    const int height = saturate(block.size().height);
+    auto bitmap = platform::Bitmap::blank(width, height, platform::Bitmap::Alpha::Premultiplied);
+    if (!bitmap || !block.draw(*bitmap, {{}, {float(width), float(height)}}, {}))
+        return {};
+    Drawing drawing{width, lineHeight, {}};
+    const std::size_t bytesPerLine = bitmap->bytesPerRow() * lineHeight;
+    for (std::size_t at = 0; at + bytesPerLine <= bitmap->pixels.size(); at += bytesPerLine)
+        drawing.lines.emplace_back(bitmap->pixels.begin() + at, bitmap->pixels.begin() + at + bytesPerLine);
+    return drawing;
+}
+
+/// The text as one layout that Pango breaks into lines by itself, with the client's font and wrapping, drawn as the
+/// client draws lines: from the left, with the baseline `baseline` pixels below each line's top.
+Drawing drawnByPango(std::string_view text, const Font& font, float wrapWidth, int width, int baseline)
+{
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    const platform::FontDescription description = catalog.describe(font);
+    const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+    pango_layout_set_font_description(layout.get(), description.get());
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), wrapWidth > 0 ? int(wrapWidth * PANGO_SCALE) : -1);
+    PangoAttrList* const attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+
+    const int lineHeight = saturate(platform::measureText("x", font).height);
+    const int lines = pango_layout_get_line_count(layout.get());
+    const platform::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, lines * lineHeight));
+    const platform::Canvas canvas(cairo_create(surface.get()));
+    cairo_set_source_rgb(canvas.get(), 1, 1, 1);
+    for (int line = 0; line < lines; ++line) {
+        cairo_move_to(canvas.get(), 0, line * lineHeight + baseline);
+        pango_cairo_show_layout_line(canvas.get(), pango_layout_get_line_readonly(layout.get(), line));
+    }
+    cairo_surface_flush(surface.get());
+    Drawing drawing{width, lineHeight, {}};
+    const unsigned char* const pixels = cairo_image_surface_get_data(surface.get());
+    const std::size_t bytesPerLine = std::size_t(cairo_image_surface_get_stride(surface.get())) * lineHeight;
+    for (int line = 0; line < lines; ++line)
+        drawing.lines.emplace_back(pixels + line * bytesPerLine, pixels + (line + 1) * bytesPerLine);
+    return drawing;
+}
+
+/// Where the client puts the baseline of a line of the font: where Pango alone draws "x" as the client does.
+int baselineOf(const Font& font)
+{
+    const Drawing client = drawnByClient("x", font, {}, 40);
+    for (int baseline = 0; baseline <= client.lineHeight; ++baseline) {
+        if (drawnByPango("x", font, 0, 40, baseline).lines == client.lines)
+            return baseline;
+    }
+    ADD_FAILURE() << "no baseline draws as the client does";
+    return 0;
+}
+
+/// Whether the client draws the text line for line as Pango alone lays it out.
+testing::AssertionResult drawsAsPangoAlone(std::string_view text, const Font& font, const CCSize& limit = {})
+{
+    static const int baseline = baselineOf(font);
+    const int width = limit.width > 0 ? int(limit.width) + 40 : 2000;
+    const Drawing client = drawnByClient(text, font, limit, width);
+    const Drawing pango = drawnByPango(text, font, limit.width, width, baseline);
+    if (client.lines.size() != pango.lines.size())
+        return testing::AssertionFailure() << client.lines.size() << " lines, where Pango has " << pango.lines.size();
+    for (std::size_t line = 0; line < client.lines.size(); ++line) {
+        if (client.lines[line] != pango.lines[line])
+            return testing::AssertionFailure() << "line " << line + 1 << " of " << client.lines.size() << " differs";
+    }
+    return testing::AssertionSuccess();
+}
+
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int time = 0; time < times; ++time)
+        text += piece;
+    return text;
+}
+
+const Font kFont{"Helvetica", 20};
+
+// The embedding, override and isolate controls of the bidi algorithm.
+const std::string kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e", kLRI = "\u2066",
+                  kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
+const std::string kAlef = "\u05d0", kHebrewWord = "\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5\u05d6",
+                  kArabicWord = "\u0628\u064a\u062a";
+
+TEST(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
+{
+    // Laid out a few lines at a time, each of these is cut within its override, embedding or isolate.
+    const struct {
+        std::string text;
+        float width;
+    } cases[] = {
+        {kRLO + repeated("abcdefg ", 300) + kPDF, 200},
+        {kAlef + " " + kLRO + repeated(kHebrewWord + " ", 300) + kPDF, 200},
+        {"x " + kRLE + repeated("abc " + kHebrewWord + " 12 ", 150) + kPDF + " 3 y", 150},
+        {kLRE + kRLO + kLRI + repeated("abc def ", 200) + kPDI + " 5 " + kPDF + " ab" + kPDF + " 6", 200},
+        // The isolate takes the direction of its first letter, and the text after it continues what came before it.
+        {kAlef + " " + kFSI + kHebrewWord + repeated(" abc", 400) + kPDI + " 1, 2 -" + kArabicWord, 200},
+        {"a " + kRLI + repeated(kHebrewWord + " 12 ", 200) + kPDI + " 3 - 4 " + kAlef, 200},
+        // A digit after an Arabic letter is Arabic, after a Hebrew one European, within the embedding that holds it.
+        {"x " + kRLE + kArabicWord + repeated(" 12 ,", 300) + kPDF + repeated(" 34", 100), 120},
+    };
+    for (const auto& [text, width] : cases)
+        EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 40);
+}
+
+/// A text of the characters that the bidi algorithm treats differently, with controls nested no deeper than `depth`
+/// and none open at a separator.
+std::string randomText(std::mt19937& random, std::size_t characters, int depth, bool isSpaced = false)
+{
+    // A mark follows a letter: after a space, a line may break before it in Pango alone, but not in the client.
+    static const std::string kOthers[] = {"a", "bc", " ",       kAlef,    kHebrewWord, kArabicWord, "4", "23",
+                                          ",", "-",  "a\u0301", "\u200f", "!",         "\n",        "(", ")"};
+    static const std::string kOpeners[] = {kLRE, kRLE, kLRO, kRLO, kLRI, kRLI, kFSI};
+    std::string text;
+    std::vector<bool> open; // whether each is an isolate
+    for (std::size_t at = 0; at < characters; ++at) {
+        const unsigned choice = random() % 8;
+        if (choice == 0 && int(open.size()) < depth) {
+            const std::string& opener = kOpeners[random() % std::size(kOpeners)];
+            open.push_back(opener == kLRI || opener == kRLI || opener == kFSI);
+            text += opener;
+        } else if (choice == 1) {
+            // Closing what is open, or nothing.
+            const bool isIsolate = open.empty() ? random() % 2 : open.back();
+            // The library resolves neutral characters that end an isolate by what follows far after it.
+            if (isSpaced && isIsolate)
+                text += "x";
+            text += isIsolate ? kPDI : kPDF;
+            if (!open.empty())
+                open.pop_back();
+        } else {
+            // Brackets pair across pieces, and take a direction from their pair.
+            const std::size_t others = isSpaced ? std::size(kOthers) - 2 : std::size(kOthers);
+            const std::string& other = kOthers[random() % others];
+            // An isolate left open at the end of its paragraph changes how the library resolves the text before it.
+            for (; isSpaced && other == "\n" && !open.empty(); open.pop_back())
+                text += open.back() ? "x" + kPDI : kPDF;
+            // Words that a line holds, so that lines break between them as they would in one layout. Arabic letters
+            // join, and lend their font to the digits and spaces after them, across a cut.
+            text += isSpaced && other == kArabicWord ? kHebrewWord : other;
+            if (isSpaced && random() % 3 == 0)
+                text += ' ';
+            if (other == "\n")
+                open.clear();
+        }
+    }
+    return text;
+}
+
+TEST(TextDirections, DrawsShortTextsOfControlsAsPangoAlone)
+{
+    const std::string cases[] = {
+        // A closing control that closes nothing is a neutral character between the others.
+        "\u05d2"
+        "3" + kPDI
+            + "c",
+        // Within the limit of the algorithm when counted from a left-to-right paragraph's level.
+        "x" + repeated(kRLE, 62) + kLRE + "abc!",
+        kAlef + repeated(kLRE, 62) + kRLE + "abc!",
+    };
+    for (const std::string& text : cases)
+        EXPECT_TRUE(drawsAsPangoAlone(text, kFont)) << text;
+
+    std::mt19937 random(27);
+    int differing = 0;
+    for (int text = 0; text < 600; ++text) {
+        const std::string mixed = randomText(random, 4 + random() % 20, 4);
+        const CCSize limit = text % 3 == 0 ? CCSize(60, 0) : CCSize();
+        const testing::AssertionResult same = drawsAsPangoAlone(mixed, kFont, limit);
+        differing += !same;
+        EXPECT_TRUE(same) << mixed << " in " << limit.width;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(TextDirections, DrawsLongTextsOfControlsAsPangoAloneInAnyPieces)
+{
+    std::mt19937 random(28);
+    for (int text = 0; text < 12; ++text) {
+        const std::string mixed = randomText(random, 1500 + random() % 2000, 3 + text % 5, true);
+        EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {100 + 40.f * (text % 4), 0})) << text;
+    }
+}
+
+} // namespace
+} // namespace curtain::test
