@@ -126,6 +126,9 @@ TEST(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
         {"a " + kRLI + repeated(kHebrewWord + " 12 ", 200) + kPDI + " 3 - 4 " + kAlef, 200},
         // A digit after an Arabic letter is Arabic, after a Hebrew one European, within the embedding that holds it.
         {"x " + kRLE + kArabicWord + repeated(" 12 ,", 300) + kPDF + repeated(" 34", 100), 120},
+        // Letters that join go on joining across the cuts within the controls.
+        {kRLI + repeated("\u0647", 700) + kPDI + " x", 200},
+        {"a " + kRLE + repeated("\u0647", 700) + " " + repeated(kArabicWord + " ", 100) + kPDF, 200},
     };
     for (const auto& [text, width] : cases)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 40);
