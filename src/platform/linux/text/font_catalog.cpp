@@ -205,8 +205,12 @@ FontCatalog::FontCatalog(const std::string& bundle)
 
 std::shared_ptr<const SizedFont> FontCatalog::sized(const Font& font)
 {
-    // Scripts use a few fonts at a few sizes; a text node that gives every label another size starts afresh.
+    // Scripts use a few fonts at a few sizes; a text node that gives every label another size starts afresh. A name
+    // may come with a text from anyone, so a long one is not kept.
     constexpr std::size_t kMostKept = 64;
+    constexpr std::size_t kLongestName = 256;
+    if (font.name.size() > kLongestName)
+        return std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
     auto& kept = m_sized[{font.name, font.size}];
     if (!kept) {
         if (m_sized.size() > kMostKept)

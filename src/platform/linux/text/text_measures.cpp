@@ -1,7 +1,6 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/text_rasterizer.h"
 
-#include <bit>
 #include <unordered_map>
 
 namespace curtain::platform {
@@ -25,31 +24,32 @@ public:
 
     void keep(std::string key, const std::optional<CCSize>& size)
     {
-        if (m_bytes + key.size() > kMostBytes) {
+        const std::size_t bytes = key.size() + kBytesPerEntry;
+        if (m_bytes + bytes > kMostBytes) {
             m_sizes.clear();
             m_bytes = 0;
         }
-        m_bytes += key.size();
+        m_bytes += bytes;
         m_sizes.emplace(std::move(key), size);
     }
 
 private:
     static constexpr std::size_t kMostBytes = 1 << 20;
+    /// About what the table takes for an entry besides its text.
+    static constexpr std::size_t kBytesPerEntry = 64;
 
     std::uint64_t m_generation = 0;
     std::unordered_map<std::string, std::optional<CCSize>> m_sizes;
     std::size_t m_bytes = 0;
 };
 
-/// The font's name and size, and then the text: no two fonts and texts give the same key.
+/// The length of the font's name, the name, the size and then the text: no two fonts and texts give the same key.
 std::string keyOf(std::string_view text, const Font& font)
 {
-    std::string key = font.name;
-    key += '\0';
-    key.append(4, '\0');
-    const auto size = std::bit_cast<std::uint32_t>(font.size);
-    for (int byte = 0; byte < 4; ++byte)
-        key[key.size() - 4 + byte] = static_cast<char>(size >> (8 * byte));
+    const std::uint64_t nameLength = font.name.size();
+    std::string key(reinterpret_cast<const char*>(&nameLength), sizeof nameLength);
+    key += font.name;
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
     key += text;
     return key;
 }
