@@ -115,8 +115,8 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
 
 CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize)
 {
-    const platform::TextBlock block(text, {fontName, static_cast<float>(fontSize)});
-    return block.isValid() ? CCSize(paddedSide(block.size().width), paddedSide(block.size().height)) : CCSizeZero;
+    const std::optional<CCSize> size = platform::unboundedSize(text, {fontName, static_cast<float>(fontSize)});
+    return size ? CCSize(paddedSide(size->width), paddedSide(size->height)) : CCSizeZero;
 }
 
 } // namespace curtain

@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace curtain::platform {
@@ -65,8 +66,14 @@ private:
     std::unique_ptr<Lines> m_lines;
 };
 
+/// The size of a text laid out without a limit, as its TextBlock has it, or none where that is not valid. Rich texts
+/// measure the same beginnings of lines over and over, so the sizes of the last short texts measured are kept.
+std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
+
 inline CCSize measureText(std::string_view text, const Font& font, const CCSize& limit = {})
 {
+    if (!(limit.width > 0) && !(limit.height > 0))
+        return unboundedSize(text, font).value_or(CCSizeZero);
     return TextBlock(text, font, limit).size();
 }
 

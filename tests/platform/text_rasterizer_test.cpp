@@ -44,9 +44,36 @@ TEST(TextRasterizer, FindsABundleFontByFileStemPostScriptNameAndFamily)
     bundle.write("res/fonts/Title.TTF", font);
     bundle.write("res/fonts/Broken.otf", "not a font");
     platform::setFolders({.bundle = bundle.path()});
-    for (const char* name : {"fonts/Title.ttf", "DecorationMono", "Decoration Mono"})
+    // Measured before in the system's font of the same name.
+    for (const char* name : {"Title", "fonts/Title.ttf", "DecorationMono", "Decoration Mono"})
         EXPECT_NEAR(measureText("iiiiiiiiii", {name, 100}).width, 600, 1) << name;
     EXPECT_NEAR(measureText("iiiiiiiiii", {"Broken", 100}).width, 222, 1);
+}
+
+TEST(TextRasterizer, MeasuresATextAgainAsALayoutOfItMeasuresIt)
+{
+    const std::string texts[] = {
+        "Wrap at words, not within them.",
+        "\u6211\u4eec\u7684\u6e38\u620f\uff0c\u5feb\u6765\u53c2\u52a0\u5427\uff01",
+        "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 \u0641\u064a \u0627\u0644\u0644\u0639\u0628\u0629",
+        "x\u05d0x\u05d0 \u2068\u05e9\u05dc\u2069 12 \u202eabc\u202c!",
+        "e\u0301 n\u0303 \U0001f44b\U0001f3fd \U0001f468\u200d\U0001f469 \u2764\ufe0f",
+        "one\ntwo\n\n\u0647\u0647\u00ad\u0647",
+    };
+    const platform::Font fonts[] = {{"Helvetica", 20}, {"Courier", 13}, {"Times New Roman", 7.5f}, {"x", 0}};
+    for (const platform::Font& font : fonts) {
+        for (const std::string& text : texts) {
+            for (std::size_t end = 0; end <= text.size(); ++end) {
+                if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+                    continue;
+                const std::string_view prefix = std::string_view(text).substr(0, end);
+                const platform::TextBlock block(prefix, font);
+                const std::optional<CCSize> afresh = block.isValid() ? std::optional(block.size()) : std::nullopt;
+                for (int round = 0; round < 2; ++round)
+                    EXPECT_EQ(platform::unboundedSize(prefix, font), afresh) << prefix << " in " << font.name;
+            }
+        }
+    }
 }
 
 TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)

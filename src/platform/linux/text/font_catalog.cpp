@@ -6,6 +6,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -151,6 +152,18 @@ Owned<PangoContext> makeContext(FcConfig* config)
     return context;
 }
 
+/// Each line as high as the font's extents, at least a pixel, and its baseline where the font's ascent and descent
+/// centre its letters in it.
+SizedFont measured(PangoContext* context, FontDescription description)
+{
+    const Owned<PangoFont> font(pango_context_load_font(context, description.get()));
+    cairo_font_extents_t extents{};
+    if (cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font.get())) : nullptr)
+        cairo_scaled_font_extents(scaled, &extents);
+    const double height = std::ceil(std::max({extents.height, extents.ascent + extents.descent, 1.0}));
+    return {std::move(description), float(height), float(std::round((height + extents.ascent - extents.descent) / 2))};
+}
+
 FontDescription describeStandIn(const std::string& name)
 {
     FontDescription description(pango_font_description_new());
@@ -182,10 +195,29 @@ FontCatalog& FontCatalog::shared()
 FontCatalog::FontCatalog(const std::string& bundle)
     : m_bundle(bundle)
 {
+    static std::uint64_t readings = 0;
+    m_generation = ++readings;
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     addNames(m_faces, registerFontFiles(config.get(), fontFilesIn(bundle)));
     addNames(m_faces, systemFaces(config.get()));
     m_context = makeContext(config.get());
+}
+
+std::shared_ptr<const SizedFont> FontCatalog::sized(const Font& font)
+{
+    // Scripts use a few fonts at a few sizes; a text node that gives every label another size starts afresh. A name
+    // may come with a text from anyone, so a long one is not kept.
+    constexpr std::size_t kMostKept = 64;
+    constexpr std::size_t kLongestName = 256;
+    if (font.name.size() > kLongestName)
+        return std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
+    auto& kept = m_sized[{font.name, font.size}];
+    if (!kept) {
+        if (m_sized.size() > kMostKept)
+            std::erase_if(m_sized, [](const auto& entry) { return entry.second != nullptr; });
+        kept = std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
+    }
+    return kept;
 }
 
 FontDescription FontCatalog::describe(const Font& font) const

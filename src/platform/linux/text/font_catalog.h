@@ -3,9 +3,17 @@
 #include "platform/linux/text/handles.h"
 #include "platform/text_rasterizer.h"
 
+#include <cstdint>
 #include <map>
 
 namespace curtain::platform {
+
+/// A font at a size, as layouts take it. Every line is as high, and has its baseline as far down, whatever it holds.
+struct SizedFont {
+    FontDescription description;
+    float lineHeight = 0;
+    float baseline = 0;
+};
 
 /// The fonts of the bundle and of the system, under the names that scripts give them.
 class FontCatalog {
@@ -14,14 +22,24 @@ public:
     static FontCatalog& shared();
 
     PangoContext* context() const { return m_context.get(); }
-    FontDescription describe(const Font& font) const;
+
+    /// The same for the same font until the catalog is read again. Finding a font and loading it for its metrics
+    /// takes longer than measuring a short text, so the last fonts asked for are kept.
+    std::shared_ptr<const SizedFont> sized(const Font& font);
+
+    /// Another number each time the catalog is read, for what is kept of measures in its fonts.
+    std::uint64_t generation() const { return m_generation; }
 
 private:
     explicit FontCatalog(const std::string& bundle);
 
+    FontDescription describe(const Font& font) const;
+
     std::string m_bundle;
+    std::uint64_t m_generation = 0;
     std::map<std::string, FontDescription> m_faces;
     Owned<PangoContext> m_context;
+    std::map<std::pair<std::string, float>, std::shared_ptr<const SizedFont>> m_sized;
 };
 
 } // namespace curtain::platform

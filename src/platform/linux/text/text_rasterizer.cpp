@@ -19,21 +19,6 @@ constexpr float kMaxFontSize = 1024;
 constexpr std::size_t kMaxTextBytes = 256 * 1024;
 constexpr float kMaxWrapWidth = 2 * Bitmap::kMaxSide;
 
-struct LineMetrics {
-    float height = 0;
-    float baseline = 0;
-};
-
-LineMetrics lineMetrics(PangoContext* context, const PangoFontDescription* description)
-{
-    const Owned<PangoFont> font(pango_context_load_font(context, description));
-    cairo_font_extents_t extents{};
-    if (cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font.get())) : nullptr)
-        cairo_scaled_font_extents(scaled, &extents);
-    const double height = std::ceil(std::max({extents.height, extents.ascent + extents.descent, 1.0}));
-    return {float(height), float(std::round((height + extents.ascent - extents.descent) / 2))};
-}
-
 /// Bytes of a text, from `start` up to `end`.
 struct Span {
     std::size_t start = 0;
@@ -702,7 +687,8 @@ void swapRedAndBlue(Bytes& pixels)
 
 struct TextBlock::Lines {
     std::vector<Owned<PangoLayout>> layouts;
-    LineMetrics metrics;
+    float lineHeight = 0;
+    float baseline = 0;
     std::vector<PangoLayoutLine*> kept;
     /// Of a text wider than the largest block.
     float leastWidth = 0;
@@ -723,13 +709,14 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
 {
     if (!(font.size > 0 && font.size <= kMaxFontSize) || text.size() > kMaxTextBytes)
         return;
-    const FontCatalog& catalog = FontCatalog::shared();
-    const FontDescription description = catalog.describe({font.name, std::max(font.size, 1.f)});
+    FontCatalog& catalog = FontCatalog::shared();
+    const std::shared_ptr<const SizedFont> sized = catalog.sized({font.name, std::max(font.size, 1.f)});
     m_lines = std::make_unique<Lines>();
-    m_lines->metrics = lineMetrics(catalog.context(), description.get());
+    m_lines->lineHeight = sized->lineHeight;
+    m_lines->baseline = sized->baseline;
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    LineBreaker breaker(catalog.context(), description.get(), limit, m_lines->metrics.height, boundedLargest(largest));
+    LineBreaker breaker(catalog.context(), sized->description.get(), limit, sized->lineHeight, boundedLargest(largest));
     breaker.breakText(valid.get(), m_lines->layouts, m_lines->kept);
     m_lines->leastWidth = breaker.tooWide().value_or(0);
 }
@@ -743,7 +730,7 @@ CCSize TextBlock::size() const
     float width = m_lines->leastWidth;
     for (PangoLayoutLine* line : m_lines->kept)
         width = std::max(width, widthOf(line));
-    return {std::ceil(width), m_lines->kept.size() * m_lines->metrics.height};
+    return {std::ceil(width), m_lines->kept.size() * m_lines->lineHeight};
 }
 
 bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const
@@ -757,12 +744,12 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
 
     swapRedAndBlue(bitmap.pixels);
     const Canvas canvas(cairo_create(surface.get()));
-    float y = box.origin.y + m_lines->metrics.baseline;
+    float y = box.origin.y + m_lines->baseline;
     for (PangoLayoutLine* line : m_lines->kept) {
         const float x = box.origin.x + (box.size.width - widthOf(line)) * shareOfSpaceBefore(style.alignment);
         cairo_move_to(canvas.get(), std::round(x), y);
         drawLine(canvas.get(), line, style);
-        y += m_lines->metrics.height;
+        y += m_lines->lineHeight;
     }
     if (style.shadow)
         castShadow(canvas.get(), *style.shadow);
