@@ -37,9 +37,9 @@ Drawing drawnByClient(std::string_view text, const Font& font, const CCSize& lim
 Drawing drawnByPango(std::string_view text, const Font& font, float wrapWidth, int width, int baseline)
 {
     platform::FontCatalog& catalog = platform::FontCatalog::shared();
-    const platform::FontDescription description = catalog.describe(font);
+    const std::shared_ptr<const platform::SizedFont> sized = catalog.sized(font);
     const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
-    pango_layout_set_font_description(layout.get(), description.get());
+    pango_layout_set_font_description(layout.get(), sized->description.get());
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout.get(), wrapWidth > 0 ? int(wrapWidth * PANGO_SCALE) : -1);
     PangoAttrList* const attributes = pango_attr_list_new();
