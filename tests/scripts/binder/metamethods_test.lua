@@ -145,3 +145,60 @@ test("class metatables still show their bases' metatables, and take members thro
     expect.equal({CCSprite:create():describe(), tostring(node)}, {"sprite", "node"})
     getmetatable(CCSprite).describe, getmetatable(CCNode).__tostring = nil, nil
 end)
+
+test("finalizers that rewrite metamethods while objects with fields are made and used leave the forms in step", function()
+    local random = 7
+    local function roll(n)
+        random = (random * 1103515245 + 12345) % 2147483648
+        return random % n + 1
+    end
+    local metatables = {getmetatable(CCNode), getmetatable(CCSprite)}
+    local newNode, newSprite = CCNode.create, CCSprite.create
+    local function make(kind) return kind == 1 and newNode(CCNode) or newSprite(CCSprite) end
+    local events = {"__eq", "__lt", "__le", "__tostring", "__call", "__concat", "__len", "__unm", "__index"}
+    local saved = {}
+    for _, metatable in ipairs(metatables) do
+        saved[metatable] = {}
+        for _, event in ipairs(events) do saved[metatable][event] = rawget(metatable, event) end
+    end
+    local kept, calls = {}, 0
+    local function rewrite()
+        calls = calls + 1
+        local event, metatable = events[roll(#events)], metatables[roll(2)]
+        if event == "__index" then
+            rawset(metatable, event, roll(3) == 1 and function() end or metatable)
+        elseif roll(2) == 1 then
+            rawset(metatable, event, function() return roll(2) == 1 end)
+        else
+            metatable[event] = nil
+        end
+        local object = make(roll(2))
+        object.field = calls
+        kept[#kept % 50 + 1] = object
+    end
+    for round = 1, 3000 do
+        getmetatable(newproxy(true)).__gc = rewrite
+        local a, b = kept[roll(math.max(#kept, 1))], make(1)
+        if a then
+            pcall(function() return a == b, a < b, tostring(a), a(1), a .. "x", #a, -a end)
+            local _ = a.field
+            b.other = round
+        end
+        if round % 500 == 0 then collectgarbage() end
+    end
+    collectgarbage()
+    for metatable, entries in pairs(saved) do
+        for _, event in ipairs(events) do rawset(metatable, event, entries[event]) end
+    end
+    expect.equal(calls, 3000)
+
+    -- Once an object with fields has been used, a plain one and it compare through what the metatable holds now.
+    local compared = 0
+    local plain, withField = make(1), make(1)
+    withField.field = 1
+    rawset(metatables[1], "__eq", function() compared = compared + 1 return true end)
+    local _ = withField.field
+    expect.equal({plain == withField, withField == plain, compared}, {true, true, 2})
+    rawset(metatables[1], "__eq", saved[metatables[1]].__eq)
+    expect.equal(plain == withField, false)
+end)
