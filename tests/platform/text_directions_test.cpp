@@ -134,6 +134,17 @@ TEST(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 40);
 }
 
+TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
+{
+    // Digits after Arabic letters are Arabic ones in the letters' font, brackets pair, and digits kern, on either side
+    // of a cut.
+    for (const std::string& text :
+         {kArabicWord + repeated(" 12 34", 300), "x " + kArabicWord + repeated(" 12 34", 300),
+          kArabicWord + repeated(" (12) [ab]", 200),
+          "ab " + repeated("(" + kHebrewWord + " cd ", 100) + repeated(") ef", 100), repeated("11 ", 600)})
+        EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {200, 0})) << text.substr(0, 40);
+}
+
 /// A text of the characters that the bidi algorithm treats differently, with controls nested no deeper than `depth`
 /// and none open at a separator.
 std::string randomText(std::mt19937& random, std::size_t characters, int depth, bool isSpaced = false)
@@ -166,9 +177,8 @@ std::string randomText(std::mt19937& random, std::size_t characters, int depth, 
             // An isolate left open at the end of its paragraph changes how the library resolves the text before it.
             for (; isSpaced && other == "\n" && !open.empty(); open.pop_back())
                 text += open.back() ? "x" + kPDI : kPDF;
-            // Words that a line holds, so that lines break between them as they would in one layout. Arabic letters
-            // join, and lend their font to the digits and spaces after them, across a cut.
-            text += isSpaced && other == kArabicWord ? kHebrewWord : other;
+            // Words that a line holds, so that lines break between them as they would in one layout.
+            text += other;
             if (isSpaced && random() % 3 == 0)
                 text += ' ';
             if (other == "\n")
