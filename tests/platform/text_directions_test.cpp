@@ -1,3 +1,4 @@
+#include "platform/drawn_text.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/text_rasterizer.h"
 
@@ -9,28 +10,6 @@ namespace curtain::test {
 namespace {
 
 using platform::Font;
-
-/// Lines of white text on a bitmap as wide as the widest, each as high as the font's line.
-struct Drawing {
-    int width = 0;
-    int lineHeight = 0;
-    std::vector<Bytes> lines;
-};
-
-Drawing drawnByClient(std::string_view text, const Font& font, const CCSize& limit, int width)
-{
-    const platform::TextBlock block(text, font, limit);
-    const int lineHeight = saturate(platform::measureText("x", font).height);
-    const int height = saturate(block.size().height);
-    auto bitmap = platform::Bitmap::blank(width, height, platform::Bitmap::Alpha::Premultiplied);
-    if (!bitmap || !block.draw(*bitmap, {{}, {float(width), float(height)}}, {}))
-        return {};
-    Drawing drawing{width, lineHeight, {}};
-    const std::size_t bytesPerLine = bitmap->bytesPerRow() * lineHeight;
-    for (std::size_t at = 0; at + bytesPerLine <= bitmap->pixels.size(); at += bytesPerLine)
-        drawing.lines.emplace_back(bitmap->pixels.begin() + at, bitmap->pixels.begin() + at + bytesPerLine);
-    return drawing;
-}
 
 /// The text as one layout that Pango breaks into lines by itself, with the client's font and wrapping, drawn as the
 /// client draws lines: from the left, with the baseline `baseline` pixels below each line's top.
@@ -94,19 +73,8 @@ testing::AssertionResult drawsAsPangoAlone(std::string_view text, const Font& fo
     return testing::AssertionSuccess();
 }
 
-std::string repeated(std::string_view piece, int times)
-{
-    std::string text;
-    for (int time = 0; time < times; ++time)
-        text += piece;
-    return text;
-}
-
 const Font kFont{"Helvetica", 20};
 
-// The embedding, override and isolate controls of the bidi algorithm.
-const std::string kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e", kLRI = "\u2066",
-                  kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
 const std::string kAlef = "\u05d0", kHebrewWord = "\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5\u05d6",
                   kArabicWord = "\u0628\u064a\u062a";
 

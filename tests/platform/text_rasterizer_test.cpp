@@ -1,3 +1,4 @@
+#include "platform/drawn_text.h"
 #include "platform/folders.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
@@ -161,18 +162,6 @@ Bytes pixelsOf(std::string_view text, const platform::Font& font)
     return bitmap->pixels;
 }
 
-std::string repeated(std::string_view piece, int times)
-{
-    std::string text;
-    for (int time = 0; time < times; ++time)
-        text += piece;
-    return text;
-}
-
-// The embedding, override and isolate controls of the bidi algorithm.
-constexpr std::string_view kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e",
-                           kLRI = "\u2066", kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
-
 TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat)
 {
     // Every Courier letter is 12 wide at 20 points, and a line 23 high.
@@ -221,7 +210,7 @@ TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
     // Nested past the bidi algorithm's limit, closing what is not open, or open at a separator within a paragraph,
     // these led the system's bidi library to write into freed memory. That shows on the optimised build and under
     // valgrind, not under the sanitizers, which do not see into the library.
-    constexpr std::string_view kControls[] = {kLRE, kRLE, kPDF, kLRO, kRLO, kLRI, kRLI, kFSI, kPDI};
+    const std::string_view kControls[] = {kLRE, kRLE, kPDF, kLRO, kRLO, kLRI, kRLI, kFSI, kPDI};
     constexpr std::string_view kOthers[] = {"x", " ", "\u05d0", "\u0627", "1", "\x1c", "\u0085", "\n", "\u2029"};
     std::minstd_rand random(24);
     const auto pick = [&](std::span<const std::string_view> choices) { return choices[random() % choices.size()]; };
@@ -393,22 +382,6 @@ TEST(TextRasterizer, KeepsClustersWholeAfterTheMarksThatStartAPiece)
     EXPECT_GT(measureText(text, {"Helvetica", 20}, {1, 0}).height, 0);
 }
 
-/// The rows of pixels of each line of a text drawn in white in a box of the width.
-std::vector<Bytes> linesOf(std::string_view text, const platform::Font& font, float width)
-{
-    const platform::TextBlock block(text, font, {width, 0});
-    const CCSize size = block.size();
-    auto bitmap =
-        platform::Bitmap::blank(saturate(size.width), saturate(size.height), platform::Bitmap::Alpha::Premultiplied);
-    if (!bitmap || !block.draw(*bitmap, {CCPointZero, size}, {}))
-        return {};
-    const std::size_t line = bitmap->bytesPerRow() * saturate(measureText("x", font).height);
-    std::vector<Bytes> lines;
-    for (std::size_t at = 0; at + line <= bitmap->pixels.size(); at += line)
-        lines.emplace_back(bitmap->pixels.begin() + at, bitmap->pixels.begin() + at + line);
-    return lines;
-}
-
 TEST(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
 {
     // Each line of a long word of letters that join on both sides starts and ends with a letter joined to the ones
@@ -416,7 +389,7 @@ TEST(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
     // and in N'Ko.
     const platform::Font font{"Helvetica", 20};
     for (const char* letter : {"\u0647", "\u07ca"}) {
-        const std::vector<Bytes> lines = linesOf(repeated(letter, 1400), font, 200);
+        const std::vector<Bytes> lines = drawnByClient(repeated(letter, 1400), font, {200, 0}).lines;
         ASSERT_GT(lines.size(), 36u) << letter;
         for (std::size_t line = 2; line + 1 < lines.size(); ++line)
             EXPECT_EQ(lines[line], lines[1]) << "line " << line << " of " << lines.size() << " of " << letter;

@@ -78,17 +78,6 @@ Character characterAt(std::string_view text, std::size_t at)
     return {};
 }
 
-/// Whether the text holds an embedding, override or isolate control, or the end of one.
-bool hasControls(std::string_view text)
-{
-    for (std::size_t at = text.find('\xe2'); at != std::string_view::npos; at = text.find('\xe2', at + 1)) {
-        const Control control = characterAt(text, at).control;
-        if (control != Control::None && control != Control::Paragraph)
-            return true;
-    }
-    return false;
-}
-
 /// Whether the text may hold a control that the bidi library mishandles: so many that open an embedding, override or
 /// isolate that they could nest past the limit, or a separator within one of Pango's paragraphs.
 bool mayNeedDisarming(std::string_view text)
@@ -671,6 +660,17 @@ private:
 
 } // namespace
 
+std::size_t countDirectionalControls(std::string_view text, std::size_t most)
+{
+    std::size_t controls = 0;
+    for (std::size_t at = text.find('\xe2'); at != std::string_view::npos && controls < most;
+         at = text.find('\xe2', at + 1)) {
+        const Control control = characterAt(text, at).control;
+        controls += control != Control::None && control != Control::Paragraph;
+    }
+    return controls;
+}
+
 std::string DirectionalContext::controls(std::size_t from) const
 {
     std::string all;
@@ -726,7 +726,7 @@ std::string_view disarmDirectionalControls(std::string_view text, std::string& c
                                            std::size_t from)
 {
     const bool isCarried = carry.overflowIsolates > 0 || carry.overflowEmbeddings > 0 || carry.isPastSeparator;
-    if (!hasControls(text) || (!isCarried && !mayNeedDisarming(text)))
+    if (countDirectionalControls(text, 1) == 0 || (!isCarried && !mayNeedDisarming(text)))
         return text;
     Levels levels(text, carry, from, &copy);
     levels.followTo(text.size());

@@ -53,6 +53,10 @@ struct DirectionalContext {
     DirectionalContext afterLeadingEnds(std::string_view text) const;
 };
 
+/// How many embedding, override and isolate controls, and ends of them, the text holds, counting no further than
+/// `most`.
+std::size_t countDirectionalControls(std::string_view text, std::size_t most);
+
 /// The text, with the directional controls made inert that the bidi algorithm passes over (one that opens deeper than
 /// its limit, and the one that closes that) and those that the system's bidi library mishandles: it reads and writes
 /// memory that it has freed when a paragraph nests past the limit, or when an isolate is open at a separator within

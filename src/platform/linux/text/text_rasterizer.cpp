@@ -412,17 +412,7 @@ private:
         if (g_slist_length(line.runs) > kMostRuns)
             return true;
         const std::string_view text(pango_layout_get_text(layout) + line.start_index, line.length);
-        std::size_t controls = 0;
-        // U+202A to U+202E and U+2066 to U+2069.
-        for (std::size_t at = text.find('\xe2'); at != text.npos && at + 2 < text.size();
-             at = text.find('\xe2', at + 1)) {
-            const auto second = static_cast<unsigned char>(text[at + 1]);
-            const auto third = static_cast<unsigned char>(text[at + 2]);
-            if ((second == 0x80 && third >= 0xaa && third <= 0xae)
-                || (second == 0x81 && third >= 0xa6 && third <= 0xa9))
-                ++controls;
-        }
-        return controls > kMostControls;
+        return countDirectionalControls(text, kMostControls + 1) > kMostControls;
     }
 
     static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
