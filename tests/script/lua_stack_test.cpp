@@ -177,6 +177,43 @@ TEST_F(LuaStackTest, AReloadEmptiesTheValuesThatWaitForTheirCollector)
     EXPECT_EQ(countObjects(), before);
 }
 
+TEST_F(LuaStackTest, AFinalizerThatGivesAnObjectFieldsWhileItsClassGetsItsFormForThemSharesTheForm)
+{
+    // Each collection frees one link of a chain of finalizers, so that the last one runs at the Nth allocation of the
+    // first assignment of a field, for every N until it runs after it.
+    for (int allocations = 1;; ++allocations) {
+        startEngine();
+        run("links = " + std::to_string(allocations));
+        run(R"(
+            victim, first, ranWithin = CCLayerGradient:create(), CCLayerGradient:create(), false
+            chain = {}
+            local function arm(length)
+                for link = 1, length do
+                    local proxy = newproxy(true)
+                    getmetatable(proxy).__gc = link < length and function() chain[link + 1] = nil end
+                        or function() victim.field = 1 end
+                    chain[link] = proxy
+                end
+            end
+            arm(links)
+            collectgarbage("setpause", 0)
+            collectgarbage("setstepmul", 0)
+            collectgarbage()
+            chain[1] = nil
+            first.field = 1
+            ranWithin = victim.field == 1
+            collectgarbage("setpause", 200)
+            collectgarbage("setstepmul", 200)
+            collectgarbage()
+            CCLayerGradient.__eq = function() return true end
+            assert(debug.getmetatable(first) == debug.getmetatable(victim))
+            assert(first == victim and victim == CCLayerGradient:create())
+        )");
+        if (HasFailure() || eval("ranWithin") == "false")
+            break;
+    }
+}
+
 TEST_F(LuaStackTest, EveryClassThatAScriptCanMakeGoesWithItsCollectedValue)
 {
     run(R"(

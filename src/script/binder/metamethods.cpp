@@ -236,18 +236,60 @@ int behaveWithout(lua_State* L, std::string_view event)
     return luaL_error(L, "attempt to perform arithmetic on a %s value", typeName);
 }
 
-/// A form's stub of an event: calls what the class's metatable holds for it now.
+/// Pushes what Lua finds for the event in the metatable of the value at the index, or nil: for an object with fields of
+/// its own, what its class's metatable holds.
+void pushEventOf(lua_State* L, int value, int event)
+{
+    if (!lua_getmetatable(L, value)) {
+        lua_pushnil(L);
+        return;
+    }
+    pushRegistryEntry(L, kPeeredOrigins, -1);
+    if (lua_isnil(L, -1))
+        lua_pop(L, 1);
+    else
+        lua_replace(L, -2);
+    lua_pushvalue(L, event);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+/// The events of operators of two operands, for which Lua takes the second operand's metamethod where the first has
+/// none.
+bool isOfTwoOperands(std::string_view event)
+{
+    return event == "__concat" || event == "__add" || event == "__sub" || event == "__mul" || event == "__div"
+        || event == "__mod" || event == "__pow";
+}
+
+/// A form's stub of an event: does what Lua does with what the class's metatable holds for it now.
 int forward(lua_State* L)
 {
     refreshForm(L, formUpvalues(L));
-    lua_pushvalue(L, kEvent);
-    lua_rawget(L, kClassMetatable);
+    const std::string_view event = lua_tostring(L, kEvent);
+    if (isOfTwoOperands(event)) {
+        pushEventOf(L, 1, kEvent);
+        if (lua_isnil(L, -1)) {
+            lua_pop(L, 1);
+            pushEventOf(L, 2, kEvent);
+        }
+    } else {
+        lua_pushvalue(L, kEvent);
+        lua_rawget(L, kClassMetatable);
+    }
     if (lua_tocfunction(L, -1) == newIndex) {
         lua_pop(L, 1);
         return newIndex(L);
     }
-    if (lua_isnil(L, -1))
-        return behaveWithout(L, lua_tostring(L, kEvent));
+    if (lua_isnil(L, -1) || (event == "__call" && !lua_isfunction(L, -1)))
+        return behaveWithout(L, event);
+    // An assignment goes on into a `__newindex` that is not a function, as into a table.
+    if (event == "__newindex" && !lua_isfunction(L, -1)) {
+        lua_replace(L, kReceiver);
+        lua_settop(L, kValue);
+        lua_settable(L, kReceiver);
+        return 0;
+    }
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
@@ -348,14 +390,14 @@ void pushPeeredForm(lua_State* L, int metatable)
     lua_rawset(L, form);
     pushLinkTo(L, metatable);
     lua_setmetatable(L, form);
-    // Nothing from here on runs the collector, whose finalizers could change the metatable or make a form of it.
+    // Nothing from here to the sync runs the collector, whose finalizers could change the metatable or make a form of
+    // it; the sync may, and they find this form then.
     pushRegistryEntry(L, kPeeredForms, metatable);
     if (!lua_isnil(L, -1)) {
         lua_replace(L, form);
-        return;
+        return syncForm(L, metatable, form);
     }
     lua_pop(L, 1);
-    syncForm(L, metatable, form);
     lua_pushvalue(L, form);
     storeRegistryEntry(L, kPeeredForms, metatable);
     lua_pushvalue(L, metatable);
@@ -369,6 +411,7 @@ void pushPeeredForm(lua_State* L, int metatable)
         lua_rawset(L, table);
     }
     lua_pop(L, 1);
+    syncForm(L, metatable, form);
 }
 
 bool isClassTable(lua_State* L)

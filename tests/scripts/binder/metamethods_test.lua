@@ -107,6 +107,48 @@ test("an object with fields shows its class's metatable, and what that metatable
     assert(tostring(node):find("^userdata: "), tostring(node))
 end)
 
+test("an object with fields meets the other operand's metamethods, and an __newindex that is a table, as a plain one does", function()
+    local other = {}
+    for _, event in ipairs({"__add", "__sub", "__mul", "__div", "__mod", "__pow", "__concat"}) do
+        other[event] = function(a, b) return event .. (rawequal(a, b) and " self" or "") end
+    end
+    other = setmetatable({}, other)
+    local sprites = getmetatable(CCSprite)
+    sprites.__add = function() return "sprite" end
+    local cases = {
+        function(x) return x + other end, function(x) return x - other end, function(x) return x * other end,
+        function(x) return x / other end, function(x) return x % other end, function(x) return x ^ other end,
+        function(x) return x .. other end, function(x) return other .. x end, function(x) return other + x end,
+        function(x) return x + CCSprite:create() end, function(x) return CCSprite:create() - x end,
+        function(x) return x + 1 end, function(x) return "a" .. x end, function(x) return #x end,
+        function(x) return -x end, function(x) return x() end,
+    }
+    -- What a case gives, with Lua's error text but for the name of the variable.
+    local function outcome(case, object)
+        local ok, result = pcall(case, object)
+        return ok and result or (tostring(result):gsub("^.-:%d+: ", ""):gsub("%a+ '[%w_]+' %((.-)%)", "%1"))
+    end
+    local plain, withField = CCNode:create(), CCNode:create()
+    withField.field = 1
+    for index, case in ipairs(cases) do
+        expect.equal(outcome(case, withField), outcome(case, plain), index)
+    end
+    expect.equal({outcome(cases[1], plain), outcome(cases[10], plain), outcome(cases[12], plain)},
+        {"__add", "sprite", "attempt to perform arithmetic on a userdata value"})
+    sprites.__add = nil
+
+    local metatable, store = getmetatable(CCNode), {}
+    local native = metatable.__newindex
+    metatable.__newindex = store
+    plain.x, withField.y = 1, 2
+    metatable.__newindex = native
+    expect.equal({store.x, store.y, withField.y}, {1, 2, nil})
+    local call = metatable.__call
+    metatable.__call = {}
+    expect.equal(outcome(cases[16], withField), outcome(cases[16], plain))
+    metatable.__call = call
+end)
+
 test("an __index that a script puts on a base serves the base's own objects, and never gets a class table", function()
     local selves = {}
     local metatable = getmetatable(CCNode)
