@@ -57,6 +57,12 @@ struct Largest {
     }
 };
 
+Largest largestFor(int largestSide)
+{
+    return {double(std::min(largestSide, platform::Bitmap::kMaxSide)),
+            std::min(Settings::shared().number("text.maxBitmapBytes"), 4.0 * platform::Bitmap::kMaxPixels)};
+}
+
 /// Says so once for each text, as a texture that is refused does.
 bool isRefused(const CCSize& size, const Largest& largest)
 {
@@ -67,6 +73,11 @@ bool isRefused(const CCSize& size, const Largest& largest)
 }
 
 } // namespace
+
+bool isTextPictureAllowed(const CCSize& size, int largestSide)
+{
+    return !isRefused(size, largestFor(largestSide));
+}
 
 std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition, int largestSide)
 {
@@ -81,9 +92,7 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
                         std::max(stroke, std::abs(wholePixels(shadow.height))));
 
     // A box too large is refused before any layout, and a text too large as soon as the layout shows it.
-    const Largest largest{
-        double(std::min(largestSide, platform::Bitmap::kMaxSide)),
-        std::min(Settings::shared().number("text.maxBitmapBytes"), 4.0 * platform::Bitmap::kMaxPixels)};
+    const Largest largest = largestFor(largestSide);
     const CCSize wanted(wholePixels(definition.m_dimensions.width), wholePixels(definition.m_dimensions.height));
     const auto sizeFor = [&](const CCSize& needed) {
         return CCSize(paddedSide(std::max(wanted.width, needed.width)),

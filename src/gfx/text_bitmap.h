@@ -12,6 +12,10 @@ namespace curtain {
 std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition,
                                            int largestSide = platform::Bitmap::kMaxSide);
 
+/// Whether a picture made of a text, of this size in pixels, is within those bounds. Where it is not, one line is
+/// logged, as for a text.
+bool isTextPictureAllowed(const CCSize& size, int largestSide = platform::Bitmap::kMaxSide);
+
 /// The size of that picture for a text without a box, stroke or shadow, without drawing it. Zero where there is none.
 CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize);
 

@@ -7,6 +7,8 @@
 #include "support/hex.h"
 #include "support/sample_images.h"
 
+#include <chrono>
+
 namespace curtain::test {
 namespace {
 
@@ -147,6 +149,40 @@ TEST_F(TextImage, AStrokeOutlinesInsteadOfFilling)
     EXPECT_EQ(render(kSquare), plain + CCSize(3, 3));
     EXPECT_EQ(colorAt(centreOf(square)).a, 0);
     EXPECT_EQ(colorAt({square.getMinX(), square.getMidY()}), ccc4(0, 64, 255, 255));
+}
+
+TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
+{
+    const auto many = [](const char* piece, int times) {
+        std::string text;
+        for (int time = 0; time < times; ++time)
+            text += piece;
+        return text;
+    };
+    const struct {
+        std::string text;
+        int size;
+        float stroke;
+        CCSize box;
+    } cases[] = {
+        {many("x", 1000), 1, 1000, {}},
+        {many("x", 30000), 1, 1000, {1000, 0}},
+        {many("x", 65535), 12, 20, {2860, 2860}},
+        {"x" + many("\u0301", 3000), 1000, 1000, {}},
+    };
+    for (const auto& [text, size, stroke, box] : cases) {
+        font.m_fontName = "Helvetica";
+        font.m_fontSize = size;
+        font.m_dimensions = box;
+        font.m_stroke = {true, {255, 0, 0}, stroke};
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(image.initWithString(text, font)) << size;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << size;
+        // The band reaches half the stroke's width from the letters, which start at the top left, and no further.
+        const float half = stroke / 2;
+        EXPECT_EQ(colorAt({half / 2, half / 2}), ccc4(255, 0, 0, 255)) << size;
+        EXPECT_EQ(colorAt({image.getWidth() - 1.f, image.getHeight() - 1.f}).a, 0) << size;
+    }
 }
 
 TEST_F(TextImage, AShadowGetsRoomOnTheSideWhereItFalls)

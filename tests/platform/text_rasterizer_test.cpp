@@ -1,5 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
+#include "platform/linux/text/text_outline.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
 #include "support/scratch_folder.h"
@@ -426,6 +427,56 @@ TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
     for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u2060"})
         EXPECT_GT(measureText("\u0647" + repeated(invisible, 21000) + "\u0647", font, {2000, 0}).width, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+/// The coverage of glyphs at 40 pixels, filled or, at a width, stroked by Cairo or from their coverage.
+Bytes outlineOf(const char* text, float width, bool isFromCoverage)
+{
+    constexpr int kSide = 240;
+    const platform::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide));
+    const platform::Canvas canvas(cairo_create(surface.get()));
+    const platform::Owned<PangoLayout> layout(pango_cairo_create_layout(canvas.get()));
+    const platform::FontDescription font(pango_font_description_from_string("Liberation Sans"));
+    pango_font_description_set_absolute_size(font.get(), 40 * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_text(layout.get(), text, -1);
+    cairo_move_to(canvas.get(), 60, 60);
+    if (isFromCoverage) {
+        pango_cairo_show_layout(canvas.get(), layout.get());
+        platform::outlineCoverage(surface.get(), width);
+    } else {
+        pango_cairo_layout_path(canvas.get(), layout.get());
+        cairo_set_line_width(canvas.get(), width);
+        cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(canvas.get());
+    }
+    cairo_surface_flush(surface.get());
+    const std::uint8_t* const pixels = cairo_image_surface_get_data(surface.get());
+    Bytes rows;
+    for (int y = 0; y < kSide; ++y) {
+        const std::uint8_t* const row = pixels + y * cairo_image_surface_get_stride(surface.get());
+        rows.insert(rows.end(), row, row + kSide);
+    }
+    return rows;
+}
+
+TEST(TextRasterizer, DrawsAStrokeFromTheGlyphsCoverageMuchAsCairoStrokesTheirOutlines)
+{
+    for (const char* text : {"Sag", "\u4f60\u597d", ".", ""}) {
+        for (const float width : {1.f, 3.f, 12.f, 70.f}) {
+            const Bytes stroked = outlineOf(text, width, false);
+            const Bytes covered = outlineOf(text, width, true);
+            // Cairo smooths an edge over a pixel or two, and the band from the coverage follows it within one.
+            std::size_t inked = 0;
+            std::size_t apart = 0;
+            for (std::size_t at = 0; at < stroked.size(); ++at) {
+                inked += stroked[at] > 0 || covered[at] > 0;
+                apart += std::abs(stroked[at] - covered[at]) > 160;
+            }
+            EXPECT_LE(apart, inked / 25) << text << " at " << width;
+            EXPECT_EQ(inked == 0, *text == 0) << text << " at " << width;
+        }
+    }
 }
 
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)

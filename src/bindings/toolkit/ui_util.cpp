@@ -6,6 +6,7 @@
 #include "scene/drawing/render_texture.h"
 #include "scene/labels/label_ttf.h"
 #include "scene/particles/particle_system_quad.h"
+#include "ui/text/stroke_label.h"
 
 namespace curtain {
 
@@ -63,7 +64,7 @@ CCRenderTexture* UIUtil::createStroke(CCLabelTTF* label, const ccColor3B& color,
     if (!label || !label->getTexture() || !(size > 0))
         return nullptr;
     const CCSize extent = label->getTexture()->getContentSize() + CCSize(size, size) * 2;
-    CCRenderTexture* canvas = CCRenderTexture::create(saturate(extent.width), saturate(extent.height));
+    CCRenderTexture* canvas = makeOutlineCanvas(extent);
     if (!canvas)
         return nullptr;
 

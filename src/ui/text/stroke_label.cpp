@@ -1,5 +1,7 @@
 #include "ui/text/stroke_label.h"
 
+#include "gfx/render_stats.h"
+#include "gfx/text_bitmap.h"
 #include "scene/drawing/render_texture.h"
 #include "scene/labels/label_ttf.h"
 
@@ -10,6 +12,17 @@ namespace {
 constexpr int kDegreesBetweenStamps = 15;
 
 } // namespace
+
+CCRenderTexture* makeOutlineCanvas(const CCSize& size)
+{
+    // A stroke may come from anyone, and its canvas is as large as twice its width.
+    const int width = saturate(size.width);
+    const int height = saturate(size.height);
+    const float scale = contentScaleFactor();
+    if (!isTextPictureAllowed(CCSize(std::trunc(width * scale), std::trunc(height * scale))))
+        return nullptr;
+    return CCRenderTexture::create(width, height);
+}
 
 CStrokeLabel* CStrokeLabel::create(const std::string& text, const std::string& fontName, const ccColor3B& color,
                                    float fontSize)
@@ -105,7 +118,7 @@ CCRenderTexture* CStrokeLabel::drawOutline()
 {
     const auto radius = static_cast<float>(m_strokeWidth);
     const CCSize size = m_label->getContentSize() + CCSize(radius, radius) * 2;
-    CCRenderTexture* canvas = CCRenderTexture::create(saturate(size.width), saturate(size.height));
+    CCRenderTexture* canvas = makeOutlineCanvas(size);
     if (!canvas)
         return nullptr;
     // The canvas holds premultiplied colours, which have to fade along with their alpha.

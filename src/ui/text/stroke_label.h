@@ -7,6 +7,10 @@ namespace curtain {
 class CCLabelTTF;
 class CCRenderTexture;
 
+/// A canvas for the outline of a label, stamped around it, of a size in points. Null where there can be none, or where
+/// its picture would take more than that of a text may.
+CCRenderTexture* makeOutlineCanvas(const CCSize& size);
+
 /// A system-font label that can show an outline behind its letters. Every setter but that of the opacity draws the
 /// outline afresh, which is costly, so switch it on last.
 class CStrokeLabel : public CCLayer {

@@ -30,6 +30,8 @@ test("a stroke is a ring of the label in its colour, and leaves the label as it 
     assert(red == 255 and green == 0 and blue >= 128)
 
     expect.equal({UIUtil:createStroke(block, 0, nil), UIUtil:createStroke(nil, 1, nil)}, {})
+    -- A canvas that would take more than the picture of a text may is refused as that picture is.
+    expect.equal({UIUtil:createStroke(block, 8000, nil), stage.logged("A text cannot be drawn in")}, {nil, 1})
 end)
 
 test("a shader is compiled once for its key, and set on a whole tree", function()

@@ -2,11 +2,14 @@
 
 #include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/font_catalog.h"
+#include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
 
 #include <fribidi.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -651,6 +654,13 @@ void setColor(cairo_t* canvas, const ccColor3B& color)
     cairo_set_source_rgb(canvas, color.r / 255.0, color.g / 255.0, color.b / 255.0);
 }
 
+/// A picture has room for a stroke as wide as its margin, so no wider one is drawn in full in any bitmap.
+float strokeWidth(const TextStyle::Stroke& stroke)
+{
+    constexpr float kWidest = 2 * Bitmap::kMaxSide;
+    return stroke.width > 0 ? std::min(stroke.width, kWidest) : 0;
+}
+
 void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style)
 {
     if (!style.stroke) {
@@ -659,10 +669,58 @@ void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style)
         return;
     }
     setColor(canvas, style.stroke->color);
-    cairo_set_line_width(canvas, style.stroke->width > 0 ? std::min(style.stroke->width, kMaxFontSize) : 0);
+    cairo_set_line_width(canvas, strokeWidth(*style.stroke));
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
     pango_cairo_layout_line_path(canvas, line);
     cairo_stroke(canvas);
+}
+
+/// Cairo strokes a line's outline as one polygon, which it sweeps row by row: its time grows with the segments of the
+/// path and the rows that each spans with the stroke, and where strokes wider than the glyphs overlap, with the
+/// crossings of their edges, which it sorts again and again. About a fifth of a second's worth of that.
+constexpr double kMostStrokeWork = 1.5e6;
+
+/// An estimate of that, in those terms.
+double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, float width, float lineHeight)
+{
+    const double rows = std::max(lineHeight, 1.f) + width;
+    const double overlap = 1 + std::log2(1 + width / std::max(lineHeight, 1.f));
+    double segments = 0;
+    for (PangoLayoutLine* line : lines) {
+        cairo_new_path(canvas);
+        cairo_move_to(canvas, 0, 0);
+        pango_cairo_layout_line_path(canvas, line);
+        const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas));
+        if (path->status != CAIRO_STATUS_SUCCESS) {
+            segments = std::numeric_limits<double>::infinity();
+            break;
+        }
+        for (int at = 0; at < path->num_data; at += path->data[at].header.length)
+            ++segments;
+        if (segments * rows * overlap > kMostStrokeWork)
+            break;
+    }
+    cairo_new_path(canvas);
+    return segments * rows * overlap;
+}
+
+/// Strokes the outlines of the glyphs that `eachLine` shows, by their coverage: in time linear in the canvas's pixels,
+/// whatever the glyphs and the stroke.
+bool strokeByCoverage(cairo_t* canvas, const TextStyle::Stroke& stroke, const auto& eachLine)
+{
+    cairo_surface_t* const target = cairo_get_target(canvas);
+    const Surface coverage(cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(target),
+                                                      cairo_image_surface_get_height(target)));
+    if (cairo_surface_status(coverage.get()) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const Canvas glyphs(cairo_create(coverage.get()));
+    eachLine(glyphs.get(), [](cairo_t* on, PangoLayoutLine* line) { pango_cairo_show_layout_line(on, line); });
+    if (cairo_status(glyphs.get()) != CAIRO_STATUS_SUCCESS)
+        return false;
+    outlineCoverage(coverage.get(), strokeWidth(stroke));
+    setColor(canvas, stroke.color);
+    cairo_mask_surface(canvas, coverage.get(), 0, 0);
+    return true;
 }
 
 /// Cairo keeps a pixel as the bytes B, G, R, A.
@@ -734,18 +792,26 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
 
     swapRedAndBlue(bitmap.pixels);
     const Canvas canvas(cairo_create(surface.get()));
-    float y = box.origin.y + m_lines->baseline;
-    for (PangoLayoutLine* line : m_lines->kept) {
-        const float x = box.origin.x + (box.size.width - widthOf(line)) * shareOfSpaceBefore(style.alignment);
-        cairo_move_to(canvas.get(), std::round(x), y);
-        drawLine(canvas.get(), line, style);
-        y += m_lines->lineHeight;
-    }
+    const auto eachLine = [&](cairo_t* on, const auto& drawOne) {
+        float y = box.origin.y + m_lines->baseline;
+        for (PangoLayoutLine* line : m_lines->kept) {
+            const float x = box.origin.x + (box.size.width - widthOf(line)) * shareOfSpaceBefore(style.alignment);
+            cairo_move_to(on, std::round(x), y);
+            drawOne(on, line);
+            y += m_lines->lineHeight;
+        }
+    };
+    bool isDrawn = true;
+    if (style.stroke
+        && strokeWork(canvas.get(), m_lines->kept, strokeWidth(*style.stroke), m_lines->lineHeight) > kMostStrokeWork)
+        isDrawn = strokeByCoverage(canvas.get(), *style.stroke, eachLine);
+    else
+        eachLine(canvas.get(), [&](cairo_t* on, PangoLayoutLine* line) { drawLine(on, line, style); });
     if (style.shadow)
         castShadow(canvas.get(), *style.shadow);
     cairo_surface_flush(surface.get());
     swapRedAndBlue(bitmap.pixels);
-    return cairo_status(canvas.get()) == CAIRO_STATUS_SUCCESS;
+    return isDrawn && cairo_status(canvas.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace curtain::platform
