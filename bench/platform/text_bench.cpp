@@ -45,6 +45,16 @@ BENCHMARK_CAPTURE(layOutText, joinersIn2000x0, repeated("\u200d", 30000), CCSize
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, latinIn200x0, repeated("lorem ipsum ", 8000), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
+// Letters that join across runs of characters without glyph of any length, a run cut by every piece of a narrow box.
+BENCHMARK_CAPTURE(layOutText, softHyphensBetweenLettersIn2000x0, "\u0647" + repeated("\u00ad", 32766) + "\u0647",
+                  CCSize(2000, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordJoinersBetweenLettersIn3x0, "\u0647" + repeated("\u2060", 21844) + "\u0647",
+                  CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, lettersAndSoftHyphensIn200x0, repeated("\u0647" + repeated("\u00ad", 1500), 21),
+                  CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
 
 /// Texts that Pango itself takes long over: characters without width after one that the box cannot hold, long runs
 /// of tabs, and both directions with marks in a box of no width at a small font.

@@ -102,6 +102,46 @@ TEST(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 40);
 }
 
+TEST(TextDirections, KeepsTheOverridesAndIsolatesOpenInPiecesThatNeverEndThem)
+{
+    // Each piece after the first ends none of the controls that the text opens, and the innermost of them forces the
+    // direction of the words, or keeps an end of embedding from reaching past the isolate.
+    const std::string latin = repeated("ab cde fghij ", 400), hebrew = repeated(kHebrewWord + "abcd ", 600);
+    // Ends in a space, which the controls hold.
+    const std::string arabic = repeated(kArabicWord + " cde \u0647\u0647\u0647 ", 100);
+    const std::string openings[] = {
+        kLRE + kRLO,
+        kLRI + kRLO,
+        kRLI + kRLO,
+        kRLE + kRLO,
+        kFSI + kRLO,
+        kLRI + kLRI + kRLO,
+        kLRO + kRLO,
+        kRLO + kRLO + kRLO,
+        kRLE + kLRO,
+        kRLE + kLRE + kLRO,
+        kLRE + kRLI,
+        kRLE + kLRI,
+        kLRO + kRLI + kLRE,
+        kRLE + kRLE,
+        kRLE + kRLI + kRLE,
+        kLRE + kRLE + kLRI + kRLE,
+        kRLI + kFSI + kRLO + kLRE,
+    };
+    for (const std::string& opening : openings) {
+        const std::pair<std::string, float> cases[] = {{opening + latin, 200},
+                                                       {opening + hebrew, 200},
+                                                       {opening + arabic, 120},
+                                                       {opening + latin + kPDF + kPDI, 200}};
+        for (const auto& [text, width] : cases)
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 30);
+    }
+    // An end of embedding that closes nothing within an isolate does nothing.
+    EXPECT_TRUE(drawsAsPangoAlone(kLRE + kRLI + repeated("ab cde fghij " + kPDF, 500), kFont, {200, 0}));
+    EXPECT_TRUE(
+        drawsAsPangoAlone(kRLE + kLRI + repeated(kAlef + " " + kHebrewWord + " " + kPDF, 600), kFont, {200, 0}));
+}
+
 TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
 {
     // Digits after Arabic letters are Arabic ones in the letters' font, brackets pair, and digits kern, on either side

@@ -408,16 +408,16 @@ TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
         bool joins;
     } cases[] = {
         {"\u0647", "\u00ad", true},  {"\u0647", "\ufe00", true},  {"\u0647", "\u2060", true},
-        {"\u0647", "\u200b", true},  {"\u0647", "\u200d", true},  {"\u07ca", "\u00ad", true},
-        {"\u07ca", "\ufe00", true},  {"\u0647", "\u200e", false}, {"\u0647", "\u061c", false},
-        {"\u0647", "\u200c", false},
+        {"\u0647", "\u200b", true},  {"\u0647", "\u200d", true},  {"\u0647", "\U000e0100", true},
+        {"\u07ca", "\u00ad", true},  {"\u07ca", "\ufe00", true},  {"\u0647", "\u200e", false},
+        {"\u0647", "\u061c", false}, {"\u0647", "\u200c", false},
     };
     for (const auto& [letter, invisible, joins] : cases) {
         const std::string word = repeated(letter, 3);
         // As one layout draws them: the letters without the characters between, or the words with a few.
         const Bytes expected = pixelsOf(joins ? word + word : word + repeated(invisible, 6) + word, font);
         ASSERT_FALSE(expected.empty()) << letter;
-        for (const int run : {127, 128, 129, 300, 1000})
+        for (const int run : {127, 128, 129, 1000, 1025, 3000})
             EXPECT_EQ(pixelsOf(word + repeated(invisible, run) + word, font), expected)
                 << run << " of " << invisible << " between " << letter;
     }

@@ -328,8 +328,8 @@ public:
         DirectionalContext context{{}, {}, {m_overflowIsolates, m_overflowEmbeddings, m_past != Past::None}};
         for (int entry = 1; entry < m_depth && m_past == Past::None; ++entry) {
             const Entry& opened = m_entries[entry];
-            DirectionalContext::Open& open =
-                context.open.emplace_back(DirectionalContext::Open{{}, opened.isIsolate, opened.level % 2 == 1});
+            DirectionalContext::Open& open = context.open.emplace_back(
+                DirectionalContext::Open{{}, opened.isIsolate, opened.level % 2 == 1, opened.isOverride});
             if (opened.isIsolate && opened.outside.letter != letterOf(opened.outside.level))
                 open.outside = markOf(opened.outside.letter);
             open.controls = std::string(open.outside).append(openerOf(opened));

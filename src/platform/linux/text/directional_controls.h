@@ -33,6 +33,7 @@ struct DirectionalContext {
         std::string controls;
         bool isIsolate = false;
         bool isRightToLeft = false;
+        bool isOverride = false;
         /// For an isolate, the mark of the letter before it, where its level alone gives another.
         std::string_view outside;
     };

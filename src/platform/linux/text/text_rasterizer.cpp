@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -101,17 +102,6 @@ struct Piece {
     std::string levels;
 };
 
-/// The character nearest to a place in a text, on one side of it, that is not transparent to the joining of letters:
-/// how it joins, and what lies between.
-struct Neighbour {
-    FriBidiJoiningType joining = FRIBIDI_JOINING_TYPE_U;
-    gunichar character = 0;
-    std::size_t transparent = 0;
-    /// Whether every transparent character between takes the direction of the characters around it, so that the
-    /// shaper sees them in one run with the letters on either side.
-    bool isInRun = true;
-};
-
 bool isTransparentToJoining(FriBidiJoiningType joining)
 {
     return FRIBIDI_IS_JOINING_TYPE_T(joining) || FRIBIDI_IS_JOINING_TYPE_G(joining);
@@ -124,57 +114,97 @@ bool staysInRun(gunichar character)
     return type == FRIBIDI_TYPE_BN || type == FRIBIDI_TYPE_NSM;
 }
 
-/// Beyond so many transparent characters, a letter is taken to have no neighbour, which keeps the search short.
-constexpr std::size_t kFarthestNeighbour = 1024;
-
-/// Of the characters from `at` onwards, or if `isBefore`, of those before `at`.
-Neighbour neighbourOf(std::string_view text, std::size_t at, bool isBefore)
-{
-    Neighbour found;
-    const char* character = text.data() + at;
-    while (isBefore ? character > text.data() : character < text.data() + text.size()) {
-        if (isBefore)
-            character = g_utf8_prev_char(character);
-        const gunichar code = g_utf8_get_char(character);
-        const FriBidiJoiningType joining = fribidi_get_joining_type(code);
-        if (!isTransparentToJoining(joining)) {
-            found.joining = joining;
-            found.character = code;
-            return found;
-        }
-        if (++found.transparent > kFarthestNeighbour)
-            break;
-        found.isInRun = found.isInRun && staysInRun(code);
-        if (!isBefore)
-            character = g_utf8_next_char(character);
-    }
-    return {FRIBIDI_JOINING_TYPE_U, 0, found.transparent, found.isInRun};
-}
-
 /// The shaper joins letters across transparent characters within a run, and across the end of a run only as far as
 /// the few characters of context that it sees beyond it.
 constexpr std::size_t kShapingContext = 5;
 
-/// Whether the letters on either side of a place in a text join, as one layout of the text shapes them; if
-/// `acrossLines`, where the place starts a line.
-bool joinsAcross(std::string_view text, std::size_t at, bool acrossLines = false)
-{
-    const Neighbour before = neighbourOf(text, at, true);
-    if (!FRIBIDI_JOINS_LEFT(before.joining))
-        return false;
-    const Neighbour after = neighbourOf(text, at, false);
-    // Pango shapes the ends of lines with the letters of the lines around them in Arabic, but not in N'Ko.
-    const auto isArabic = [](gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC; };
-    return FRIBIDI_JOINS_RIGHT(after.joining)
-        && ((before.isInRun && after.isInRun) || before.transparent + after.transparent < kShapingContext)
-        && (!acrossLines || (isArabic(before.character) && isArabic(after.character)));
-}
+/// Whether the letters on either side of places in a text join, as one layout of the text shapes them, at any distance.
+/// Each run of characters that are transparent to joining is read once, the first time that a place within it is asked
+/// about, so that the pieces and stretches of a long run take time linear in the text.
+class JoiningLetters {
+public:
+    explicit JoiningLetters(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    /// Whether the letters on either side of the place join; if `acrossLines`, where the place starts a line.
+    bool joinsAcross(std::size_t at, bool acrossLines = false)
+    {
+        const Run run = runAround(at);
+        // Pango shapes the ends of lines with the letters of the lines around them in Arabic, but not in N'Ko.
+        const auto isArabic = [](gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC; };
+        return FRIBIDI_JOINS_LEFT(run.before.joining) && FRIBIDI_JOINS_RIGHT(run.after.joining)
+            && (run.isInRun || run.transparent < kShapingContext)
+            && (!acrossLines || (isArabic(run.before.character) && isArabic(run.after.character)));
+    }
+
+private:
+    /// The nearest character on one side that is not transparent to joining: how it joins.
+    struct Neighbour {
+        FriBidiJoiningType joining = FRIBIDI_JOINING_TYPE_U;
+        gunichar character = 0;
+    };
+
+    /// The transparent characters around a place, from `start` to `end`, and the characters on either side of them.
+    struct Run {
+        std::size_t start = 0;
+        std::size_t end = 0;
+        Neighbour before;
+        Neighbour after;
+        std::size_t transparent = 0;
+        /// Whether every transparent character takes the direction of the characters around it, so that the shaper
+        /// sees them in one run with the letters on either side.
+        bool isInRun = true;
+    };
+
+    static bool isTransparent(const char* character)
+    {
+        return isTransparentToJoining(fribidi_get_joining_type(g_utf8_get_char(character)));
+    }
+
+    static Neighbour neighbourAt(const char* character)
+    {
+        const gunichar code = g_utf8_get_char(character);
+        return {fribidi_get_joining_type(code), code};
+    }
+
+    Run runAround(std::size_t at)
+    {
+        if (const auto known = m_runs.lower_bound(at); known != m_runs.end() && known->second.start <= at)
+            return known->second;
+        const char* const text = m_text.data();
+        const char* const textEnd = text + m_text.size();
+        const char* start = text + at;
+        while (start > text && isTransparent(g_utf8_prev_char(start)))
+            start = g_utf8_prev_char(start);
+        Run run{static_cast<std::size_t>(start - text)};
+        if (start > text)
+            run.before = neighbourAt(g_utf8_prev_char(start));
+        const char* end = start;
+        for (; end < textEnd && isTransparent(end); end = g_utf8_next_char(end)) {
+            ++run.transparent;
+            run.isInRun = run.isInRun && staysInRun(g_utf8_get_char(end));
+        }
+        run.end = static_cast<std::size_t>(end - text);
+        if (end < textEnd)
+            run.after = neighbourAt(end);
+        // A place right between two characters costs nothing to find again.
+        if (run.transparent > 0)
+            m_runs.emplace(run.end, run);
+        return run;
+    }
+
+    std::string_view m_text;
+    /// The runs found so far, by where they end.
+    std::map<std::size_t, Run> m_runs;
+};
 
 /// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
 /// joiner before the piece stands in for that letter; the joiner has no glyph, width nor direction.
-std::string_view joinerAt(std::string_view text, std::size_t at)
+std::string_view joinerAt(std::string_view text, std::size_t at, JoiningLetters& joining)
 {
-    return at > 0 && at < text.size() && joinsAcross(text, at, true) ? "\u200d" : "";
+    return at > 0 && at < text.size() && joining.joinsAcross(at, true) ? "\u200d" : "";
 }
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
@@ -184,6 +214,7 @@ std::string_view joinerAt(std::string_view text, std::size_t at)
 void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
 {
     constexpr std::size_t kRun = 64;
+    JoiningLetters joining(text);
     const char* const end = text.data() + text.size();
     for (const char* character = text.data(); character < end;) {
         if (!isInvisible(g_utf8_get_char(character))) {
@@ -197,7 +228,7 @@ void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
             isInRun = isInRun && staysInRun(g_utf8_get_char(character));
             ++run;
         }
-        if (run < 2 * kRun || (isInRun && joinsAcross(text, static_cast<std::size_t>(first - text.data()))))
+        if (run < 2 * kRun || (isInRun && joining.joinsAcross(static_cast<std::size_t>(first - text.data()))))
             continue;
         // Every other stretch of kRun, from the second, so that no visible character is next to one.
         const char* start = first;
@@ -320,6 +351,8 @@ public:
         // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
         std::string disarmed;
         text = disarmDirectionalControls(text, disarmed);
+        JoiningLetters joining(text);
+        m_joining = &joining;
         std::size_t pieceSize = kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
@@ -528,8 +561,8 @@ private:
                                              piece.carry, piece.mark.size());
         shortenLevels(piece, levels);
         // Last, so that the joiner stands right before the first letter; it has no direction and changes no level.
-        piece.mark += joinerAt(text, bytes.start);
-        piece.joinerAfter = joinerAt(text, bytes.end);
+        piece.mark += joinerAt(text, bytes.start, *m_joining);
+        piece.joinerAfter = joinerAt(text, bytes.end, *m_joining);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
@@ -550,25 +583,31 @@ private:
     }
 
     /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
-    /// vain: one embedding of the direction of the innermost of them gives the others the same direction as they
-    /// have, at levels lower by an even number, which orders every line as before.
+    /// vain. The innermost of them alone, right after the paragraph's mark, gives what it holds the same direction as
+    /// all of them do, at levels lower by an even number, which orders every line as before. It stays what it is:
+    /// an override still forces the direction of its characters, an isolate keeps the ends of embeddings within it
+    /// from reaching out, and without an embedding of the paragraph's own direction, or without the innermost isolate
+    /// around it, Pango draws the spaces that end the text within them otherwise than one layout of the whole does.
     void shortenLevels(Piece& piece, const DirectionalContext& levels) const
     {
-        if (levels.open.size() < 2 || piece.mark.empty())
+        if (levels.open.size() < 3 || piece.mark.empty())
             return;
         const std::size_t reached = levels.reachedBy(std::string(piece.text) + piece.suffix);
-        if (reached < 2)
+        if (reached < 3)
             return;
         const Letter paragraph =
             piece.mark.starts_with(markOf(Letter::RightToLeft)) ? Letter::RightToLeft : Letter::LeftToRight;
-        const bool isRightToLeft = levels.open[reached - 1].isRightToLeft;
-        const std::string_view level = isRightToLeft == (paragraph == Letter::RightToLeft) ? ""
-            : isRightToLeft                                                                ? "\u202b"
-                                                                                           : "\u202a";
+        const DirectionalContext::Open& innermost = levels.open[reached - 1];
+        std::string isolate;
+        for (std::size_t entry = reached - 1; !innermost.isIsolate && entry-- > 0;) {
+            if (levels.open[entry].isIsolate) {
+                isolate = levels.open[entry].controls;
+                break;
+            }
+        }
         piece.levels = std::move(piece.mark);
-        piece.mark = std::string(markOf(paragraph)).append(level) + levels.controls(reached) + levels.letter;
-        if (piece.mark == markOf(paragraph) && !levels.carry.isPastSeparator && keepsDirection(piece.text))
-            piece.mark.clear();
+        piece.mark =
+            std::string(markOf(paragraph)) + isolate + innermost.controls + levels.controls(reached) + levels.letter;
     }
 
     static void addUnbreakable(std::vector<Span>& spans, const Span& span)
@@ -640,6 +679,8 @@ private:
     PangoDirection m_direction = PANGO_DIRECTION_LTR;
     /// Of the text before the next piece within its paragraph.
     DirectionalContext m_levels;
+    /// Of the text being broken into lines.
+    JoiningLetters* m_joining = nullptr;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
