@@ -177,7 +177,8 @@ TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
         font.m_stroke = {true, {255, 0, 0}, stroke};
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(image.initWithString(text, font)) << size;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << size;
+        // The sanitizers slow drawing down several times; the stroker took 2.7 s to over 200 s for these, optimised.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << size;
         // The band reaches half the stroke's width from the letters, which start at the top left, and no further.
         const float half = stroke / 2;
         EXPECT_EQ(colorAt({half / 2, half / 2}), ccc4(255, 0, 0, 255)) << size;
