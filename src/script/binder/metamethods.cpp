@@ -26,8 +26,8 @@ constexpr const char* kLinks = "curtain_links";
 
 /// What a form holds as a stub that calls what the class's metatable holds at run time, whether it held it before or
 /// not: a raw write adds an event as well as it changes one.
-constexpr const char* kForwarded[] = {"__newindex", "__call", "__tostring", "__concat", "__len", "__unm",
-                                      "__add",      "__sub",  "__mul",      "__div",    "__mod", "__pow"};
+constexpr const char* kForwarded[] = {"__newindex", "__tostring", "__concat", "__len", "__unm", "__add",
+                                      "__sub",      "__mul",      "__div",    "__mod", "__pow"};
 /// What a form holds as the very value of the class's metatable: Lua compares two objects only when both hold the same
 /// function, and reads `__gc` itself when it collects.
 constexpr const char* kMirrored[] = {"__eq", "__lt", "__le", "__gc"};
@@ -229,8 +229,6 @@ int behaveWithout(lua_State* L, std::string_view event)
     const char* typeName = luaL_typename(L, lua_isnumber(L, 1) ? 2 : 1);
     if (event == "__len")
         return luaL_error(L, "attempt to get length of a %s value", typeName);
-    if (event == "__call")
-        return luaL_error(L, "attempt to call a %s value", typeName);
     if (event == "__newindex")
         return luaL_error(L, "attempt to index a %s value", typeName);
     return luaL_error(L, "attempt to perform arithmetic on a %s value", typeName);
@@ -281,19 +279,51 @@ int forward(lua_State* L)
         lua_pop(L, 1);
         return newIndex(L);
     }
-    if (lua_isnil(L, -1) || (event == "__call" && !lua_isfunction(L, -1)))
+    if (lua_isnil(L, -1))
         return behaveWithout(L, event);
     // An assignment goes on into a `__newindex` that is not a function, as into a table.
     if (event == "__newindex" && !lua_isfunction(L, -1)) {
+        if (!lua_istable(L, -1) && !luaL_getmetafield(L, -1, "__newindex"))
+            return luaL_error(L, "attempt to index a %s value", luaL_typename(L, -1));
+        lua_settop(L, kValue + 1);
         lua_replace(L, kReceiver);
         lua_settop(L, kValue);
         lua_settable(L, kReceiver);
         return 0;
     }
+    if (!lua_isfunction(L, -1)) {
+        // Raised here, the error tells the place of the operation, as Lua's own does.
+        if (!luaL_getmetafield(L, -1, "__call"))
+            return luaL_error(L, "attempt to call a %s value", luaL_typename(L, -1));
+        lua_pop(L, 1);
+    }
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
 }
+
+int call(lua_State* L);
+
+/// What the `__call` of a form calls: what the class's metatable holds now, or, where Lua would not call that, the
+/// error that Lua raises, at the place of the call.
+int findCall(lua_State* L)
+{
+    refreshForm(L, formUpvalues(L));
+    lua_pushliteral(L, "__call");
+    lua_rawget(L, kClassMetatable);
+    const bool isFunction = lua_isfunction(L, -1);
+    if (isFunction && lua_tocfunction(L, -1) != call)
+        return 1;
+    luaL_where(L, 2);
+    // What the binder's own `__call` says of an object, which it does not construct.
+    lua_pushstring(L, isFunction ? "Attempt to call a non-callable object." : "attempt to call a userdata value");
+    lua_concat(L, 2);
+    return lua_error(L);
+}
+
+/// Lua makes a call of an object a call of its `__call`, which may then yield, as it could not with a C function in
+/// between: so the `__call` of a form is a function of Lua that calls on in a tail call.
+constexpr std::string_view kCallStub = "local find = ... return function(self, ...) return find()(self, ...) end";
 
 /// A key that Lua reads from the metatable of the value itself, whatever its bases hold. Peered forms have their own
 /// `__index`.
@@ -380,6 +410,14 @@ void pushPeeredForm(lua_State* L, int metatable)
         lua_pushstring(L, event);
         addFormFunction(L, metatable, form, forward);
     }
+    lua_pushliteral(L, "__call");
+    luaL_loadbuffer(L, kCallStub.data(), kCallStub.size(), "=__call");
+    lua_pushvalue(L, metatable);
+    lua_pushvalue(L, form);
+    lua_pushliteral(L, "__call");
+    lua_pushcclosure(L, findCall, 3);
+    lua_call(L, 1, 1);
+    lua_rawset(L, form);
     for (const char* event : kMirrored) {
         lua_pushstring(L, event);
         lua_pushboolean(L, false);

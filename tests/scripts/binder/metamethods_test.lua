@@ -244,3 +244,42 @@ test("finalizers that rewrite metamethods while objects with fields are made and
     rawset(metatables[1], "__eq", saved[metatables[1]].__eq)
     expect.equal(plain == withField, false)
 end)
+
+test("an object with fields is called through a __call that yields, and fails where a plain one does", function()
+    local metatable, plain, withField = getmetatable(CCNode), CCNode:create(), CCNode:create()
+    withField.field = 1
+    local call = metatable.__call
+    metatable.__call = function(self, value)
+        value = coroutine.yield(value + self:getTag())
+        return value * 2
+    end
+    for _, object in ipairs({plain, withField}) do
+        object:setTag(1)
+        local co = coroutine.create(function() return object(2) end)
+        expect.equal({coroutine.resume(co)}, {true, 3})
+        expect.equal({coroutine.resume(co, 5)}, {true, 10})
+    end
+    -- Lua's errors tell the place of the call, and what is not a function is not called.
+    local function failure(case, object)
+        local ok, message = pcall(case, object)
+        return not ok and (tostring(message):gsub("%a+ '[%w_]+' %((.-)%)", "%1"))
+    end
+    local cases = {
+        {"__call", {}, function(x) local result = x() return result end},
+        {"__call", call, function(x) local result = x() return result end},
+        {"__add", false, function(x) local sum = x + 1 return sum end},
+        {"__newindex", "text", function(x) x.key = 1 end},
+    }
+    for _, case in ipairs(cases) do
+        local event, value, operation = unpack(case)
+        local saved = rawget(metatable, event)
+        rawset(metatable, event, value)
+        local expected = failure(operation, plain)
+        rawset(metatable, event, saved)
+        rawset(metatable, event, value)
+        expect.equal(failure(operation, withField), expected, event)
+        assert(expected:find("^%[string .*%]:%d+: "), expected)
+        rawset(metatable, event, saved)
+    end
+    metatable.__call = call
+end)
