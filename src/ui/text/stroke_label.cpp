@@ -1,5 +1,6 @@
 #include "ui/text/stroke_label.h"
 
+#include "base/autorelease_pool.h"
 #include "gfx/render_stats.h"
 #include "gfx/text_bitmap.h"
 #include "scene/drawing/render_texture.h"
@@ -99,7 +100,11 @@ void CStrokeLabel::rebuild()
     removeChild(std::exchange(m_outline, nullptr), true);
     if (!m_strokeShown || m_label->getString().empty())
         return;
+    // What the drawing autoreleases goes at once, not with the frame: the canvas and a stamp that holds the text's
+    // picture, so that a label whose text changes many times in a frame holds one outline, not one for each.
+    CCAutoreleasePoolManager::sharedManager()->push();
     const Ref<CCRenderTexture> outline = m_outline = drawOutline();
+    CCAutoreleasePoolManager::sharedManager()->pop();
     if (!outline)
         return;
     setOpacity(getOpacity());

@@ -113,6 +113,17 @@ test("an outline whose canvas would take more than a text's picture may is refus
     expect.equal(label:getChildrenCount(), 2)
 end)
 
+test("a stroke label whose text changes many times in a frame holds one outline at a time", function()
+    local label = add(CStrokeLabel:create("I", "Helvetica", 60, WHITE), 100, 100)
+    label:setStroke(4, ccc3(255, 0, 0))
+    label:showStroke(true)
+    local objects = stage.objects()
+    for count = 2, 6 do
+        label:setString(("I"):rep(count))
+        expect.equal(stage.objects(), objects, count)
+    end
+end)
+
 local function cursorField(placeholder)
     local field = CursorTextField:createWithPlaceHolder(placeholder, "Helvetica", 20):setDesignedSize(CCSize(200, 40))
     add(field, 150, 100)

@@ -2,6 +2,7 @@
 
 #include "app/binding_openers.h"
 #include "audio/simple_audio_engine.h"
+#include "base/object_count.h"
 #include "files/file_utils.h"
 #include "gfx/render_stats.h"
 #include "script/binder/module.h"
@@ -97,6 +98,7 @@ void bindStage(Module lua)
             [](const std::string& name, std::string_view content) { return current->bundle.write(name, content); })
         .function<&sourcePath>("source")
         .function("logged", [](std::string_view text) { return current->log.count(text); })
+        .function("objects", [] { return countObjects(); })
         .function("catalog", [] { return catalogValue(CCLuaEngine::currentStack()->catalog()); });
 }
 
