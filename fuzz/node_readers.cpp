@@ -159,8 +159,7 @@ bool readRichText(Rig& rig, ByteView input)
 
 /// Three bytes of settings, and a text. The first two are the box's width and height (255 for one wider or higher
 /// than any bitmap), the third the font size, the alignments and whether there is an outline or a shadow. A label
-/// with an outline also shows in a stroke label, which draws its text many times. The vertical alignment has a fourth
-/// value, which stands for the first and makes the outline far wider than the letters.
+/// with an outline also shows in a stroke label, which draws its text many times.
 bool readLabel(Rig& rig, ByteView input)
 {
     rig.openStage();
@@ -178,9 +177,8 @@ bool readLabel(Rig& rig, ByteView input)
     if (!label)
         return false;
     const bool hasOutline = settings & 0x40;
-    const bool isWide = ((settings >> 4) & 3) == 3;
     if (hasOutline)
-        label->enableStroke(ccBLACK, isWide ? 100 : 2);
+        label->enableStroke(ccBLACK, 2);
     if (settings & 0x80)
         label->enableShadow({3, -2}, 0.5f, 1);
     if (!rig.show(label))
@@ -189,7 +187,7 @@ bool readLabel(Rig& rig, ByteView input)
         return true;
     CStrokeLabel* outlined = CStrokeLabel::create(text, "Helvetica", ccWHITE, fontSize);
     outlined->setDimensions(box);
-    outlined->setStroke(isWide ? 60 : 1, ccBLACK);
+    outlined->setStroke(1, ccBLACK);
     outlined->showStroke(true);
     return rig.show(outlined);
 }
