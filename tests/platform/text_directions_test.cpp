@@ -142,6 +142,24 @@ TEST(TextDirections, KeepsTheOverridesAndIsolatesOpenInPiecesThatNeverEndThem)
         drawsAsPangoAlone(kRLE + kLRI + repeated(kAlef + " " + kHebrewWord + " " + kPDF, 600), kFont, {200, 0}));
 }
 
+TEST(TextDirections, DrawsTheLinesPastASeparatorOfALongTextAsPangoAlone)
+{
+    // Past each of these the library resolves the rest of Pango's paragraph at the lowest level, whatever the
+    // paragraph's direction: left-to-right words keep their order around right-to-left ones, and the space that ends
+    // the text takes the paragraph's direction. The pieces that start past it hold only that part.
+    const std::string hebrew = repeated(kHebrewWord + " abcd ", 300);
+    const std::string after[] = {repeated("ab cde fghij ", 300), repeated("ab " + kHebrewWord + " cd 12 ", 200)};
+    for (const std::string separator : {"\u001c", "\u001d", "\u001e", "\u0085"}) {
+        for (const std::string& opening : {std::string(), kRLE, kRLE + kRLE + kRLE}) {
+            for (const std::string& words : after) {
+                const std::string text = opening + hebrew + separator + words;
+                EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {200, 0}))
+                    << int(separator.back()) << " after " << opening.size() / 3 << " embeddings";
+            }
+        }
+    }
+}
+
 TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
 {
     // Digits after Arabic letters are Arabic ones in the letters' font, brackets pair, and digits kern, on either side

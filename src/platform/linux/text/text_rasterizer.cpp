@@ -100,6 +100,8 @@ struct Piece {
     std::string suffix;
     /// The mark with every control in effect, where `mark` gives those that the piece never ends as one level.
     std::string levels;
+    /// Where the mark holds a separator, which would otherwise draw as a box.
+    std::size_t separator = std::string::npos;
 };
 
 bool isTransparentToJoining(FriBidiJoiningType joining)
@@ -268,6 +270,13 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
+    if (piece.separator != std::string::npos) {
+        PangoRectangle nothing{};
+        PangoAttribute* const hidden = pango_attr_shape_new(&nothing, &nothing);
+        hidden->start_index = static_cast<guint>(piece.separator);
+        hidden->end_index = static_cast<guint>(piece.separator + 1);
+        pango_attr_list_insert(attributes.get(), hidden);
+    }
     const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty() || !piece.suffix.empty();
     // The joiner goes right after the last letter, before the ends of the isolates that the piece leaves open.
     const std::string marked =
@@ -406,6 +415,8 @@ public:
 private:
     static constexpr std::size_t kFirstPiece = 1024;
     static constexpr std::size_t kIsolateLookahead = 256;
+    /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
+    static constexpr std::string_view kSeparator = "\x1c";
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
@@ -547,9 +558,17 @@ private:
             const Letter paragraph =
                 isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
             const bool carries = !levels.open.empty() || !levels.letter.empty();
-            // Past a separator the mark's direction stands for the controls that the piece's layout passes over.
-            if (carries || levels.carry.isPastSeparator || !keepsDirection(piece.text))
-                piece.mark = std::string(markOf(paragraph)) + levels.controls() + levels.letter;
+            // Past a separator the mark's direction stands for the controls that the piece's layout passes over. The
+            // library resolves the rest of the paragraph at the lowest level, whatever its direction, and gives the
+            // spaces that end it the paragraph's: only a separator after the mark does so in the piece too.
+            if (carries || levels.carry.isPastSeparator || !keepsDirection(piece.text)) {
+                piece.mark = markOf(paragraph);
+                if (levels.carry.isPastSeparator) {
+                    piece.separator = piece.mark.size();
+                    piece.mark += kSeparator;
+                }
+                piece.mark += levels.controls() + levels.letter;
+            }
             piece.carry = levels.carry;
         }
         // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
