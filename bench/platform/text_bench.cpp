@@ -55,6 +55,12 @@ BENCHMARK_CAPTURE(layOutText, wordJoinersBetweenLettersIn3x0, "\u0647" + repeate
 BENCHMARK_CAPTURE(layOutText, lettersAndSoftHyphensIn200x0, repeated("\u0647" + repeated("\u00ad", 1500), 21),
                   CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
+// Lines that end after marks, and runs of marks that take another font than the letters.
+BENCHMARK_CAPTURE(layOutText, lettersAndMarksIn175x0, repeated("\u0647" + repeated("\u064b", 5), 5461), CCSize(175, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, lettersAndGraphemeJoinersIn234x0,
+                  repeated(repeated("\u0647", 20) + repeated("\u034f", 700), 45), CCSize(234, 0))
+    ->Unit(benchmark::kMillisecond);
 
 /// Texts that Pango itself takes long over: characters without width after one that the box cannot hold, long runs
 /// of tabs, and both directions with marks in a box of no width at a small font.

@@ -171,6 +171,50 @@ TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {200, 0})) << text.substr(0, 40);
 }
 
+TEST(TextDirections, JoinsLettersAtTheEndsOfLinesNextToCharactersWithoutGlyphsAsPangoAlone)
+{
+    // Where a line ends next to characters that are transparent to joining, the letter at its end joins the next
+    // one only as one layout shapes it.
+    const std::string heh = "\u0647";
+    const std::pair<std::string, float> cases[] = {
+        {repeated(heh + repeated("\u064b", 5), 502), 175},
+        {repeated(heh + repeated("\u064b", 4), 502), 175},
+        {repeated(heh + "\u200d", 1502), 303},
+        {repeated(heh, 1500) + repeated("\u034f", 700) + repeated(heh, 1500), 234},
+    };
+    for (const auto& [text, width] : cases)
+        EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 20) << " in " << width;
+}
+
+TEST(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPangoAloneInAnyBox)
+{
+    // Letters that join on both sides, on one, or that join nothing, with runs of marks, joiners, non-joiners,
+    // selectors, spaces without width and soft hyphens between them: short runs mixed or not, longer ones of one kind.
+    // None follows a space, after which Pango alone may break a line before a mark.
+    static const std::string kLetters[] = {"\u0647", "\u0628", "\u0627", "\u062f", "\u0640", " \u0647"};
+    static const std::string kBetween[] = {"\u064b", "\u200b", "\u00ad", "\u034f", "\u200d", "\u200c", "\ufe00"};
+    std::mt19937 random(29);
+    int differing = 0;
+    for (int text = 0; text < 300; ++text) {
+        std::string mixed;
+        const std::size_t size = 1200 + random() % 3000;
+        const bool isMixed = random() % 3 == 0;
+        const std::string& only = kBetween[random() % std::size(kBetween)];
+        while (mixed.size() < size) {
+            mixed += kLetters[random() % 8 < 5 ? 0 : random() % std::size(kLetters)];
+            const bool isLong = random() % 40 == 0;
+            const unsigned length = isLong ? 20 + random() % 100 : random() % 3 == 0 ? random() % 11 : 0;
+            for (unsigned at = 0; at < length; ++at)
+                mixed += isMixed && !isLong ? kBetween[random() % std::size(kBetween)] : only;
+        }
+        const float width = 50 + float(random() % 351);
+        const testing::AssertionResult same = drawsAsPangoAlone(mixed, kFont, {width, 0});
+        differing += !same;
+        EXPECT_TRUE(same) << text << " in " << width << ": " << same.message();
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 /// A text of the characters that the bidi algorithm treats differently, with controls nested no deeper than `depth`
 /// and none open at a separator.
 std::string randomText(std::mt19937& random, std::size_t characters, int depth, bool isSpaced = false)

@@ -116,36 +116,56 @@ bool staysInRun(gunichar character)
     return type == FRIBIDI_TYPE_BN || type == FRIBIDI_TYPE_NSM;
 }
 
-/// The shaper joins letters across transparent characters within a run, and across the end of a run only as far as
-/// the few characters of context that it sees beyond it.
+/// The shaper joins letters across transparent characters within the run that it shapes at once, and across the end
+/// of that run only as far as the few characters of context that it sees beyond it.
 constexpr std::size_t kShapingContext = 5;
+
+/// Where a place lies, for whether the letters on either side of it join.
+enum class Across {
+    /// Within one line.
+    Line,
+    /// At the end of a line: whether the letter before joins the one after.
+    LineEnd,
+    /// At the start of a line: whether the letter after joins the one before.
+    LineStart,
+};
 
 /// Whether the letters on either side of places in a text join, as one layout of the text shapes them, at any distance.
 /// Each run of characters that are transparent to joining is read once, the first time that a place within it is asked
 /// about, so that the pieces and stretches of a long run take time linear in the text.
 class JoiningLetters {
 public:
-    explicit JoiningLetters(std::string_view text)
+    JoiningLetters(std::string_view text, PangoContext* context, const PangoFontDescription* font)
         : m_text(text)
+        , m_context(context)
+        , m_font(font)
     {
     }
 
-    /// Whether the letters on either side of the place join; if `acrossLines`, where the place starts a line.
-    bool joinsAcross(std::size_t at, bool acrossLines = false)
+    /// Whether the letters on either side of the place join, where it lies within a line or at an end of one.
+    bool joinsAcross(std::size_t at, Across across = Across::Line)
     {
         const Run run = runAround(at);
-        // Pango shapes the ends of lines with the letters of the lines around them in Arabic, but not in N'Ko.
-        const auto isArabic = [](gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC; };
-        return FRIBIDI_JOINS_LEFT(run.before.joining) && FRIBIDI_JOINS_RIGHT(run.after.joining)
-            && (run.isInRun || run.transparent < kShapingContext)
-            && (!acrossLines || (isArabic(run.before.character) && isArabic(run.after.character)));
+        if (!FRIBIDI_JOINS_LEFT(run.before.joining) || !FRIBIDI_JOINS_RIGHT(run.after.joining))
+            return false;
+        // A line is shaped apart from the text around it but for the context: the letter before its end sees the
+        // characters after it only so far, and the letter after its start those before it.
+        switch (across) {
+        case Across::Line:
+            return isNear(run.beforeShapedTo, run.end) && isNear(run.start, run.afterShapedFrom);
+        case Across::LineEnd:
+            return isNear(std::min(at, run.beforeShapedTo), run.end) && joinAcrossLines(run);
+        case Across::LineStart:
+            return isNear(run.start, std::max(at, run.afterShapedFrom)) && joinAcrossLines(run);
+        }
+        return false;
     }
 
 private:
-    /// The nearest character on one side that is not transparent to joining: how it joins.
+    /// The nearest character on one side that is not transparent to joining: how it joins, and where it is.
     struct Neighbour {
         FriBidiJoiningType joining = FRIBIDI_JOINING_TYPE_U;
-        gunichar character = 0;
+        std::size_t at = 0;
     };
 
     /// The transparent characters around a place, from `start` to `end`, and the characters on either side of them.
@@ -155,9 +175,10 @@ private:
         Neighbour before;
         Neighbour after;
         std::size_t transparent = 0;
-        /// Whether every transparent character takes the direction of the characters around it, so that the shaper
-        /// sees them in one run with the letters on either side.
-        bool isInRun = true;
+        /// How far the letter before is shaped together with the run, and from where the letter after is. Marks of
+        /// another direction, or that take another font than the letters, are shaped apart from them.
+        std::size_t beforeShapedTo = 0;
+        std::size_t afterShapedFrom = 0;
     };
 
     static bool isTransparent(const char* character)
@@ -165,10 +186,42 @@ private:
         return isTransparentToJoining(fribidi_get_joining_type(g_utf8_get_char(character)));
     }
 
-    static Neighbour neighbourAt(const char* character)
+    Neighbour neighbourAt(const char* character) const
     {
-        const gunichar code = g_utf8_get_char(character);
-        return {fribidi_get_joining_type(code), code};
+        return {fribidi_get_joining_type(g_utf8_get_char(character)),
+                static_cast<std::size_t>(character - m_text.data())};
+    }
+
+    /// Whether fewer characters lie between the two than the shaper sees as context.
+    bool isNear(std::size_t from, std::size_t to) const
+    {
+        const char* character = m_text.data() + from;
+        const char* const end = m_text.data() + to;
+        std::size_t seen = 0;
+        for (; character < end && seen < kShapingContext; character = g_utf8_next_char(character))
+            ++seen;
+        return seen < kShapingContext;
+    }
+
+    /// Pango shapes the ends of lines with the letters of the lines around them in Arabic, but not in N'Ko. A joiner
+    /// or a tatweel has the script of the letters before it.
+    bool joinAcrossLines(const Run& run) const
+    {
+        return scriptOf(run.before.at) == G_UNICODE_SCRIPT_ARABIC && scriptOf(run.after.at) == G_UNICODE_SCRIPT_ARABIC;
+    }
+
+    GUnicodeScript scriptOf(std::size_t at) const
+    {
+        constexpr int kLookBack = 16;
+        const char* character = m_text.data() + at;
+        GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(character));
+        for (int step = 0; step < kLookBack && character > m_text.data()
+             && (script == G_UNICODE_SCRIPT_INHERITED || script == G_UNICODE_SCRIPT_COMMON);
+             ++step) {
+            character = g_utf8_prev_char(character);
+            script = g_unichar_get_script(g_utf8_get_char(character));
+        }
+        return script;
     }
 
     Run runAround(std::size_t at)
@@ -184,39 +237,70 @@ private:
         if (start > text)
             run.before = neighbourAt(g_utf8_prev_char(start));
         const char* end = start;
+        bool isInRun = true;
+        bool hasMarks = false;
         for (; end < textEnd && isTransparent(end); end = g_utf8_next_char(end)) {
+            const gunichar character = g_utf8_get_char(end);
             ++run.transparent;
-            run.isInRun = run.isInRun && staysInRun(g_utf8_get_char(end));
+            isInRun = isInRun && staysInRun(character);
+            hasMarks = hasMarks || g_unichar_type(character) != G_UNICODE_FORMAT;
         }
         run.end = static_cast<std::size_t>(end - text);
         if (end < textEnd)
             run.after = neighbourAt(end);
+        run.beforeShapedTo = isInRun ? run.end : run.start;
+        run.afterShapedFrom = isInRun ? run.start : run.end;
+        // Only past the context does it matter which font each character takes; formats keep that of the letter.
+        if (isInRun && hasMarks && run.transparent >= kShapingContext && start > text && end < textEnd)
+            findShapedRuns(run);
         // A place right between two characters costs nothing to find again.
         if (run.transparent > 0)
             m_runs.emplace(run.end, run);
         return run;
     }
 
+    /// Where the shaper's runs of the letters on either side end within the run of transparent characters.
+    void findShapedRuns(Run& run) const
+    {
+        const std::size_t from = run.before.at;
+        const std::size_t to = run.end + (g_utf8_next_char(m_text.data() + run.end) - (m_text.data() + run.end));
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_font_desc_new(m_font));
+        GList* const items = pango_itemize(m_context, m_text.data(), static_cast<int>(from),
+                                           static_cast<int>(to - from), attributes.get(), nullptr);
+        if (items) {
+            const auto* const first = static_cast<const PangoItem*>(items->data);
+            const auto* const last = static_cast<const PangoItem*>(g_list_last(items)->data);
+            run.beforeShapedTo = std::clamp<std::size_t>(first->offset + first->length, run.start, run.end);
+            run.afterShapedFrom = std::clamp<std::size_t>(last->offset, run.start, run.end);
+        }
+        g_list_free_full(items, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+    }
+
     std::string_view m_text;
+    PangoContext* m_context;
+    const PangoFontDescription* m_font;
     /// The runs found so far, by where they end.
     std::map<std::size_t, Run> m_runs;
 };
 
 /// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
-/// joiner before the piece stands in for that letter; the joiner has no glyph, width nor direction.
-std::string_view joinerAt(std::string_view text, std::size_t at, JoiningLetters& joining)
+/// joiner before the piece stands in for that letter, and where its last letter would join the one after, a joiner
+/// after it; the joiner has no glyph, width nor direction.
+std::string_view joinerAt(std::string_view text, std::size_t at, Across across, JoiningLetters& joining)
 {
-    return at > 0 && at < text.size() && joining.joinsAcross(at, true) ? "\u200d" : "";
+    return at > 0 && at < text.size() && joining.joinsAcross(at, across) ? "\u200d" : "";
 }
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
 /// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
 /// apart from any letter. A run that stays in the run of the letter before it takes linear time, and splitting it would
 /// part the letters that join across it, so such a run stays whole.
-void splitInvisibleRuns(std::string_view text, PangoAttrList* attributes)
+void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                        PangoAttrList* attributes)
 {
     constexpr std::size_t kRun = 64;
-    JoiningLetters joining(text);
+    JoiningLetters joining(text, context, font);
     const char* const end = text.data() + text.size();
     for (const char* character = text.data(); character < end;) {
         if (!isInvisible(g_utf8_get_char(character))) {
@@ -285,7 +369,7 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     std::string disarmed;
     const std::string_view text =
         disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
-    splitInvisibleRuns(text, attributes.get());
+    splitInvisibleRuns(context, font, text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
@@ -360,7 +444,7 @@ public:
         // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
         std::string disarmed;
         text = disarmDirectionalControls(text, disarmed);
-        JoiningLetters joining(text);
+        JoiningLetters joining(text, m_context, m_font);
         m_joining = &joining;
         std::size_t pieceSize = kFirstPiece;
         std::size_t at = 0;
@@ -580,8 +664,8 @@ private:
                                              piece.carry, piece.mark.size());
         shortenLevels(piece, levels);
         // Last, so that the joiner stands right before the first letter; it has no direction and changes no level.
-        piece.mark += joinerAt(text, bytes.start, *m_joining);
-        piece.joinerAfter = joinerAt(text, bytes.end, *m_joining);
+        piece.mark += joinerAt(text, bytes.start, Across::LineStart, *m_joining);
+        piece.joinerAfter = joinerAt(text, bytes.end, Across::LineEnd, *m_joining);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
