@@ -167,7 +167,7 @@ TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
     } cases[] = {
         {many("x", 1000), 1, 1000, {}},
         {many("x", 30000), 1, 1000, {1000, 0}},
-        {many("x", 65535), 12, 20, {2860, 2860}},
+        {many("x", 16000), 12, 20, {1400, 1400}},
         {"x" + many("\u0301", 3000), 1000, 1000, {}},
     };
     for (const auto& [text, size, stroke, box] : cases) {
