@@ -5,6 +5,7 @@
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 #include "support/hex.h"
+#include "support/repeated_text.h"
 #include "support/sample_images.h"
 
 #include <chrono>
@@ -153,22 +154,16 @@ TEST_F(TextImage, AStrokeOutlinesInsteadOfFilling)
 
 TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
 {
-    const auto many = [](const char* piece, int times) {
-        std::string text;
-        for (int time = 0; time < times; ++time)
-            text += piece;
-        return text;
-    };
     const struct {
         std::string text;
         int size;
         float stroke;
         CCSize box;
     } cases[] = {
-        {many("x", 1000), 1, 1000, {}},
-        {many("x", 30000), 1, 1000, {1000, 0}},
-        {many("x", 16000), 12, 20, {1400, 1400}},
-        {"x" + many("\u0301", 3000), 1000, 1000, {}},
+        {repeated("x", 1000), 1, 1000, {}},
+        {repeated("x", 30000), 1, 1000, {1000, 0}},
+        {repeated("x", 16000), 12, 20, {1400, 1400}},
+        {"x" + repeated("\u0301", 3000), 1000, 1000, {}},
     };
     for (const auto& [text, size, stroke, box] : cases) {
         font.m_fontName = "Helvetica";

@@ -2,6 +2,7 @@
 
 #include "base/saturate.h"
 #include "platform/text_rasterizer.h"
+#include "support/repeated_text.h"
 
 #include <string>
 #include <string_view>
@@ -12,14 +13,6 @@ namespace curtain::test {
 // The embedding, override and isolate controls of the bidi algorithm.
 inline const std::string kLRE = "\u202a", kRLE = "\u202b", kPDF = "\u202c", kLRO = "\u202d", kRLO = "\u202e",
                          kLRI = "\u2066", kRLI = "\u2067", kFSI = "\u2068", kPDI = "\u2069";
-
-inline std::string repeated(std::string_view piece, int times)
-{
-    std::string text;
-    for (int time = 0; time < times; ++time)
-        text += piece;
-    return text;
-}
 
 /// Lines of white text on a bitmap, each as high as the font's line.
 struct Drawing {

@@ -335,11 +335,10 @@ bool isMetamethod(lua_State* L, int key)
     return name.starts_with("__") && name != "__index";
 }
 
-/// Puts the form's function of the event on top into the form.
-void addFormFunction(lua_State* L, int metatable, int form, lua_CFunction function)
+/// Pushes the form's function of the event on top, with the upvalues that the form's functions read.
+void pushFormFunction(lua_State* L, int metatable, int form, lua_CFunction function)
 {
     const int event = lua_gettop(L);
-    lua_pushvalue(L, event);
     lua_pushvalue(L, metatable);
     lua_pushvalue(L, form);
     lua_pushvalue(L, event);
@@ -347,8 +346,13 @@ void addFormFunction(lua_State* L, int metatable, int form, lua_CFunction functi
     if (isIndex)
         lua_pushnil(L);
     lua_pushcclosure(L, function, isIndex ? 4 : 3);
+}
+
+/// Puts the form's function of the event on top into the form.
+void addFormFunction(lua_State* L, int metatable, int form, lua_CFunction function)
+{
+    pushFormFunction(L, metatable, form, function);
     lua_rawset(L, form);
-    lua_pop(L, 1);
 }
 
 /// Makes the form hold what the class's metatable holds of the events that Lua reads from an object's own metatable.
@@ -412,10 +416,9 @@ void pushPeeredForm(lua_State* L, int metatable)
     }
     lua_pushliteral(L, "__call");
     luaL_loadbuffer(L, kCallStub.data(), kCallStub.size(), "=__call");
-    lua_pushvalue(L, metatable);
-    lua_pushvalue(L, form);
     lua_pushliteral(L, "__call");
-    lua_pushcclosure(L, findCall, 3);
+    pushFormFunction(L, metatable, form, findCall);
+    lua_remove(L, -2);
     lua_call(L, 1, 1);
     lua_rawset(L, form);
     for (const char* event : kMirrored) {

@@ -72,6 +72,14 @@ local function runsAlong(y)
     return (row:gsub("w+", "w"):gsub("rrr+", "r"):gsub("%.+", "."))
 end
 
+-- A stroke label at 100, 100 with a red outline of the width, shown.
+local function outlined(text, size, width)
+    local label = add(CStrokeLabel:create(text, "Helvetica", size, WHITE), 100, 100)
+    label:setStroke(width, ccc3(255, 0, 0))
+    label:showStroke(true)
+    return label
+end
+
 test("an outline surrounds the letters, wherever the anchor is", function()
     for _, anchor in ipairs({0.5, 0}) do
         local label = add(CStrokeLabel:create("I", "Helvetica", 60, WHITE), 100, 100)
@@ -92,9 +100,7 @@ test("an outline surrounds the letters, wherever the anchor is", function()
 end)
 
 test("the outline follows the text and its opacity", function()
-    local label = add(CStrokeLabel:create("I", "Helvetica", 60, WHITE), 100, 100)
-    label:setStroke(4, ccc3(255, 0, 0))
-    label:showStroke(true)
+    local label = outlined("I", 60, 4)
     label:setOpacity(0)
     label:setString("I  I")
     expect.equal(runsAlong(100), ".")
@@ -105,18 +111,14 @@ test("the outline follows the text and its opacity", function()
 end)
 
 test("an outline whose canvas would take more than a text's picture may is refused, as such a picture is", function()
-    local label = add(CStrokeLabel:create("x", "Helvetica", 20, WHITE), 100, 100)
-    label:setStroke(8000, ccc3(255, 0, 0))
-    label:showStroke(true)
+    local label = outlined("x", 20, 8000)
     expect.equal({label:getChildrenCount(), stage.logged("A text cannot be drawn in")}, {1, 1})
     label:setStroke(4, ccc3(255, 0, 0))
     expect.equal(label:getChildrenCount(), 2)
 end)
 
 test("a stroke label whose text changes many times in a frame holds one outline at a time", function()
-    local label = add(CStrokeLabel:create("I", "Helvetica", 60, WHITE), 100, 100)
-    label:setStroke(4, ccc3(255, 0, 0))
-    label:showStroke(true)
+    local label = outlined("I", 60, 4)
     local objects = stage.objects()
     for count = 2, 6 do
         label:setString(("I"):rep(count))
