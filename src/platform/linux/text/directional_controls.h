@@ -1,7 +1,7 @@
 #pragma once
 
-// Directional controls in the form that the system's bidi library handles, and the explicit levels that a layout of
-// part of a text takes from the text before it.
+// The directional controls and breaks of a text, and where the explicit levels stand at a place of a paragraph, for a
+// layout of part of a text.
 
 #include <string>
 #include <string_view>
@@ -54,28 +54,34 @@ struct DirectionalContext {
     DirectionalContext afterLeadingEnds(std::string_view text) const;
 };
 
+/// What a character is to the explicit levels.
+enum class Control {
+    None,
+    LeftToRight, // LRE, LRO, LRI
+    RightToLeft, // RLE, RLO, RLI
+    FirstStrong, // FSI
+    PopEmbedding, // PDF
+    PopIsolate, // PDI
+    Paragraph, // a break that ends Pango's paragraph, and with it every embedding and isolate
+    Separator, // one that separates the bidi algorithm's paragraphs within one of Pango's
+};
+
+/// A character as the explicit levels read it, and its length in bytes.
+struct Character {
+    Control control = Control::None;
+    bool isIsolate = false;
+    bool isOverride = false;
+    std::size_t length = 1;
+};
+
+/// Of the character at byte `at`.
+Character characterAt(std::string_view text, std::size_t at);
+
+/// Every directional control and break starts with one of these bytes.
+bool mayStartControl(char byte);
+
 /// How many embedding, override and isolate controls, and ends of them, the text holds, counting no further than
 /// `most`.
 std::size_t countDirectionalControls(std::string_view text, std::size_t most);
-
-/// The text, with the directional controls made inert that the bidi algorithm passes over (one that opens deeper than
-/// its limit, and the one that closes that) and those that the system's bidi library mishandles: it reads and writes
-/// memory that it has freed when a paragraph nests past the limit, or when an isolate is open at a separator within
-/// one of Pango's paragraphs. Levels count from each paragraph's direction as Pango finds it. An inert control is an
-/// invisible character of the same length that neither breaks, joins nor takes a direction, so every byte keeps its
-/// place and every other character is laid out as before. From byte `from` on, the paragraph there continues one
-/// whose levels left `carry`. Answers the text itself when it has no such control, and otherwise `copy`.
-std::string_view disarmDirectionalControls(std::string_view text, std::string& copy, const DirectionalCarry& carry = {},
-                                           std::size_t from = 0);
-
-/// Marks to follow `text` where `after` follows it within its paragraph, so that a layout of `text` alone resolves the
-/// isolates still open at its end as a layout of both would: each one's end, the letter that decides an isolate of the
-/// first strong direction, and the kind of letter after each end.
-std::string directionalSuffix(std::string_view text, std::string_view after, const DirectionalCarry& carry = {},
-                              std::size_t from = 0);
-
-/// Of the text as disarmed above, where the explicit levels of the paragraph that holds byte `at` stand there.
-DirectionalContext directionalContextAt(std::string_view text, std::size_t at, const DirectionalCarry& carry = {},
-                                        std::size_t from = 0);
 
 } // namespace curtain::platform

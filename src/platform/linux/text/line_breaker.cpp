@@ -1,0 +1,612 @@
+#include "platform/linux/text/line_breaker.h"
+
+#include "base/saturate.h"
+#include "platform/linux/text/directional_controls.h"
+#include "platform/linux/text/joining_letters.h"
+#include "platform/linux/text/levels.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace curtain::platform {
+
+namespace {
+
+/// Bytes of a text, from `start` up to `end`.
+struct Span {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+/// Whether a character is one of those that hold no glyph: formats such as joiners and marks of direction, and
+/// variation selectors.
+bool isInvisible(gunichar character)
+{
+    return g_unichar_type(character) == G_UNICODE_FORMAT || (character >= 0xfe00 && character <= 0xfe0f)
+        || (character >= 0xe0100 && character <= 0xe01ef);
+}
+
+/// Whether a character adds no width to a line: one without glyph, or a mark that sits on the character before it.
+bool isWithoutWidth(gunichar character)
+{
+    const GUnicodeType type = g_unichar_type(character);
+    return isInvisible(character) || type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+}
+
+/// Where lines may break within a part of a text, as far as the cost of laying it out goes.
+struct Breaks {
+    /// The spans within which no line may break.
+    std::vector<Span> unbreakable;
+    /// The places between clusters before a character without width. Where a box cannot hold the character that
+    /// starts a line, Pango measures the rest of the line again at each of them.
+    std::size_t beforeNoWidth = 0;
+};
+
+/// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
+/// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
+/// so those breaks are taken away, which leaves every text without them as it was. These are the spans of a part of a
+/// text within which no line may break: each pair of characters around such a place, and where pairs overlap, the run
+/// of them. It counts the places before characters without width too.
+Breaks breaksIn(PangoContext* context, std::string_view text, Span within)
+{
+    const std::string_view piece = text.substr(within.start, within.end - within.start);
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
+    pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(context),
+                        breaks.data(), static_cast<int>(breaks.size()));
+    Breaks found;
+    std::vector<Span>& spans = found.unbreakable;
+    const char* before = piece.data();
+    for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
+        const char* const character = g_utf8_next_char(before);
+        if (breaks[at].is_char_break && isWithoutWidth(g_utf8_get_char(character)))
+            ++found.beforeNoWidth;
+        if (breaks[at].is_line_break && !breaks[at].is_char_break) {
+            // A span takes breaks away only within it, so it covers the characters on either side of the place.
+            const Span pair{within.start + (before - piece.data()),
+                            within.start + (g_utf8_next_char(character) - piece.data())};
+            // Pango takes time for each span as long as the text before it, so one run is one span.
+            if (!spans.empty() && pair.start < spans.back().end)
+                spans.back().end = pair.end;
+            else
+                spans.push_back(pair);
+        }
+        before = character;
+    }
+    return found;
+}
+
+/// The text of a layout. It may start with marks that give its first paragraph the direction that the paragraph has
+/// within the whole text, and its first characters the letter before them; marks hold no glyph nor a line of their own.
+struct Piece {
+    std::string_view text;
+    std::string mark;
+    std::vector<Span> unbreakable;
+    /// A joiner after the text where its last letter joins the one after it, which the piece does not hold.
+    std::string_view joinerAfter;
+    /// What the explicit levels before the piece hold that its mark cannot.
+    DirectionalCarry carry;
+    /// Marks after the text, for the isolates that it leaves open.
+    std::string suffix;
+    /// The mark with every control in effect, where `mark` gives those that the piece never ends as one level.
+    std::string levels;
+    /// Where the mark holds a separator, which would otherwise draw as a box.
+    std::size_t separator = std::string::npos;
+};
+
+/// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
+/// joiner before the piece stands in for that letter, and where its last letter would join the one after, a joiner
+/// after it; the joiner has no glyph, width nor direction.
+std::string_view joinerAt(std::string_view text, std::size_t at, Across across, JoiningLetters& joining)
+{
+    return at > 0 && at < text.size() && joining.joinsAcross(at, across) ? "\u200d" : "";
+}
+
+/// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
+/// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
+/// apart from any letter. A run that stays in the run of the letter before it takes linear time, and splitting it would
+/// part the letters that join across it, so such a run stays whole.
+void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                        PangoAttrList* attributes)
+{
+    constexpr std::size_t kRun = 64;
+    JoiningLetters joining(text, context, font);
+    const char* const end = text.data() + text.size();
+    for (const char* character = text.data(); character < end;) {
+        if (!isInvisible(g_utf8_get_char(character))) {
+            character = g_utf8_next_char(character);
+            continue;
+        }
+        const char* const first = character;
+        std::size_t run = 0;
+        bool isInRun = true;
+        for (; character < end && isInvisible(g_utf8_get_char(character)); character = g_utf8_next_char(character)) {
+            isInRun = isInRun && staysInRun(g_utf8_get_char(character));
+            ++run;
+        }
+        if (run < 2 * kRun || (isInRun && joining.joinsAcross(static_cast<std::size_t>(first - text.data()))))
+            continue;
+        // Every other stretch of kRun, from the second, so that no visible character is next to one.
+        const char* start = first;
+        for (std::size_t stretch = 1; 2 * kRun * stretch <= run; ++stretch) {
+            for (std::size_t skip = 0; skip < kRun; ++skip)
+                start = g_utf8_next_char(start);
+            const char* stop = start;
+            for (std::size_t skip = 0; skip < kRun; ++skip)
+                stop = g_utf8_next_char(stop);
+            PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+            apart->start_index = static_cast<guint>(start - text.data());
+            apart->end_index = static_cast<guint>(stop - text.data());
+            pango_attr_list_insert(attributes, apart);
+            start = stop;
+        }
+    }
+}
+
+/// The width that a box gives a layout's lines. Past the widest that is worth laying out, they wrap.
+float wrapWidth(float width, float widest)
+{
+    return width > 0 ? std::min(width, widest) : widest;
+}
+
+Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
+{
+    Owned<PangoLayout> layout(pango_layout_new(context));
+    pango_layout_set_font_description(layout.get(), font);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), saturate(width * PANGO_SCALE));
+
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    for (const Span& span : piece.unbreakable) {
+        PangoAttribute* const unbroken = pango_attr_allow_breaks_new(false);
+        unbroken->start_index = static_cast<guint>(span.start);
+        unbroken->end_index = static_cast<guint>(span.end);
+        pango_attr_list_insert(attributes.get(), unbroken);
+    }
+    if (piece.separator != std::string::npos) {
+        PangoRectangle nothing{};
+        PangoAttribute* const hidden = pango_attr_shape_new(&nothing, &nothing);
+        hidden->start_index = static_cast<guint>(piece.separator);
+        hidden->end_index = static_cast<guint>(piece.separator + 1);
+        pango_attr_list_insert(attributes.get(), hidden);
+    }
+    const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty() || !piece.suffix.empty();
+    // The joiner goes right after the last letter, before the ends of the isolates that the piece leaves open.
+    const std::string marked =
+        isMarked ? piece.mark + std::string(piece.text) + std::string(piece.joinerAfter) + piece.suffix : std::string();
+    // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
+    std::string disarmed;
+    const std::string_view text =
+        disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
+    splitInvisibleRuns(context, font, text, attributes.get());
+    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    return layout;
+}
+
+bool isRightToLeft(PangoDirection direction)
+{
+    return direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL;
+}
+
+/// That of the first letter that has one.
+PangoDirection directionOf(std::string_view text)
+{
+    // Pango still finds a paragraph's direction so, whatever it advises.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    return pango_find_base_dir(text.data(), static_cast<int>(text.size()));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+struct Paragraph {
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+
+/// Of the paragraph that holds the byte at `from`: where it ends, before its break if it has one, and where the next
+/// one starts. The text's end may cut it short.
+Paragraph paragraphAt(std::string_view text, std::size_t from)
+{
+    gint end = 0;
+    gint next = 0;
+    pango_find_paragraph_boundary(text.data() + from, static_cast<int>(text.size() - from), &end, &next);
+    return {from + end, from + next};
+}
+
+std::size_t startOfCharacter(std::string_view text, std::size_t at)
+{
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80)
+        --at;
+    return at;
+}
+
+/// The lines of a text that a box shows, from layouts of pieces of the text. Pango takes time quadratic in the length
+/// of a paragraph that it has to break within words, so a long text is laid out a few lines at a time, and of a
+/// paragraph that the box cuts short, only as much as the box shows.
+class LineBreaker {
+public:
+    /// Lines wider than `largest` wrap just past it, and no more lines are laid out than make a block higher.
+    LineBreaker(PangoContext* context, const PangoFontDescription* font, const CCSize& limit, float lineHeight,
+                const CCSize& largest)
+        : m_context(context)
+        , m_font(font)
+        , m_limit(limit)
+        , m_lineHeight(lineHeight)
+        , m_widest(largest.width + 1)
+        , m_highest(largest.height)
+    {
+    }
+
+    /// Whether a line was wider than the largest block, or held more runs than any text worth drawing has, so that the
+    /// block is laid out only so far: the text then counts as at least this wide.
+    std::optional<float> tooWide() const { return m_isTooWide ? std::optional(m_widest) : std::nullopt; }
+
+    void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
+    {
+        // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
+        std::string disarmed;
+        text = disarmDirectionalControls(text, disarmed);
+        JoiningLetters joining(text, m_context, m_font);
+        m_joining = &joining;
+        std::size_t pieceSize = kFirstPiece;
+        std::size_t at = 0;
+        std::size_t forcedEnd = 0;
+        bool endsEmpty = false;
+        do {
+            const std::size_t reach = forcedEnd > at ? forcedEnd
+                : at + pieceSize >= text.size()      ? text.size()
+                                                     : startOfCharacter(text, at + pieceSize);
+            // As Pango finds them in the piece, which has no text before it.
+            const Breaks breaks = breaksIn(m_context, text, {at, reach});
+            const Cut cut = forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true}
+                                           : cutAt(text, at, reach, breaks.unbreakable);
+            const Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
+            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
+            std::vector<PangoLayoutLine*> lines;
+            for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
+                lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
+            const auto isTooBusy = [&](PangoLayoutLine* line) { return isTooBusyToLayOut(layout.get(), *line); };
+            if ((m_isTooWide = wrapsPastWidest(lines) || std::ranges::any_of(lines, isTooBusy)))
+                return;
+            // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
+            // unless a larger piece would take too long: then a piece of one line ends where it may break last.
+            const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
+            if (isShort && workOf(piece, breaks, lines) <= kSpanWork) {
+                pieceSize *= 2;
+                continue;
+            }
+            if (isShort && lines.size() == 1) {
+                forcedEnd = at + lastBreakIn(piece.text);
+                continue;
+            }
+            const auto startOf = [&](std::size_t line) {
+                const std::size_t start = lines[line]->start_index;
+                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
+            };
+            const std::size_t settled = cut.isSettled ? lines.size() : isShort ? 1 : lines.size() - kUnsettledLines;
+            Resumption next{cut.isSettled ? cut.next : startOf(settled)};
+            const std::size_t keptBefore = kept.size();
+            takeLines(text, lines, settled, startOf, cut.isWhole, next, kept);
+            if (kept.size() > keptBefore)
+                layouts.push_back(std::move(layout));
+            endsEmpty = next.endsEmpty;
+            m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
+            if (!next.skipsOn && !cut.isSettled && !isShort)
+                pieceSize = nextPieceSize((next.at - at) / settled, piece);
+            m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
+            at = next.at;
+        } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= m_highest);
+    }
+
+private:
+    static constexpr std::size_t kFirstPiece = 1024;
+    static constexpr std::size_t kIsolateLookahead = 256;
+    /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
+    static constexpr std::string_view kSeparator = "\x1c";
+    static constexpr std::size_t kSmallestPiece = 16;
+    static constexpr std::size_t kLinesPerPiece = 16;
+    static constexpr std::size_t kUnsettledLines = 2;
+    /// Pango takes time for each line of a layout and each unbreakable span.
+    static constexpr std::size_t kSpansPerPiece = 64;
+    /// Pango takes time for each paragraph of a layout and each unbreakable span, as long as the text between them,
+    /// so a layout holds no more than about this many of the two multiplied.
+    static constexpr std::size_t kSpansByParagraphs = 256;
+    /// Where lines hold so many unbreakable spans and places before characters without width that a piece of a few
+    /// lines would take longer than about this many of them by bytes of text, a piece of one line is settled.
+    static constexpr std::size_t kSpanWork = std::size_t(1) << 20;
+
+    /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
+    /// does, since no later text changes its lines; then `next` is where the next piece starts, within a paragraph if
+    /// it `continues` one.
+    struct Cut {
+        std::size_t end = 0;
+        bool isWhole = false;
+        bool isSettled = false;
+        std::size_t next = 0;
+        bool continues = false;
+    };
+
+    /// Where the box is no narrower than the widest block, a line of the layout that its paragraph goes on after is
+    /// wider than that: any text after it only adds to its paragraph.
+    bool wrapsPastWidest(const std::vector<PangoLayoutLine*>& lines) const
+    {
+        const auto continues = [](PangoLayoutLine* line) { return !line->is_paragraph_start; };
+        return !(m_limit.width > 0 && m_limit.width < m_widest) && lines.size() > 1
+            && std::any_of(lines.begin() + 1, lines.end(), continues);
+    }
+
+    /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
+    /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
+    /// texture only where its characters are a pixel wide or have no width at all.
+    static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
+    {
+        constexpr std::size_t kMostRuns = 4096;
+        constexpr std::size_t kMostControls = 1024;
+        if (g_slist_length(line.runs) > kMostRuns)
+            return true;
+        const std::string_view text(pango_layout_get_text(layout) + line.start_index, line.length);
+        return countDirectionalControls(text, kMostControls + 1) > kMostControls;
+    }
+
+    static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
+    {
+        if (reach == text.size())
+            return {text.size(), true, true, text.size()};
+        const Paragraph last = lastParagraph(text.substr(0, reach), at, unbreakable);
+        return last.next < reach ? Cut{last.end, false, true, last.next} : Cut{reach, false, false, reach};
+    }
+
+    struct Resumption {
+        std::size_t at = 0;
+        /// Past a paragraph of which the box shows no more.
+        bool skipsOn = false;
+        bool endsEmpty = false;
+    };
+
+    /// Keeps those of the first `settled` lines that the box shows.
+    void takeLines(std::string_view text, const std::vector<PangoLayoutLine*>& lines, std::size_t settled,
+                   const auto& startOf, bool isWhole, Resumption& next, std::vector<PangoLayoutLine*>& kept)
+    {
+        for (std::size_t line = 0; line < settled; ++line) {
+            if (take(*lines[line], line == 0, kept))
+                continue;
+            // The box shows no more of this paragraph.
+            const Paragraph paragraph = paragraphAt(text, startOf(line));
+            if (!isWhole && paragraph.next >= next.at) {
+                next.at = paragraph.next;
+                next.skipsOn = true;
+                // A text that ends in a break ends in an empty paragraph.
+                next.endsEmpty = paragraph.next == text.size() && paragraph.end < paragraph.next;
+                return;
+            }
+            while (line + 1 < settled && startOf(line + 1) < paragraph.next)
+                ++line;
+        }
+    }
+
+    /// Where the last line of a piece might end, as far as the piece shows: before its last cluster that a line may
+    /// start with, or failing that, that any line break leaves whole, or failing that, at its end.
+    std::size_t lastBreakIn(std::string_view piece) const
+    {
+        std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
+        pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(m_context),
+                            breaks.data(), static_cast<int>(breaks.size()));
+        std::size_t lineBreak = 0;
+        std::size_t clusterBreak = 0;
+        const char* character = piece.data();
+        // The break at the very end depends on the text after the piece.
+        for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
+            character = g_utf8_next_char(character);
+            const std::size_t offset = static_cast<std::size_t>(character - piece.data());
+            if (breaks[at].is_char_break)
+                clusterBreak = offset;
+            if (breaks[at].is_char_break && breaks[at].is_line_break)
+                lineBreak = offset;
+        }
+        return lineBreak > 0 ? lineBreak : clusterBreak > 0 ? clusterBreak : piece.size();
+    }
+
+    /// Enough for kLinesPerPiece lines of this length and no more than about kSpansPerPiece unbreakable spans as dense
+    /// as in the last piece, but where lines are long, a few lines more than wait for the next piece.
+    static std::size_t nextPieceSize(std::size_t bytesPerLine, const Piece& last)
+    {
+        const std::size_t bytesPerSpan = last.text.size() / std::max<std::size_t>(last.unbreakable.size(), 1);
+        const std::size_t lines = std::clamp(bytesPerLine * kLinesPerPiece, kSmallestPiece, kFirstPiece);
+        return std::max(std::min(lines, std::max(bytesPerSpan * kSpansPerPiece, kSmallestPiece)),
+                        bytesPerLine * (kUnsettledLines + 2));
+    }
+
+    /// The last paragraph of those from `at` on that a layout takes: the text's end cuts it short, or it ends where a
+    /// layout would hold more paragraphs and spans than kSpansByParagraphs.
+    static Paragraph lastParagraph(std::string_view text, std::size_t at, const std::vector<Span>& unbreakable)
+    {
+        auto span = std::ranges::upper_bound(unbreakable, at, {}, &Span::end);
+        std::size_t spans = 0;
+        Paragraph paragraph = paragraphAt(text, at);
+        for (std::size_t paragraphs = 1; paragraph.next < text.size(); ++paragraphs) {
+            for (; span != unbreakable.end() && span->start < paragraph.end; ++span)
+                ++spans;
+            if (spans * (paragraphs + 1) > kSpansByParagraphs)
+                break;
+            paragraph = paragraphAt(text, paragraph.next);
+        }
+        return paragraph;
+    }
+
+    /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
+    /// its first paragraph than that paragraph has within the whole text, where embeddings, overrides or isolates are
+    /// open at its start, or where the letter last before the piece decides the direction of its first characters.
+    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
+    {
+        Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
+        const DirectionalContext levels = m_levels.afterLeadingEnds(piece.text);
+        if (bytes.start > 0) {
+            const Letter paragraph =
+                isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
+            const bool carries = !levels.open.empty() || !levels.letter.empty();
+            // Past a separator the mark's direction stands for the controls that the piece's layout passes over. The
+            // library resolves the rest of the paragraph at the lowest level, whatever its direction, and gives the
+            // spaces that end it the paragraph's: only a separator after the mark does so in the piece too.
+            if (carries || levels.carry.isPastSeparator || !keepsDirection(piece.text)) {
+                piece.mark = markOf(paragraph);
+                if (levels.carry.isPastSeparator) {
+                    piece.separator = piece.mark.size();
+                    piece.mark += kSeparator;
+                }
+                piece.mark += levels.controls() + levels.letter;
+            }
+            piece.carry = levels.carry;
+        }
+        // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
+        // few pieces ahead bounds the time for a long one.
+        const auto mayIsolate = [](std::string_view part) { return part.find("\xe2\x81") != std::string_view::npos; };
+        if (bytes.end < text.size() && (mayIsolate(piece.mark) || mayIsolate(piece.text)))
+            piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
+                                             text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
+                                             piece.carry, piece.mark.size());
+        shortenLevels(piece, levels);
+        // Last, so that the joiner stands right before the first letter; it has no direction and changes no level.
+        piece.mark += joinerAt(text, bytes.start, Across::LineStart, *m_joining);
+        piece.joinerAfter = joinerAt(text, bytes.end, Across::LineEnd, *m_joining);
+        // The mark stays with the character after it.
+        if (!piece.mark.empty() && !piece.text.empty())
+            piece.unbreakable.push_back(
+                {0, piece.mark.size() + (g_utf8_next_char(piece.text.data()) - piece.text.data())});
+        if (!piece.mark.empty()) {
+            // Before the mark, the first characters had none before them, which changes where lines may break.
+            const std::string marked = piece.mark + std::string(piece.text);
+            for (const Span& span : breaksIn(m_context, marked, {0, marked.size()}).unbreakable)
+                addUnbreakable(piece.unbreakable, span);
+            return piece;
+        }
+        for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
+             span != unbreakable.end() && span->start < bytes.end; ++span)
+            addUnbreakable(
+                piece.unbreakable,
+                {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
+        return piece;
+    }
+
+    /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
+    /// vain. The innermost of them alone, right after the paragraph's mark, gives what it holds the same direction as
+    /// all of them do, at levels lower by an even number, which orders every line as before. It stays what it is:
+    /// an override still forces the direction of its characters, an isolate keeps the ends of embeddings within it
+    /// from reaching out, and without an embedding of the paragraph's own direction, or without the innermost isolate
+    /// around it, Pango draws the spaces that end the text within them otherwise than one layout of the whole does.
+    void shortenLevels(Piece& piece, const DirectionalContext& levels) const
+    {
+        if (levels.open.size() < 3 || piece.mark.empty())
+            return;
+        const std::size_t reached = levels.reachedBy(std::string(piece.text) + piece.suffix);
+        if (reached < 3)
+            return;
+        const Letter paragraph =
+            piece.mark.starts_with(markOf(Letter::RightToLeft)) ? Letter::RightToLeft : Letter::LeftToRight;
+        const DirectionalContext::Open& innermost = levels.open[reached - 1];
+        std::string isolate;
+        for (std::size_t entry = reached - 1; !innermost.isIsolate && entry-- > 0;) {
+            if (levels.open[entry].isIsolate) {
+                isolate = levels.open[entry].controls;
+                break;
+            }
+        }
+        piece.levels = std::move(piece.mark);
+        piece.mark =
+            std::string(markOf(paragraph)) + isolate + innermost.controls + levels.controls(reached) + levels.letter;
+    }
+
+    static void addUnbreakable(std::vector<Span>& spans, const Span& span)
+    {
+        if (!spans.empty() && span.start < spans.back().end)
+            spans.back().end = std::max(spans.back().end, span.end);
+        else
+            spans.push_back(span);
+    }
+
+    /// What Pango takes time for in a piece of a few lines: each unbreakable span, and where a line is wider than the
+    /// box, each place before a character without width, where it measures the rest of the line again.
+    std::size_t workOf(const Piece& piece, const Breaks& breaks, const std::vector<PangoLayoutLine*>& lines) const
+    {
+        const bool overflows = std::ranges::any_of(
+            lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width, m_widest); });
+        return (piece.unbreakable.size() + (overflows ? breaks.beforeNoWidth : 0)) * piece.text.size();
+    }
+
+    /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
+    static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
+    {
+        const std::string& mark = piece.levels.empty() ? piece.mark : piece.levels;
+        if (mark.empty())
+            return directionalContextAt(piece.text, bytes, piece.carry);
+        const std::string marked = mark + std::string(piece.text);
+        return directionalContextAt(marked, mark.size() + bytes, piece.carry, mark.size());
+    }
+
+    /// Keeps the line unless the box has shown as much of its paragraph as it can.
+    bool take(PangoLayoutLine& line, bool isFirstOfPiece, std::vector<PangoLayoutLine*>& kept)
+    {
+        const bool startsParagraph = isFirstOfPiece ? !m_continues : bool(line.is_paragraph_start);
+        if (startsParagraph)
+            m_direction = static_cast<PangoDirection>(line.resolved_dir);
+        m_paragraphHeight = (startsParagraph ? 0 : m_paragraphHeight) + m_lineHeight;
+        if (!startsParagraph && m_limit.height > 0 && m_paragraphHeight > m_limit.height)
+            return false;
+        kept.push_back(&line);
+        m_height += m_lineHeight;
+        return true;
+    }
+
+    /// That of the first paragraph of a piece within the whole text. A paragraph without a letter of either direction
+    /// takes that of the paragraph before it.
+    PangoDirection wantedDirection(std::string_view piece) const
+    {
+        const PangoDirection own = directionOf(piece.substr(0, paragraphAt(piece, 0).end));
+        return !m_continues && own != PANGO_DIRECTION_NEUTRAL ? own : m_direction;
+    }
+
+    /// Whether Pango gives the first paragraph of a piece alone the direction that it has within the whole text: at
+    /// the start of a layout, a paragraph without a letter of either direction takes that of the first letter after.
+    bool keepsDirection(std::string_view piece) const
+    {
+        return isRightToLeft(wantedDirection(piece)) == (directionOf(piece) == PANGO_DIRECTION_RTL);
+    }
+
+    PangoContext* m_context;
+    const PangoFontDescription* m_font;
+    CCSize m_limit;
+    float m_lineHeight;
+    float m_widest;
+    float m_highest;
+    bool m_isTooWide = false;
+
+    /// Whether the next piece starts within a paragraph.
+    bool m_continues = false;
+    PangoDirection m_direction = PANGO_DIRECTION_LTR;
+    /// Of the text before the next piece within its paragraph.
+    DirectionalContext m_levels;
+    /// Of the text being broken into lines.
+    JoiningLetters* m_joining = nullptr;
+    float m_paragraphHeight = 0;
+    float m_height = 0;
+};
+
+} // namespace
+
+std::optional<float> breakIntoLines(std::string_view text, PangoContext* context, const PangoFontDescription* font,
+                                    const CCSize& limit, float lineHeight, const CCSize& largest,
+                                    std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
+{
+    LineBreaker breaker(context, font, limit, lineHeight, largest);
+    breaker.breakText(text, layouts, kept);
+    return breaker.tooWide();
+}
+
+float widthOf(PangoLayoutLine* line)
+{
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return static_cast<float>(pango_units_to_double(logical.width));
+}
+
+} // namespace curtain::platform
