@@ -671,7 +671,8 @@ int finalize(lua_State* L)
 }
 
 /// Lua's getmetatable, but that an object with fields answers from its class's metatable as it is now, however it was
-/// written, as an object without fields does; what was written into the object's own metatable goes there first.
+/// written, as an object without fields does; what was written into the object's own metatable goes there first. Its
+/// upvalues are the table of forms' origins and the name of the event.
 int getMetatable(lua_State* L)
 {
     luaL_checkany(L, 1);
@@ -679,14 +680,17 @@ int getMetatable(lua_State* L)
         lua_pushnil(L);
         return 1;
     }
-    pushRegistryEntry(L, kPeeredOrigins, 2);
-    if (lua_istable(L, 3)) {
-        if (mayHaveChanged(lua_topointer(L, 3), lua_topointer(L, 2)))
-            syncForm(L, 3, 2);
-        lua_replace(L, 2);
+    if (lua_type(L, 1) == LUA_TUSERDATA) {
+        lua_pushvalue(L, 2);
+        lua_rawget(L, lua_upvalueindex(1));
+        if (lua_istable(L, 3)) {
+            if (mayHaveChanged(lua_topointer(L, 3), lua_topointer(L, 2)))
+                syncForm(L, 3, 2);
+            lua_replace(L, 2);
+        }
+        lua_settop(L, 2);
     }
-    lua_settop(L, 2);
-    lua_pushliteral(L, "__metatable");
+    lua_pushvalue(L, lua_upvalueindex(2));
     lua_rawget(L, 2);
     if (lua_isnil(L, -1))
         lua_pop(L, 1);
@@ -736,7 +740,9 @@ void openMetamethods(lua_State* L)
     setIndex(L, false);
     lua_getglobal(L, "getmetatable");
     if (lua_isfunction(L, -1)) {
-        lua_pushcfunction(L, getMetatable);
+        lua_getfield(L, LUA_REGISTRYINDEX, kPeeredOrigins);
+        lua_pushliteral(L, "__metatable");
+        lua_pushcclosure(L, getMetatable, 2);
         lua_setglobal(L, "getmetatable");
     }
 }
