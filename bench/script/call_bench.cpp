@@ -72,6 +72,8 @@ BENCHMARK_CAPTURE(luaCall, spriteRetainCount, "sprite:retainCount()");
 BENCHMARK_CAPTURE(luaCall, buttonRetainCount, "button:retainCount()");
 BENCHMARK_CAPTURE(luaCall, peeredRetainCount, "peered:retainCount()");
 BENCHMARK_CAPTURE(luaCall, localLabel, "CCLabelTTF()");
+BENCHMARK_CAPTURE(luaCall, getMetatable, "getmetatable(sprite)");
+BENCHMARK_CAPTURE(luaCall, peeredGetMetatable, "getmetatable(peered)");
 
 } // namespace
 } // namespace curtain

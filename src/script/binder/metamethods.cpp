@@ -21,6 +21,11 @@ constexpr const char* kSharedMetamethods = "curtain_metamethods";
 /// Metatable -> its form for user data with a peer, and that form -> the metatable.
 constexpr const char* kPeeredForms = "curtain_peered_forms";
 constexpr const char* kPeeredOrigins = "curtain_peered_origins";
+/// Form -> its state: under kOwnValues what the binder puts in the form of each event, a function of its own or false
+/// for the very value of the class's metatable; under each event what the class's metatable held when the form was last
+/// brought up to date.
+constexpr const char* kFormStates = "curtain_form_states";
+constexpr int kOwnValues = 1;
 /// Metatable -> the link to it that its subclasses' metatables have as theirs.
 constexpr const char* kLinks = "curtain_links";
 
@@ -182,10 +187,17 @@ const stack::Slot* formUpvalues(lua_State* L)
     return stack::slotsAreReadable() ? stack::upvaluesOf(stack::base(L)[-1]) : nullptr;
 }
 
-/// Brings the form up to date when the class's metatable has been written since it last was, by any means.
-void refreshForm(lua_State* L, const stack::Slot* upvalues)
+/// Whether the class's metatable or its form, given as lua_topointer gives them, may have been written since the form
+/// was last brought up to date.
+[[gnu::always_inline]] inline bool mayHaveChanged(const void* metatable, const void* form)
 {
-    if (!upvalues || !stack::writesAreSeen() || !stack::markUnwritten(upvalues[0].object))
+    return !stack::writesAreSeen() || !(stack::isUnwritten(metatable) & stack::isUnwritten(form));
+}
+
+/// Brings the form up to date when the class's metatable or the form has been written since it last was, by any means.
+[[gnu::always_inline]] inline void refreshForm(lua_State* L, const stack::Slot* upvalues)
+{
+    if (!upvalues || mayHaveChanged(upvalues[0].object, upvalues[1].object))
         syncForm(L, kClassMetatable, kForm);
 }
 
@@ -355,33 +367,109 @@ void addFormFunction(lua_State* L, int metatable, int form, lua_CFunction functi
     lua_rawset(L, form);
 }
 
-/// Makes the form hold what the class's metatable holds of the events that Lua reads from an object's own metatable.
+/// Pushes what the form holds of the event at `event` when the class's metatable holds the value at `value`.
+void pushFormValue(lua_State* L, int metatable, int ownValues, int event, int value)
+{
+    lua_pushvalue(L, event);
+    lua_rawget(L, ownValues);
+    if (lua_isfunction(L, -1))
+        return;
+    lua_pop(L, 1);
+    // Lua's getmetatable gives the metatable itself where it has no `__metatable`.
+    const bool isItself = lua_isnil(L, value) && std::string_view(lua_tostring(L, event)) == "__metatable";
+    lua_pushvalue(L, isItself ? metatable : value);
+}
+
+/// Moves what a script has put into the form under keys that are not its events into the class's metatable.
+void moveOtherKeys(lua_State* L, int metatable, int form, int ownValues)
+{
+    for (lua_pushnil(L); lua_next(L, form); lua_pop(L, 1)) {
+        lua_pushvalue(L, -2);
+        lua_rawget(L, ownValues);
+        const bool isEvent = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (isEvent)
+            continue;
+        lua_pushvalue(L, -2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, metatable);
+        // A key that a traversal has passed may be cleared.
+        lua_pushvalue(L, -2);
+        lua_pushnil(L);
+        lua_rawset(L, form);
+    }
+}
+
+/// Makes the form hold what the class's metatable holds of the events that Lua reads from an object's own metatable,
+/// and its own functions of the others. The form stands for the class's metatable: what a script has written into it
+/// since, however, goes there, unless the class's metatable has had the same event written meanwhile.
 void syncForm(lua_State* L, int metatable, int form)
 {
     const LuaStackGuard guard(L);
     metatable = absolute(L, metatable);
     form = absolute(L, form);
-    // A write may make room, and so run finalizers; refreshForm has marked the metatable before, so that what they
-    // write into it is seen at the next refresh.
-    for (const char* event : kMirrored) {
-        lua_pushstring(L, event);
-        lua_pushvalue(L, -1);
+    // Marked first, so that what is written into either from here on, finalizers' writes included, is seen at the next
+    // refresh.
+    const bool formWritten = !stack::writesAreSeen() || !stack::markUnwritten(lua_topointer(L, form));
+    if (stack::writesAreSeen())
+        stack::markUnwritten(lua_topointer(L, metatable));
+    pushRegistryEntry(L, kFormStates, form);
+    const int state = lua_gettop(L);
+    lua_rawgeti(L, state, kOwnValues);
+    const int ownValues = lua_gettop(L);
+    if (formWritten)
+        moveOtherKeys(L, metatable, form, ownValues);
+    // Each value is read once, and what is written comes from it, so that a finalizer that runs while a table grows
+    // leaves the three as the next refresh can tell.
+    for (lua_pushnil(L); lua_next(L, ownValues); lua_settop(L, ownValues + 1)) {
+        const int event = ownValues + 1;
+        lua_pushvalue(L, event);
+        lua_rawget(L, form);
+        const int current = lua_gettop(L);
+        lua_pushvalue(L, event);
+        lua_rawget(L, state);
+        const int synced = lua_gettop(L);
+        pushFormValue(L, metatable, ownValues, event, synced);
+        const bool writtenIntoForm = !lua_rawequal(L, current, -1);
+        lua_pushvalue(L, event);
         lua_rawget(L, metatable);
-        lua_rawset(L, form);
+        const int now = lua_gettop(L);
+        if (writtenIntoForm && lua_rawequal(L, now, synced)) {
+            lua_pushvalue(L, current);
+            lua_replace(L, now);
+            lua_pushvalue(L, event);
+            lua_pushvalue(L, now);
+            lua_rawset(L, metatable);
+        }
+        pushFormValue(L, metatable, ownValues, event, now);
+        if (!lua_rawequal(L, current, -1)) {
+            lua_pushvalue(L, event);
+            lua_insert(L, -2);
+            lua_rawset(L, form);
+        }
+        if (!lua_rawequal(L, synced, now)) {
+            lua_pushvalue(L, event);
+            lua_pushvalue(L, now);
+            lua_rawset(L, state);
+        }
     }
-    lua_pushliteral(L, "__metatable");
-    lua_pushvalue(L, -1);
-    lua_rawget(L, metatable);
-    if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        lua_pushvalue(L, metatable);
-    }
-    lua_rawset(L, form);
     lua_pushliteral(L, "__index");
-    lua_rawget(L, form);
+    lua_rawget(L, ownValues);
     lua_pushliteral(L, "__index");
     lua_rawget(L, metatable);
     lua_setupvalue(L, -2, 4);
+}
+
+/// Pushes a table that holds what the table on top holds.
+void pushCopy(lua_State* L, int table)
+{
+    table = absolute(L, table);
+    lua_createtable(L, 1, 32);
+    for (lua_pushnil(L); lua_next(L, table);) {
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, -4);
+    }
 }
 
 /// Pushes a link to the metatable at the index: a table whose `__index` is that metatable, and which shows it to
@@ -395,6 +483,11 @@ void pushLinkTo(lua_State* L, int metatable)
         lua_pushvalue(L, metatable);
         lua_rawset(L, -3);
     }
+    // Writes of members that the table lacks go through the binder, which tells the metatable's form.
+    luaL_getmetatable(L, kSharedMetamethods);
+    pushRawField(L, -1, "__newindex");
+    lua_setfield(L, -3, "__newindex");
+    lua_pop(L, 1);
 }
 
 /// Pushes the metatable's form for user data with a peer: an `__index` that asks the peer first, and stubs of the
@@ -429,6 +522,12 @@ void pushPeeredForm(lua_State* L, int metatable)
     lua_pushliteral(L, "__metatable");
     lua_pushboolean(L, false);
     lua_rawset(L, form);
+    // The state starts as though the class's metatable held what the form holds, so that the first sync takes all
+    // from the metatable.
+    pushCopy(L, form);
+    pushCopy(L, form);
+    lua_pushvalue(L, -2);
+    lua_rawseti(L, -2, kOwnValues);
     pushLinkTo(L, metatable);
     lua_setmetatable(L, form);
     // Nothing from here to the sync runs the collector, whose finalizers could change the metatable or make a form of
@@ -436,11 +535,14 @@ void pushPeeredForm(lua_State* L, int metatable)
     pushRegistryEntry(L, kPeeredForms, metatable);
     if (!lua_isnil(L, -1)) {
         lua_replace(L, form);
+        lua_settop(L, form);
         return syncForm(L, metatable, form);
     }
     lua_pop(L, 1);
     lua_pushvalue(L, form);
     storeRegistryEntry(L, kPeeredForms, metatable);
+    storeRegistryEntry(L, kFormStates, form);
+    lua_settop(L, form);
     lua_pushvalue(L, metatable);
     storeRegistryEntry(L, kPeeredOrigins, form);
     // tolua++ names a type, and knows its bases, by its metatable.
@@ -568,6 +670,33 @@ int finalize(lua_State* L)
     return 0;
 }
 
+/// Lua's getmetatable, but that an object with fields answers from its class's metatable as it is now, however it was
+/// written, as an object without fields does; what was written into the object's own metatable goes there first. Its
+/// upvalues are the table of forms' origins and the name of the event.
+int getMetatable(lua_State* L)
+{
+    luaL_checkany(L, 1);
+    if (!lua_getmetatable(L, 1)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    if (lua_type(L, 1) == LUA_TUSERDATA) {
+        lua_pushvalue(L, 2);
+        lua_rawget(L, lua_upvalueindex(1));
+        if (lua_istable(L, 3)) {
+            if (mayHaveChanged(lua_topointer(L, 3), lua_topointer(L, 2)))
+                syncForm(L, 3, 2);
+            lua_replace(L, 2);
+        }
+        lua_settop(L, 2);
+    }
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_rawget(L, 2);
+    if (lua_isnil(L, -1))
+        lua_pop(L, 1);
+    return 1;
+}
+
 /// Takes the events of tolua++ that serve only operators out of the class metatable at the index.
 void dropOperatorEventsOf(lua_State* L, int metatable)
 {
@@ -596,7 +725,7 @@ void openMetamethods(lua_State* L)
         {},
     };
     const LuaStackGuard guard(L);
-    for (const char* table : {kPeeredForms, kPeeredOrigins, kLinks}) {
+    for (const char* table : {kPeeredForms, kPeeredOrigins, kFormStates, kLinks}) {
         lua_newtable(L);
         lua_setfield(L, LUA_REGISTRYINDEX, table);
     }
@@ -609,6 +738,13 @@ void openMetamethods(lua_State* L)
     luaL_getmetatable(L, "tolua_commonclass");
     installMetamethods(L, false);
     setIndex(L, false);
+    lua_getglobal(L, "getmetatable");
+    if (lua_isfunction(L, -1)) {
+        lua_getfield(L, LUA_REGISTRYINDEX, kPeeredOrigins);
+        lua_pushliteral(L, "__metatable");
+        lua_pushcclosure(L, getMetatable, 2);
+        lua_setglobal(L, "getmetatable");
+    }
 }
 
 void installMetamethods(lua_State* L, bool needsFinalizer)
@@ -693,11 +829,6 @@ void linkToBase(lua_State* L)
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         pushLinkTo(L, -1);
-        // Writes of members that the class lacks go through the binder, which tells its form.
-        luaL_getmetatable(L, kSharedMetamethods);
-        pushRawField(L, -1, "__newindex");
-        lua_setfield(L, -3, "__newindex");
-        lua_pop(L, 1);
         lua_pushvalue(L, -1);
         storeRegistryEntry(L, kLinks, -3);
     }

@@ -102,8 +102,15 @@ bool writesAreSeen();
 
 constexpr unsigned char kUnwrittenMark = 0x80;
 
-/// Marks the table at `table` (as lua_topointer gives it), and answers whether it has not been written since the last
-/// mark. Only when writesAreSeen().
+/// Whether the table at `table` (as lua_topointer gives it) has not been written since it was last marked. Only when
+/// writesAreSeen().
+inline bool isUnwritten(const void* table)
+{
+    return (static_cast<const Table*>(table)->flags & kUnwrittenMark) != 0;
+}
+
+/// Marks the table at `table`, and answers whether it has not been written since the last mark. Only when
+/// writesAreSeen().
 inline bool markUnwritten(const void* table)
 {
     auto* fields = static_cast<Table*>(const_cast<void*>(table));

@@ -30,6 +30,18 @@ local ways = {
     end)},
     {"rawset", eachOne(function(_, key, value) rawset(getmetatable(CCNode), key, value) end)},
     {"an object's metatable", eachOne(function(objects, key, value) getmetatable(objects.before)[key] = value end)},
+    -- An object with fields has a metatable of its own, which stands for its class's.
+    {"the metatable of an object with fields", eachOne(function(objects, key, value)
+        debug.getmetatable(objects.before)[key] = value
+    end)},
+    {"that metatable, then the class's global", eachOne(function(objects, key, value)
+        debug.getmetatable(objects.before)[key] = noop
+        CCNode[key] = value
+    end)},
+    {"that metatable, then rawset", eachOne(function(objects, key, value)
+        debug.getmetatable(objects.before)[key] = noop
+        rawset(getmetatable(CCNode), key, value)
+    end)},
     {"a class helper, after the first field", function(_, entries)
         local function decorate(class, methods)
             local metatable = getmetatable(class)
@@ -98,9 +110,28 @@ test("an object with fields shows its class's metatable, and what that metatable
     local node, metatable = CCSprite:create(), getmetatable(CCSprite)
     node.field = 1
     expect.equal({getmetatable(node) == metatable, metatable.__metatable}, {true, nil})
-    metatable.__metatable = "hidden"
-    expect.equal({getmetatable(node), getmetatable(CCSprite:create())}, {"hidden", "hidden"})
+    -- Set anew, and then over what the metatable holds already, which Lua does without the binder; then through the
+    -- object's own metatable.
+    local own = debug.getmetatable(node)
+    for _, write in ipairs({
+        function(value) metatable.__metatable = value end,
+        function(value) own.__metatable = value end,
+    }) do
+        for _, value in ipairs({"one", "two", false}) do
+            write(value)
+            expect.equal({getmetatable(node), getmetatable(CCSprite:create())}, {value, value})
+        end
+    end
     rawset(metatable, "__metatable", nil)
+    expect.equal({getmetatable(node) == metatable, getmetatable(CCSprite:create()) == metatable}, {true, true})
+
+    -- Members put in the object's own metatable belong to the class's, as metamethods do.
+    own.describe = function() return "described" end
+    rawset(own, "name", function() return "named" end)
+    local plain = CCSprite:create()
+    expect.equal({node:describe(), plain:describe(), rawget(own, "describe")}, {"described", "described", nil})
+    expect.equal({node:name(), plain:name(), rawget(own, "name")}, {"named", "named", nil})
+    metatable.describe, metatable.name = nil, nil
     rawset(metatable, "__tostring", function() return "sprite" end)
     expect.equal({tostring(node), tostring(CCSprite:create())}, {"sprite", "sprite"})
     rawset(metatable, "__tostring", nil)
@@ -203,12 +234,20 @@ test("finalizers that rewrite metamethods while objects with fields are made and
         saved[metatable] = {}
         for _, event in ipairs(events) do saved[metatable][event] = rawget(metatable, event) end
     end
+    -- Finalizers write into the metatables of objects with fields too, which stand for their classes'.
+    local holders, forms, stubs = {make(1), make(2)}, {}, {}
+    for kind, holder in ipairs(holders) do
+        holder.field = 0
+        forms[kind], stubs[kind] = debug.getmetatable(holder), {}
+        for _, event in ipairs(events) do stubs[kind][event] = rawget(forms[kind], event) end
+    end
     local kept, calls = {}, 0
     local function rewrite()
         calls = calls + 1
-        local event, metatable = events[roll(#events)], metatables[roll(2)]
+        local event, kind = events[roll(#events)], roll(2)
+        local metatable = roll(3) == 1 and forms[kind] or metatables[kind]
         if event == "__index" then
-            rawset(metatable, event, roll(3) == 1 and function() end or metatable)
+            rawset(metatable, event, roll(3) == 1 and function() end or metatables[kind])
         elseif roll(2) == 1 then
             rawset(metatable, event, function() return roll(2) == 1 end)
         else
@@ -222,17 +261,27 @@ test("finalizers that rewrite metamethods while objects with fields are made and
         getmetatable(newproxy(true)).__gc = rewrite
         local a, b = kept[roll(math.max(#kept, 1))], make(1)
         if a then
-            pcall(function() return a == b, a < b, tostring(a), a(1), a .. "x", #a, -a end)
+            pcall(function() return getmetatable(a), a == b, a < b, tostring(a), a(1), a .. "x", #a, -a end)
             local _ = a.field
             b.other = round
         end
         if round % 500 == 0 then collectgarbage() end
     end
     collectgarbage()
+    -- What was last written into the objects' metatables goes to the classes' once such an object is used.
+    for _, holder in ipairs(holders) do local _ = holder.field end
     for metatable, entries in pairs(saved) do
         for _, event in ipairs(events) do rawset(metatable, event, entries[event]) end
     end
     expect.equal(calls, 3000)
+    for kind, holder in ipairs(holders) do
+        local _ = holder.field
+        for _, event in ipairs(events) do
+            local wanted = stubs[kind][event]
+            if event == "__eq" or event == "__lt" or event == "__le" then wanted = saved[metatables[kind]][event] end
+            expect.equal(rawget(forms[kind], event), wanted, event)
+        end
+    end
 
     -- Once an object with fields has been used, a plain one and it compare through what the metatable holds now.
     local compared = 0
