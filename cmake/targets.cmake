@@ -52,12 +52,16 @@ endfunction()
 
 # curtain_tests(SUITE [LINKS TARGET...] [SOURCES FILE...]): the program SUITE_tests. Its subfolders add their own
 # sources. Every test runs in a process of its own, so the engine's shared services start fresh in each.
-# They run side by side, so Mesa's software renderer gets no threads of its own.
+# They run side by side, so Mesa's software renderer gets no threads of its own, and draw with the tests' fonts.
+# One value a property, since the tests' discovery takes a list apart.
+set(CURTAIN_TEST_ENVIRONMENT
+    ENVIRONMENT LP_NUM_THREADS=0 ENVIRONMENT_MODIFICATION FONTCONFIG_FILE=set:${CURTAIN_TEST_FONTS})
+
 function(curtain_tests suite)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LINKS;SOURCES")
     curtain_program(${suite}_tests ${ARG_SOURCES})
     target_link_libraries(${suite}_tests PRIVATE ${ARG_LINKS} test_support GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${suite}_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX ${suite}.
-        PROPERTIES LABELS ${suite} TIMEOUT 300 ENVIRONMENT LP_NUM_THREADS=0)
+        PROPERTIES LABELS ${suite} TIMEOUT 300 ${CURTAIN_TEST_ENVIRONMENT})
     curtain_add_subfolders()
 endfunction()
