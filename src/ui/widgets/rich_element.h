@@ -34,6 +34,8 @@ public:
     // For a piece of the text.
     CCNode* makeLabel(std::string_view piece) const;
     float widthOf(std::string_view piece) const;
+    /// That of its label.
+    CCSize sizeOf(std::string_view piece) const;
 
 private:
     std::string m_text;

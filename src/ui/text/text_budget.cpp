@@ -1,0 +1,32 @@
+#include "ui/text/text_budget.h"
+
+#include "base/log.h"
+#include "gfx/configuration.h"
+#include "gfx/render_stats.h"
+#include "gfx/text_bitmap.h"
+
+#include <algorithm>
+
+namespace curtain {
+
+bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner)
+{
+    // What a label of a few pixels takes, with its node and texture, in the client and in the GL driver (4 to 8 KiB).
+    constexpr double kBytesPerLabel = 8192;
+    if (m_spent)
+        return false;
+    const double scale = contentScaleFactor();
+    const double bytes = m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel;
+    const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
+    const TextPictureBound largest = largestTextPicture(gpuInfo().getMaxTextureSize());
+    if (bytes <= largest.bytes && reach.x * scale <= largest.side && reach.y * scale <= largest.side) {
+        m_bytes = bytes;
+        m_reach = reach;
+        return true;
+    }
+    m_spent = true;
+    CCEngineLog("Rich text: too large to be shown in full");
+    return false;
+}
+
+} // namespace curtain
