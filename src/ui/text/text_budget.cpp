@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "gfx/configuration.h"
 #include "gfx/render_stats.h"
-#include "gfx/text_bitmap.h"
 
 #include <algorithm>
 
@@ -18,8 +17,9 @@ bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner)
     const double scale = contentScaleFactor();
     const double bytes = m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel;
     const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
-    const TextPictureBound largest = largestTextPicture(gpuInfo().getMaxTextureSize());
-    if (bytes <= largest.bytes && reach.x * scale <= largest.side && reach.y * scale <= largest.side) {
+    if (!m_largest)
+        m_largest = largestTextPicture(gpuInfo().getMaxTextureSize());
+    if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side) {
         m_bytes = bytes;
         m_reach = reach;
         return true;

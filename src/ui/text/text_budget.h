@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "gfx/text_bitmap.h"
+
+#include <optional>
 
 namespace curtain {
 
@@ -18,6 +21,8 @@ public:
     bool spend(const CCSize& label, const CCPoint& farCorner);
 
 private:
+    /// Read at the first label, as a label reads it when it is drawn.
+    std::optional<TextPictureBound> m_largest;
     double m_bytes = 0;
     CCPoint m_reach;
     bool m_spent = false;
