@@ -8,14 +8,16 @@
 
 namespace curtain {
 
-bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner)
+bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName)
 {
-    // What a label of a few pixels takes, with its node and texture, in the client and in the GL driver (4 to 8 KiB).
+    // About twice what a label of a letter adds to the peak, with its node and texture, here and in the GL driver, so
+    // that no more labels are made than take well under a second.
     constexpr double kBytesPerLabel = 8192;
     if (m_spent)
         return false;
     const double scale = contentScaleFactor();
-    const double bytes = m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel;
+    const double bytes =
+        m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel + double(fontName.size());
     const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
     if (!m_largest)
         m_largest = largestTextPicture(gpuInfo().getMaxTextureSize());

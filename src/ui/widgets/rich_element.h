@@ -29,6 +29,7 @@ public:
               const std::string& fontName, float fontSize);
 
     const std::string& text() const { return m_text; }
+    const std::string& fontName() const { return m_fontName; }
     CCNode* makeNode() const override { return makeLabel(m_text); }
 
     // For a piece of the text.

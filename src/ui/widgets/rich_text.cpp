@@ -80,8 +80,8 @@ private:
     {
         const CCSize size = run.sizeOf(piece);
         const Line& line = m_lines.back();
-        if (!m_budget.spend(size,
-                            {line.size.width + size.width, m_heightAbove + std::max(line.size.height, size.height)}))
+        const CCPoint farCorner(line.size.width + size.width, m_heightAbove + std::max(line.size.height, size.height));
+        if (!m_budget.spend(size, farCorner, run.fontName()))
             return false;
         put(run, run.makeLabel(piece), width);
         return true;

@@ -70,12 +70,13 @@ test("rich text stops before the label that would take it past what one text's p
     expect.equal({#labels, stage.logged(tooLarge)}, {math.floor(side / line), 1})
     expect.equal({labels[#labels]:getString(), labels[#labels]:getPositionY()}, {"W", -#labels * line})
 
-    -- Huge letters on one line take no more bytes than the setting gives a picture, each label with 8 KiB besides.
+    -- Huge letters on one line take no more bytes than the setting gives a picture, each label with 8 KiB and its
+    -- font's name besides.
     local letter = sizeOf("x", 1000)
     local wide = add(KVRichText:createWithStringAndMaxWitdh(("<a size=1000>x</a>"):rep(20), 12, "Helvetica", WHITE,
         100000))
     expect.equal({wide:getChildrenCount(), stage.logged(tooLarge)},
-        {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192)), 2})
+        {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
 end)
 
 -- Draws a frame, and answers the colours along a row as runs of letters: w for white, r for red, and . for neither.
