@@ -34,6 +34,12 @@ local cases = {
         widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), "Helvetica", 1))
     end,
     letter_a_line_1pt_node = function() node(("W"):rep(65535), 1, 1) end,
+    long_name_letter_a_line_widget = function()
+        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(32000), ("A"):rep(32000), 1))
+    end,
+    long_name_letter_a_line_node = function()
+        node("<a family=" .. ("A"):rep(32000) .. " size=1>" .. ("W"):rep(32000) .. "</a>", 12, 1)
+    end,
     label_a_letter_node = function() node(("<a >W</a>"):rep(7281), 12, 16000) end,
     long_font_names_widget = function()
         local rich = widget(200, 30)
