@@ -139,7 +139,8 @@ bool readParticles(Rig& rig, ByteView input)
     return rig.show(CCParticleSystemQuad::create(rig.file("particles/input.plist", input)));
 }
 
-/// The first byte is the width of the lines. The rest is shown as markup, and by the widget with a run for each piece.
+/// The first byte is the width of the lines. The rest is shown as markup, and by the widget with a run for each segment
+/// of the markup of each piece.
 bool readRichText(Rig& rig, ByteView input)
 {
     rig.openStage();
@@ -151,8 +152,10 @@ bool readRichText(Rig& rig, ByteView input)
     ui::RichText* widget = ui::RichText::create();
     widget->ignoreContentAdaptWithSize(width == 0);
     widget->setSize(CCSize(width, 30));
-    for (const std::string_view piece : piecesOf(text))
-        widget->pushBackElement(ui::RichElementText::create(0, ccWHITE, 255, std::string(piece), "Helvetica", 10));
+    for (const std::string_view piece : piecesOf(text)) {
+        for (const TextInfo& run : parseMarkup({std::string(piece), "Helvetica", 10, ccWHITE}))
+            widget->pushBackElement(ui::RichElementText::create(0, run.color, 255, run.text, run.family, run.size));
+    }
     return rig.show(widget)
         && rig.show(KVRichText::createWithString(std::string(asText(text)), "Helvetica", ccWHITE, 10, width));
 }

@@ -45,26 +45,8 @@ float startOfText(CCVerticalTextAlignment alignment, float spareHeight)
     return alignment == kCCVerticalTextAlignmentCenter ? std::trunc(spareHeight / 2) : spareHeight;
 }
 
-/// The largest picture of a text: what a texture takes, and no more bytes than the setting allows, since a text may
-/// come from anyone and a picture of it is held two or three times over while it becomes a texture.
-struct Largest {
-    double side = 0;
-    double bytes = 0;
-
-    bool holds(const CCSize& size) const
-    {
-        return size.width <= side && size.height <= side && double(size.width) * size.height * 4 <= bytes;
-    }
-};
-
-Largest largestFor(int largestSide)
-{
-    return {double(std::min(largestSide, platform::Bitmap::kMaxSide)),
-            std::min(Settings::shared().number("text.maxBitmapBytes"), 4.0 * platform::Bitmap::kMaxPixels)};
-}
-
 /// Says so once for each text, as a texture that is refused does.
-bool isRefused(const CCSize& size, const Largest& largest)
+bool isRefused(const CCSize& size, const TextPictureBound& largest)
 {
     if (largest.holds(size))
         return false;
@@ -74,9 +56,17 @@ bool isRefused(const CCSize& size, const Largest& largest)
 
 } // namespace
 
+// What a texture takes, and no more bytes than the setting allows, since a text may come from anyone and a picture of
+// it is held two or three times over while it becomes a texture.
+TextPictureBound largestTextPicture(int largestSide)
+{
+    return {double(std::min(largestSide, platform::Bitmap::kMaxSide)),
+            std::min(Settings::shared().number("text.maxBitmapBytes"), 4.0 * platform::Bitmap::kMaxPixels)};
+}
+
 bool isTextPictureAllowed(const CCSize& size, int largestSide)
 {
-    return !isRefused(size, largestFor(largestSide));
+    return !isRefused(size, largestTextPicture(largestSide));
 }
 
 std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDefinition& definition, int largestSide)
@@ -92,7 +82,7 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
                         std::max(stroke, std::abs(wholePixels(shadow.height))));
 
     // A box too large is refused before any layout, and a text too large as soon as the layout shows it.
-    const Largest largest = largestFor(largestSide);
+    const TextPictureBound largest = largestTextPicture(largestSide);
     const CCSize wanted(wholePixels(definition.m_dimensions.width), wholePixels(definition.m_dimensions.height));
     const auto sizeFor = [&](const CCSize& needed) {
         return CCSize(paddedSide(std::max(wanted.width, needed.width)),

@@ -16,6 +16,18 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
 /// logged, as for a text.
 bool isTextPictureAllowed(const CCSize& size, int largestSide = platform::Bitmap::kMaxSide);
 
+/// The most that the picture of one text may be: its side, in pixels, and its bytes.
+struct TextPictureBound {
+    double side = 0;
+    double bytes = 0;
+
+    bool holds(const CCSize& size) const
+    {
+        return size.width <= side && size.height <= side && double(size.width) * size.height * 4 <= bytes;
+    }
+};
+TextPictureBound largestTextPicture(int largestSide = platform::Bitmap::kMaxSide);
+
 /// The size of that picture for a text without a box, stroke or shadow, without drawing it. Zero where there is none.
 CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize);
 

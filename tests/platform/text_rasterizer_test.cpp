@@ -30,6 +30,18 @@ TEST(TextRasterizer, KnowsThePhonesFontsAndFallsBackToTheDefault)
         EXPECT_NEAR(measureText("iiiiiiiiii", {name, 100}).width, width, 1) << name;
 }
 
+TEST(TextRasterizer, TellsLongFontNamesApartByAllTheirLetters)
+{
+    // Names too long to be kept as they are, more of them than are kept together, told apart only by their ends.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            const std::string name = "Helvetica" + std::string(60'000, 'x') + std::to_string(i) + (i % 2 ? "Bold" : "");
+            EXPECT_NEAR(measureText("iiiiiiiiii", {name, 100}).width, i % 2 ? 278 : 222, 1) << i;
+            EXPECT_NEAR(measureText("iiiiiiiiii", {name, 50}).width, i % 2 ? 139 : 111, 1) << i;
+        }
+    }
+}
+
 TEST(TextRasterizer, FindsABundleFontByFileStemPostScriptNameAndFamily)
 {
     // A fixed-width font, renamed inside so that it is none of the system's.
@@ -62,7 +74,13 @@ TEST(TextRasterizer, MeasuresATextAgainAsALayoutOfItMeasuresIt)
         "e\u0301 n\u0303 \U0001f44b\U0001f3fd \U0001f468\u200d\U0001f469 \u2764\ufe0f",
         "one\ntwo\n\n\u0647\u0647\u00ad\u0647",
     };
-    const platform::Font fonts[] = {{"Helvetica", 20}, {"Courier", 13}, {"Times New Roman", 7.5f}, {"x", 0}};
+    const platform::Font fonts[] = {
+        {"Helvetica", 20},
+        {"Courier", 13},
+        {"Times New Roman", 7.5f},
+        {"x", 0},
+        {"Courier" + std::string(300, 'x'), 13},
+    };
     for (const platform::Font& font : fonts) {
         for (const std::string& text : texts) {
             for (std::size_t end = 0; end <= text.size(); ++end) {

@@ -191,7 +191,7 @@ const stack::Slot* formUpvalues(lua_State* L)
 /// was last brought up to date.
 [[gnu::always_inline]] inline bool mayHaveChanged(const void* metatable, const void* form)
 {
-    return !stack::writesAreSeen() || !(stack::isUnwritten(metatable) & stack::isUnwritten(form));
+    return !stack::writesAreSeen() || !(stack::isUnwritten(metatable) && stack::isUnwritten(form));
 }
 
 /// Brings the form up to date when the class's metatable or the form has been written since it last was, by any means.

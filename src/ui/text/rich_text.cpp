@@ -64,21 +64,23 @@ void KVRichText::placeSegment(const TextInfo& segment)
         // A character that is too wide for a whole line would otherwise wait for ever.
         if (length == 0 && m_pen.x == 0)
             length = nextCharacter(rest, 0);
-        const float height = placeLabel(segment, rest.substr(0, length));
+        const std::optional<float> height = placeLabel(segment, rest.substr(0, length));
         rest.remove_prefix(length);
-        if (rest.empty())
+        if (!height || rest.empty())
             return;
-        m_pen = {0, m_pen.y - std::max(height, lineHeight)};
+        m_pen = {0, m_pen.y - std::max(*height, lineHeight)};
         m_wrapped = true;
     }
 }
 
-/// Answers the label's height.
-float KVRichText::placeLabel(const TextInfo& style, std::string_view text)
+/// Answers the label's height, or nothing where the text may have no more labels.
+std::optional<float> KVRichText::placeLabel(const TextInfo& style, std::string_view text)
 {
+    const CCSize expected = measureLabel(text, style.family, style.size);
+    if (!m_budget.spend(expected, {m_pen.x + expected.width, m_pen.y == 0 ? expected.height : -m_pen.y}, style.family))
+        return std::nullopt;
     CCLabelTTF* label = CCLabelTTF::create(std::string(text), style.family, style.size);
     const CCSize size = label->getContentSize();
-    m_budget.spend(size);
     // The first label to show anything decides how high the first line is.
     if (m_pen.y == 0)
         m_pen.y = -size.height;

@@ -21,7 +21,7 @@ public:
 private:
     void layOut();
     void placeSegment(const TextInfo& segment);
-    float placeLabel(const TextInfo& style, std::string_view text);
+    std::optional<float> placeLabel(const TextInfo& style, std::string_view text);
 
     std::vector<TextInfo> m_segments;
     float m_maxWidth;

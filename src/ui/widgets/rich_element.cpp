@@ -3,6 +3,7 @@
 #include "gfx/render_stats.h"
 #include "platform/text_rasterizer.h"
 #include "scene/labels/label_ttf.h"
+#include "ui/text/text_parts.h"
 
 namespace curtain::ui {
 
@@ -45,6 +46,11 @@ float RichElementText::widthOf(std::string_view piece) const
 {
     const float scale = contentScaleFactor();
     return platform::measureText(piece, {m_fontName, std::trunc(m_fontSize * scale)}).width / scale;
+}
+
+CCSize RichElementText::sizeOf(std::string_view piece) const
+{
+    return measureLabel(piece, m_fontName, m_fontSize);
 }
 
 RichElementImage* RichElementImage::create(int tag, const ccColor3B& color, std::uint8_t opacity,

@@ -29,11 +29,14 @@ public:
               const std::string& fontName, float fontSize);
 
     const std::string& text() const { return m_text; }
+    const std::string& fontName() const { return m_fontName; }
     CCNode* makeNode() const override { return makeLabel(m_text); }
 
     // For a piece of the text.
     CCNode* makeLabel(std::string_view piece) const;
     float widthOf(std::string_view piece) const;
+    /// That of its label.
+    CCSize sizeOf(std::string_view piece) const;
 
 private:
     std::string m_text;

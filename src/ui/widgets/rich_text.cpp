@@ -27,7 +27,7 @@ public:
         if (run && m_lineWidth)
             addWrapped(*run);
         else if (run)
-            put(element, run->makeNode(), run->widthOf(run->text()));
+            putText(*run, run->text(), run->widthOf(run->text()));
         else if (CCNode* node = element.makeNode(); node && mayUse(*node))
             addWhole(element, *node);
     }
@@ -69,13 +69,29 @@ private:
     bool fits(float width) const { return !m_lineWidth || m_lines.back().size.width + width <= *m_lineWidth; }
     bool atLineStart() const { return m_lines.back().pieces.empty(); }
 
+    void newLine()
+    {
+        m_heightAbove += m_lines.back().size.height;
+        m_lines.emplace_back();
+    }
+
+    /// A label is made only where the text has room for it.
+    bool putText(const RichElementText& run, std::string_view piece, float width)
+    {
+        const CCSize size = run.sizeOf(piece);
+        const Line& line = m_lines.back();
+        const CCPoint farCorner(line.size.width + size.width, m_heightAbove + std::max(line.size.height, size.height));
+        if (!m_budget.spend(size, farCorner, run.fontName()))
+            return false;
+        put(run, run.makeLabel(piece), width);
+        return true;
+    }
+
     void put(const RichElement& element, CCNode* node, float width)
     {
         if (!node)
             return;
         element.dress(*node);
-        if (dynamic_cast<const RichElementText*>(&element))
-            m_budget.spend(node->getContentSize());
         m_used.insert(node);
         Line& line = m_lines.back();
         line.pieces.emplace_back(node, line.size.width);
@@ -86,23 +102,23 @@ private:
     {
         const float width = node.boundingBox().size.width;
         if (!fits(width) && !atLineStart())
-            m_lines.emplace_back();
+            newLine();
         put(element, &node, width);
     }
 
     void addWrapped(const RichElementText& run)
     {
-        for (std::string_view rest = run.text(); !rest.empty() && !m_budget.isSpent();) {
+        for (std::string_view rest = run.text(); !rest.empty();) {
             std::string_view piece = fittingStart(run, rest.substr(0, rest.find('\n')));
             // Even the narrowest line takes one character, and an empty line is as high as a space.
             if (piece.empty() && atLineStart() && rest.front() != '\n')
                 piece = utf8Prefix(rest, 1);
-            if (!piece.empty() || atLineStart())
-                put(run, run.makeLabel(piece.empty() ? " " : piece), run.widthOf(piece));
+            if ((!piece.empty() || atLineStart()) && !putText(run, piece.empty() ? " " : piece, run.widthOf(piece)))
+                return;
 
             rest.remove_prefix(piece.size());
             if (!rest.empty())
-                m_lines.emplace_back();
+                newLine();
             if (rest.starts_with('\n'))
                 rest.remove_prefix(1);
         }
@@ -126,6 +142,8 @@ private:
     CCNode& m_parent;
     std::optional<float> m_lineWidth;
     std::vector<Line> m_lines{1};
+    /// Of the lines before the last, without the space between them.
+    float m_heightAbove = 0;
     std::unordered_set<const CCNode*> m_used;
     TextBudget m_budget;
 };

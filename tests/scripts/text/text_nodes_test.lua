@@ -61,6 +61,24 @@ test("rich text without a width takes its parent's", function()
     end
 end)
 
+test("rich text stops before the label that would take it past what one text's picture may take", function()
+    local tooLarge = "Rich text: too large to be shown in full"
+    -- A letter a line reaches no further down than a texture's side.
+    local side, line = CCConfiguration:sharedConfiguration():getMaxTextureSize(), sizeOf("W", 12).height
+    local tall = add(KVRichText:createWithStringAndMaxWitdh(("W"):rep(65535), 12, "Helvetica", WHITE, 1))
+    local labels = children(tall)
+    expect.equal({#labels, stage.logged(tooLarge)}, {math.floor(side / line), 1})
+    expect.equal({labels[#labels]:getString(), labels[#labels]:getPositionY()}, {"W", -#labels * line})
+
+    -- Huge letters on one line take no more bytes than the setting gives a picture, each label with 8 KiB and its
+    -- font's name besides.
+    local letter = sizeOf("x", 1000)
+    local wide = add(KVRichText:createWithStringAndMaxWitdh(("<a size=1000>x</a>"):rep(20), 12, "Helvetica", WHITE,
+        100000))
+    expect.equal({wide:getChildrenCount(), stage.logged(tooLarge)},
+        {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
+end)
+
 -- Draws a frame, and answers the colours along a row as runs of letters: w for white, r for red, and . for neither.
 local function runsAlong(y)
     stage.step()

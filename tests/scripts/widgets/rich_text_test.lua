@@ -48,3 +48,24 @@ test("text breaks between characters and at line feeds", function()
     expect.equal(linesOf("一二三四五六七\n\n八", 65), {"一二三", "四五六", "七", " ", "八"})
     expect.equal(linesOf("一二", 1), {"一", "二"})
 end)
+
+test("text stops before the label that would take it past what one text's picture may take", function()
+    local side = CCConfiguration:sharedConfiguration():getMaxTextureSize()
+    local line = CCLabelTTF:create("W", "Helvetica", 12):getContentSize().height
+    local rich = kit.box(RichText, 0, 0, 1, 0)
+    rich:pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), "Helvetica", 12))
+    rich:pushBackElement(picture())
+    rich:formatText()
+    local shown = rich:getVirtualRenderer():getChildrenCount()
+    expect.equal({shown, stage.logged("Rich text: too large to be shown in full")}, {math.floor(side / line), 1})
+    expect.equal(rich:getContentSize().height, math.floor(side / line) * line)
+
+    -- Each label keeps the font's name, which counts with it.
+    local name = ("A"):rep(32000)
+    local letter = CCLabelTTF:create("W", name, 1):getContentSize()
+    rich = kit.box(RichText, 0, 0, 1, 0)
+    rich:pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), name, 1))
+    rich:formatText()
+    expect.equal(rich:getVirtualRenderer():getChildrenCount(),
+        math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #name)))
+end)

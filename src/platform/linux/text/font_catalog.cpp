@@ -205,19 +205,35 @@ FontCatalog::FontCatalog(const std::string& bundle)
 
 std::shared_ptr<const SizedFont> FontCatalog::sized(const Font& font)
 {
-    // Scripts use a few fonts at a few sizes; a text node that gives every label another size starts afresh. A name
-    // may come with a text from anyone, so a long one is not kept.
-    constexpr std::size_t kMostKept = 64;
-    constexpr std::size_t kLongestName = 256;
+    // Scripts use a few fonts at a few sizes; a text node that gives every label another size starts afresh.
+    const auto keep = [&](auto& fonts, auto key) {
+        constexpr std::size_t kMostKept = 64;
+        auto& kept = fonts[std::move(key)];
+        if (!kept) {
+            if (fonts.size() > kMostKept)
+                std::erase_if(fonts, [](const auto& entry) { return entry.second != nullptr; });
+            kept = std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
+        }
+        return kept;
+    };
     if (font.name.size() > kLongestName)
-        return std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
-    auto& kept = m_sized[{font.name, font.size}];
-    if (!kept) {
-        if (m_sized.size() > kMostKept)
-            std::erase_if(m_sized, [](const auto& entry) { return entry.second != nullptr; });
-        kept = std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
+        return keep(m_sizedByNumber, std::pair(numberOf(font.name), font.size));
+    return keep(m_sized, std::pair(font.name, font.size));
+}
+
+std::uint64_t FontCatalog::numberOf(const std::string& longName)
+{
+    constexpr std::size_t kMostBytes = 1 << 20;
+    // Never given twice, so that a number that was forgotten stands for no name again.
+    static std::uint64_t numbers = 0;
+    if (const auto known = m_longNames.find(longName); known != m_longNames.end())
+        return known->second;
+    if (m_longNameBytes + longName.size() > kMostBytes) {
+        m_longNames.clear();
+        m_longNameBytes = 0;
     }
-    return kept;
+    m_longNameBytes += longName.size();
+    return m_longNames.emplace(longName, ++numbers).first->second;
 }
 
 FontDescription FontCatalog::describe(const Font& font) const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace curtain::platform {
 
@@ -30,6 +31,12 @@ public:
     /// Another number each time the catalog is read, for what is kept of measures in its fonts.
     std::uint64_t generation() const { return m_generation; }
 
+    /// A name may come with a text from anyone, so one longer than this is not kept as it is.
+    static constexpr std::size_t kLongestName = 256;
+    /// For such a name, a number that no other name has, the same until the catalog is read again or has been given
+    /// a megabyte of other long names since.
+    std::uint64_t numberOf(const std::string& longName);
+
 private:
     explicit FontCatalog(const std::string& bundle);
 
@@ -40,6 +47,9 @@ private:
     std::map<std::string, FontDescription> m_faces;
     Owned<PangoContext> m_context;
     std::map<std::pair<std::string, float>, std::shared_ptr<const SizedFont>> m_sized;
+    std::unordered_map<std::string, std::uint64_t> m_longNames;
+    std::size_t m_longNameBytes = 0;
+    std::map<std::pair<std::uint64_t, float>, std::shared_ptr<const SizedFont>> m_sizedByNumber;
 };
 
 } // namespace curtain::platform

@@ -1,6 +1,7 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/text_rasterizer.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace curtain::platform {
@@ -43,12 +44,18 @@ private:
     std::size_t m_bytes = 0;
 };
 
-/// The length of the font's name, the name, the size and then the text: no two fonts and texts give the same key.
+/// The length of the font's name, the name (or, for a long one, its number), the size and then the text: no two fonts
+/// and texts give the same key.
 std::string keyOf(std::string_view text, const Font& font)
 {
     const std::uint64_t nameLength = font.name.size();
     std::string key(reinterpret_cast<const char*>(&nameLength), sizeof nameLength);
-    key += font.name;
+    if (nameLength > FontCatalog::kLongestName) {
+        const std::uint64_t number = FontCatalog::shared().numberOf(font.name);
+        key.append(reinterpret_cast<const char*>(&number), sizeof number);
+    } else {
+        key += font.name;
+    }
     key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
     key += text;
     return key;
@@ -64,7 +71,7 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font)
         const TextBlock block(text, font);
         return block.isValid() ? std::optional(block.size()) : std::nullopt;
     };
-    if (text.size() + font.name.size() > kLongestKept)
+    if (text.size() + std::min(font.name.size(), FontCatalog::kLongestName) > kLongestKept)
         return measure();
     static KeptSizes kept;
     std::string key = keyOf(text, font);

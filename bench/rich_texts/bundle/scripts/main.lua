@@ -1,0 +1,72 @@
+-- One rich text, chosen by the environment's RICH_TEXT_CASE, on an empty scene; see ../measure.
+local case = os.getenv("RICH_TEXT_CASE") or "empty"
+local WHITE = ccc3(255, 255, 255)
+local WORDS = "The quick brown fox jumps over the lazy dog, and 我们的游戏今天更新了 مرحبا بكم في اللعبة "
+local scene = CCScene:create()
+
+local function widget(width, height)
+    local rich = RichText:create()
+    if width then
+        rich:ignoreContentAdaptWithSize(false)
+        rich:setSize(CCSize(width, height))
+    end
+    scene:addChild(rich)
+    return rich
+end
+
+local function node(markup, fontSize, width)
+    scene:addChild(KVRichText:createWithStringAndMaxWitdh(markup, fontSize, "Helvetica", WHITE, width))
+end
+
+-- 200 runs of words over 20 fonts, whose names are 10 KB long or short.
+local function fontName(i, long)
+    local letter = string.char(65 + i % 20)
+    return long and letter:rep(10240) or "Font" .. letter
+end
+
+local cases = {
+    empty = function() end,
+    letter_a_line_widget = function()
+        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), "Helvetica", 12))
+    end,
+    letter_a_line_node = function() node(("W"):rep(65535), 12, 1) end,
+    letter_a_line_1pt_widget = function()
+        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), "Helvetica", 1))
+    end,
+    letter_a_line_1pt_node = function() node(("W"):rep(65535), 1, 1) end,
+    long_name_letter_a_line_widget = function()
+        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(32000), ("A"):rep(32000), 1))
+    end,
+    long_name_letter_a_line_node = function()
+        node("<a family=" .. ("A"):rep(32000) .. " size=1>" .. ("W"):rep(32000) .. "</a>", 12, 1)
+    end,
+    label_a_letter_node = function() node(("<a >W</a>"):rep(7281), 12, 16000) end,
+    long_font_names_widget = function()
+        local rich = widget(200, 30)
+        for i = 1, 200 do rich:pushBackElement(RichElementText:create(i, WHITE, 255, WORDS, fontName(i, true), 12)) end
+    end,
+    short_font_names_widget = function()
+        local rich = widget(200, 30)
+        for i = 1, 200 do rich:pushBackElement(RichElementText:create(i, WHITE, 255, WORDS, fontName(i, false), 12)) end
+    end,
+    long_font_names_node = function()
+        local parts = {}
+        for i = 1, 200 do parts[i] = "<f family=" .. fontName(i, true) .. ">" .. WORDS .. "</f>" end
+        node(table.concat(parts), 12, 200)
+    end,
+    words_widget = function()
+        local rich = widget(200, 30)
+        for i = 1, 200 do
+            rich:pushBackElement(RichElementText:create(i, WHITE, 255, WORDS, i % 2 == 0 and "Helvetica" or "Courier", 12))
+        end
+    end,
+    words_node = function() node(WORDS:rep(100), 12, 200) end,
+    long_words_widget = function()
+        widget(200, 30):pushBackElement(RichElementText:create(1, WHITE, 255, WORDS:rep(400), "Helvetica", 10))
+    end,
+    unboxed_widget = function()
+        widget():pushBackElement(RichElementText:create(1, WHITE, 255, ("x\215\144"):rep(21000), "Helvetica", 10))
+    end,
+}
+cases[case]()
+CCDirector:sharedDirector():runWithScene(scene)

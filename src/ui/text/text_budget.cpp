@@ -1,0 +1,34 @@
+#include "ui/text/text_budget.h"
+
+#include "base/log.h"
+#include "gfx/configuration.h"
+#include "gfx/render_stats.h"
+
+#include <algorithm>
+
+namespace curtain {
+
+bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName)
+{
+    // About twice what a label of a letter adds to the peak, with its node and texture, here and in the GL driver, so
+    // that no more labels are made than take well under a second.
+    constexpr double kBytesPerLabel = 8192;
+    if (m_spent)
+        return false;
+    const double scale = contentScaleFactor();
+    const double bytes =
+        m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel + double(fontName.size());
+    const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
+    if (!m_largest)
+        m_largest = largestTextPicture(gpuInfo().getMaxTextureSize());
+    if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side) {
+        m_bytes = bytes;
+        m_reach = reach;
+        return true;
+    }
+    m_spent = true;
+    CCEngineLog("Rich text: too large to be shown in full");
+    return false;
+}
+
+} // namespace curtain
