@@ -1,5 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
+#include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
@@ -353,6 +354,59 @@ TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
         EXPECT_FLOAT_EQ(measureText(text, {"Helvetica", 20}, {2000, 0}).height,
                         measureText("x", {"Helvetica", 20}).height)
             << invisible;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
+{
+    const int most = platform::kMostMarksInARow;
+    const std::string acute = "\u0301";
+    const struct {
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {"x" + repeated(acute, most), "x" + repeated(acute, most)},
+        {"x" + repeated(acute, most + 1) + "y", "x" + repeated(acute, most) + "y"},
+        // Characters without glyph among them count for nothing and stay.
+        {"x" + repeated(acute, most - 10) + "\u200e" + repeated(acute, 20),
+         "x" + repeated(acute, most - 10) + "\u200e" + repeated(acute, 10)},
+        {"x" + repeated(acute + "\ufe00", most + 10), "x" + repeated(acute + "\ufe00", most) + repeated("\ufe00", 10)},
+        // Any other character starts a new run.
+        {repeated("x" + repeated(acute, most + 1), 2) + " " + repeated(acute, most + 1),
+         repeated("x" + repeated(acute, most), 2) + " " + repeated(acute, most)},
+        {"\u0628" + repeated("\u0651", 32000), "\u0628" + repeated("\u0651", most)},
+    };
+    for (const auto& [text, kept] : cases) {
+        std::string copy;
+        EXPECT_EQ(platform::withBoundedMarkRuns(text, copy), kept) << text.size();
+    }
+    // Words of every script are left as they are, uncopied.
+    for (const std::string_view words :
+         {"\u0645\u064f\u062d\u064e\u0645\u0651\u064e\u062f\u064c", "\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd",
+          "Ti\u1ebfng Vi\u1ec7t", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35", "\u0928\u092e\u0938\u094d\u0924\u0947"}) {
+        std::string copy;
+        EXPECT_EQ(platform::withBoundedMarkRuns(words, copy).data(), words.data()) << words;
+    }
+}
+
+TEST(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
+{
+    // The shaper took time quadratic in the run: 10 seconds for each of these, 2 for 16,000 marks.
+    const platform::Font font{"Helvetica", 20};
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [letter, marks] : {std::pair{"\u0628", "\u0651"},
+                                        {"\u05d0", "\u05b4"},
+                                        {"\u0e01", "\u0e34"},
+                                        {"\u0628", "\u0651\u2060"},
+                                        {"a", "\u0301\ufe00"}}) {
+        const std::string text = letter + repeated(marks, 64000 / std::string_view(marks).size());
+        const std::string kept = letter + repeated(marks, platform::kMostMarksInARow);
+        for (const CCSize limit : {CCSize(), CCSize(200, 0)}) {
+            const Drawing drawn = drawnByClient(text, font, limit);
+            EXPECT_FALSE(drawn.lines.empty()) << letter << " in " << limit;
+            EXPECT_TRUE(drawn.lines == drawnByClient(kept, font, limit).lines) << letter << " in " << limit;
+        }
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }

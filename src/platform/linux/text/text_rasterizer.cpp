@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/line_breaker.h"
+#include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
 
@@ -140,9 +141,11 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     m_lines->baseline = sized->baseline;
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    m_lines->leastWidth = breakIntoLines(valid.get(), catalog.context(), sized->description.get(), limit,
-                                         sized->lineHeight, boundedLargest(largest), m_lines->layouts, m_lines->kept)
-                              .value_or(0);
+    std::string bounded;
+    m_lines->leastWidth =
+        breakIntoLines(withBoundedMarkRuns(valid.get(), bounded), catalog.context(), sized->description.get(), limit,
+                       sized->lineHeight, boundedLargest(largest), m_lines->layouts, m_lines->kept)
+            .value_or(0);
 }
 
 TextBlock::~TextBlock() = default;
