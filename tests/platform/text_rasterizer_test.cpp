@@ -343,6 +343,21 @@ TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldIn
     EXPECT_FLOAT_EQ(measureText(marks, {"Helvetica", 20}, {3, 20}).height, measureText("x", {"Helvetica", 20}).height);
 }
 
+TEST(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInABoxNarrowerThanALetterInTime)
+{
+    // The box shows a line of each paragraph, and the piece that held the next paragraph was as large as those before
+    // had grown, laid out whole: these took 2.3 and 3 seconds.
+    const std::string run = repeated("\u200d\ufe00\u00ad", 300);
+    const std::string paragraphs = repeated("\u0647" + run + "\u0647\n", 27);
+    const std::string joined = "\u0647" + repeated("\u200d\ufe00\u00ad", 3000) + "\u0647";
+    const platform::Font font{"Helvetica", 1024};
+    const float lineHeight = measureText("x", font).height;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_GT(measureText(paragraphs, font, {200, 200}).height, 10 * lineHeight);
+    EXPECT_FLOAT_EQ(measureText(joined + "\n" + joined, font, {200, 200}).height, 2 * lineHeight);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
 {
     // Shaped as one run in the default font, each took from 2 to 7 seconds.
