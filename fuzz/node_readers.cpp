@@ -162,7 +162,8 @@ bool readRichText(Rig& rig, ByteView input)
 
 /// Three bytes of settings, and a text. The first two are the box's width and height (255 for one wider or higher
 /// than any bitmap), the third the font size, the alignments and whether there is an outline or a shadow. A label
-/// with an outline also shows in a stroke label, which draws its text many times.
+/// with an outline also shows in a stroke label, which draws its text many times. The vertical alignment has a fourth
+/// value, which stands for the first and takes the font size and the outline's width from a set of extremes.
 bool readLabel(Rig& rig, ByteView input)
 {
     rig.openStage();
@@ -171,7 +172,10 @@ bool readLabel(Rig& rig, ByteView input)
     const auto side = [](std::uint8_t value, float unit) { return value == 255 ? 100'000.f : value * unit; };
     const CCSize box(side(input[0], 1), side(input[1], 4));
     const std::uint8_t settings = input[2];
-    const float fontSize = std::array{12.f, 7.f, 20.f, 48.f}[settings & 3];
+    const bool isExtreme = ((settings >> 4) & 3) == 3;
+    const float fontSize =
+        (isExtreme ? std::array{1.f, 1024.f, 20.f, 48.f} : std::array{12.f, 7.f, 20.f, 48.f})[settings & 3];
+    const float outline = isExtreme ? std::array{3.f, 5.f, 10.f, 2.f}[settings & 3] : 2.f;
     const std::string text(asText(input.subspan(3)));
 
     CCLabelTTF* label =
@@ -181,7 +185,7 @@ bool readLabel(Rig& rig, ByteView input)
         return false;
     const bool hasOutline = settings & 0x40;
     if (hasOutline)
-        label->enableStroke(ccBLACK, 2);
+        label->enableStroke(ccBLACK, outline);
     if (settings & 0x80)
         label->enableShadow({3, -2}, 0.5f, 1);
     if (!rig.show(label))

@@ -62,6 +62,35 @@ BENCHMARK_CAPTURE(layOutText, lettersAndGraphemeJoinersIn234x0,
                   repeated(repeated("\u0647", 20) + repeated("\u034f", 700), 45), CCSize(234, 0))
     ->Unit(benchmark::kMillisecond);
 
+// Words of each script, as a label of real text has them, and the runs of marks and the crowded letters that a bound
+// or the stroke's estimate now ends.
+const std::string kWordsOf[] = {
+    repeated("lorem ipsum dolor sit amet, ", 2340),
+    repeated("\u4f60\u597d\u4e16\u754c\uff0c\u6b22\u8fce\u6765\u5230\u6e38\u620f\u3002", 1820),
+    repeated("\u0628\u0650\u0633\u0652\u0645\u0650 \u0627\u0644\u0644\u0651\u064e\u0647\u0650 "
+             "\u0627\u0644\u0631\u0651\u064e\u062d\u0652\u0645\u064e\u0646\u0650 ",
+             1280),
+    repeated("\u05d1\u05bc\u05b0\u05e8\u05b5\u05d0\u05e9\u05c1\u05b4\u05d9\u05ea \u05d1\u05bc\u05b8\u05e8\u05b8"
+             "\u05d0 ",
+             1820),
+    repeated("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a \u0e22\u0e34\u0e19\u0e14\u0e35"
+             "\u0e15\u0e49\u0e2d\u0e19\u0e23\u0e31\u0e1a ",
+             960),
+    repeated("\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u0941\u0928\u093f\u092f\u093e \u0938\u094d\u0935"
+             "\u093e\u0917\u0924 \u0939\u0948 ",
+             1020),
+};
+BENCHMARK_CAPTURE(layOutText, latinWordsIn200x0, kWordsOf[0], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, chineseIn200x0, kWordsOf[1], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, arabicWithMarksIn200x0, kWordsOf[2], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, hebrewWithPointsIn200x0, kWordsOf[3], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, thaiIn200x0, kWordsOf[4], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, devanagariIn200x0, kWordsOf[5], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, marksOnALetterIn0x0, "\u0628" + repeated("\u0651", 32000), CCSize())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, pointsUnderALetterIn200x0, "\u05d0" + repeated("\u05b4", 32000), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+
 /// Texts that Pango itself takes long over: characters without width after one that the box cannot hold, long runs
 /// of tabs, and both directions with marks in a box of no width at a small font.
 void layOutAtSize(benchmark::State& state, const std::string& text, CCSize limit, float size)
@@ -113,6 +142,10 @@ BENCHMARK_CAPTURE(layOutText, isolatesOfFirstStrongOfCommasIn3x0, repeated("\u20
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, embeddingsOfHebrewIn3x0, repeated("\u202b\u202a", 60) + repeated("\u05d0", 32000),
                   CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(layOutAtSize, paragraphsOfJoinedRunsIn200x200At1024,
+                  repeated("\u0647" + repeated("\u200d\ufe00\u00ad", 300) + "\u0647\n", 27), CCSize(200, 200), 1024.f)
     ->Unit(benchmark::kMillisecond);
 
 /// Texts of up to 100,000 bytes made of runs and mixes of a few pieces each, from the pieces below, in boxes and at

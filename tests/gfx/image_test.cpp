@@ -152,14 +152,17 @@ TEST_F(TextImage, AStrokeOutlinesInsteadOfFilling)
     EXPECT_EQ(colorAt({square.getMinX(), square.getMidY()}), ccc4(0, 64, 255, 255));
 }
 
+/// A text stroked at a size in a box.
+struct StrokedText {
+    std::string text;
+    int size;
+    float stroke;
+    CCSize box;
+};
+
 TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
 {
-    const struct {
-        std::string text;
-        int size;
-        float stroke;
-        CCSize box;
-    } cases[] = {
+    const StrokedText cases[] = {
         {repeated("x", 1000), 1, 1000, {}},
         {repeated("x", 30000), 1, 1000, {1000, 0}},
         {repeated("x", 16000), 12, 20, {1400, 1400}},
@@ -179,6 +182,28 @@ TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
         EXPECT_EQ(colorAt({half / 2, half / 2}), ccc4(255, 0, 0, 255)) << size;
         EXPECT_EQ(colorAt({image.getWidth() - 1.f, image.getHeight() - 1.f}).a, 0) << size;
     }
+}
+
+TEST_F(TextImage, AStrokeOfLettersCrowdedOnALineIsDrawnInTime)
+{
+    // Cairo's sweep of a line takes time quadratic in its outline's segments where they crowd its few rows, as tiny
+    // letters with a stroke wider than them do, or marks drawn one over another: 0.8 to 3 s for each of these.
+    const StrokedText cases[] = {
+        {repeated("\u05d0", 4600), 1, 3, {4000, 0}},
+        {repeated("\u05d0", 9200), 1, 3, {}},
+        {repeated("x", 4000), 2, 3, {}},
+        {"\u0628" + repeated("\u0651", 1000), 20, 10, {}},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [text, size, stroke, box] : cases) {
+        font.m_fontName = "Helvetica";
+        font.m_fontSize = size;
+        font.m_dimensions = box;
+        font.m_stroke = {true, {255, 0, 0}, stroke};
+        ASSERT_TRUE(image.initWithString(text, font)) << size;
+        EXPECT_GT(ink().size.width, 0) << size;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(TextImage, AShadowGetsRoomOnTheSideWhereItFalls)

@@ -1,5 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
+#include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
@@ -342,6 +343,21 @@ TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldIn
     EXPECT_FLOAT_EQ(measureText(marks, {"Helvetica", 20}, {3, 20}).height, measureText("x", {"Helvetica", 20}).height);
 }
 
+TEST(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInABoxNarrowerThanALetterInTime)
+{
+    // The box shows a line of each paragraph, and the piece that held the next paragraph was as large as those before
+    // had grown, laid out whole: these took 2.3 and 3 seconds.
+    const std::string run = repeated("\u200d\ufe00\u00ad", 300);
+    const std::string paragraphs = repeated("\u0647" + run + "\u0647\n", 27);
+    const std::string joined = "\u0647" + repeated("\u200d\ufe00\u00ad", 3000) + "\u0647";
+    const platform::Font font{"Helvetica", 1024};
+    const float lineHeight = measureText("x", font).height;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_GT(measureText(paragraphs, font, {200, 200}).height, 10 * lineHeight);
+    EXPECT_FLOAT_EQ(measureText(joined + "\n" + joined, font, {200, 200}).height, 2 * lineHeight);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
 {
     // Shaped as one run in the default font, each took from 2 to 7 seconds.
@@ -353,6 +369,59 @@ TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
         EXPECT_FLOAT_EQ(measureText(text, {"Helvetica", 20}, {2000, 0}).height,
                         measureText("x", {"Helvetica", 20}).height)
             << invisible;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
+{
+    const int most = platform::kMostMarksInARow;
+    const std::string acute = "\u0301";
+    const struct {
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {"x" + repeated(acute, most), "x" + repeated(acute, most)},
+        {"x" + repeated(acute, most + 1) + "y", "x" + repeated(acute, most) + "y"},
+        // Characters without glyph among them count for nothing and stay.
+        {"x" + repeated(acute, most - 10) + "\u200e" + repeated(acute, 20),
+         "x" + repeated(acute, most - 10) + "\u200e" + repeated(acute, 10)},
+        {"x" + repeated(acute + "\ufe00", most + 10), "x" + repeated(acute + "\ufe00", most) + repeated("\ufe00", 10)},
+        // Any other character starts a new run.
+        {repeated("x" + repeated(acute, most + 1), 2) + " " + repeated(acute, most + 1),
+         repeated("x" + repeated(acute, most), 2) + " " + repeated(acute, most)},
+        {"\u0628" + repeated("\u0651", 32000), "\u0628" + repeated("\u0651", most)},
+    };
+    for (const auto& [text, kept] : cases) {
+        std::string copy;
+        EXPECT_EQ(platform::withBoundedMarkRuns(text, copy), kept) << text.size();
+    }
+    // Words of every script are left as they are, uncopied.
+    for (const std::string_view words :
+         {"\u0645\u064f\u062d\u064e\u0645\u0651\u064e\u062f\u064c", "\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd",
+          "Ti\u1ebfng Vi\u1ec7t", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35", "\u0928\u092e\u0938\u094d\u0924\u0947"}) {
+        std::string copy;
+        EXPECT_EQ(platform::withBoundedMarkRuns(words, copy).data(), words.data()) << words;
+    }
+}
+
+TEST(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
+{
+    // The shaper took time quadratic in the run: 10 seconds for each of these, 2 for 16,000 marks.
+    const platform::Font font{"Helvetica", 20};
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [letter, marks] : {std::pair{"\u0628", "\u0651"},
+                                        {"\u05d0", "\u05b4"},
+                                        {"\u0e01", "\u0e34"},
+                                        {"\u0628", "\u0651\u2060"},
+                                        {"a", "\u0301\ufe00"}}) {
+        const std::string text = letter + repeated(marks, 64000 / std::string_view(marks).size());
+        const std::string kept = letter + repeated(marks, platform::kMostMarksInARow);
+        for (const CCSize limit : {CCSize(), CCSize(200, 0)}) {
+            const Drawing drawn = drawnByClient(text, font, limit);
+            EXPECT_FALSE(drawn.lines.empty()) << letter << " in " << limit;
+            EXPECT_TRUE(drawn.lines == drawnByClient(kept, font, limit).lines) << letter << " in " << limit;
+        }
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }

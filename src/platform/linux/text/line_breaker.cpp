@@ -6,6 +6,7 @@
 #include "platform/linux/text/levels.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -253,6 +254,9 @@ public:
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
         bool endsEmpty = false;
+        // The least size of a piece found to cost too much, and where, until a piece further on costs far less.
+        std::size_t tooCostly = std::numeric_limits<std::size_t>::max();
+        std::size_t tooCostlyAt = 0;
         do {
             const std::size_t reach = forcedEnd > at ? forcedEnd
                 : at + pieceSize >= text.size()      ? text.size()
@@ -261,6 +265,20 @@ public:
             const Breaks breaks = breaksIn(m_context, text, {at, reach});
             const Cut cut = forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true}
                                            : cutAt(text, at, reach, breaks.unbreakable);
+            // A size that suited the text before may cost far more in what follows, and a piece that ends a paragraph
+            // is laid out whatever it costs, so what it may cost is known before.
+            if (forcedEnd <= at && pieceSize > kSmallestPiece) {
+                const std::size_t expected = expectedWork(breaks, cut.end - at);
+                if (expected > kMostExpectedWork) {
+                    tooCostly = pieceSize;
+                    tooCostlyAt = at;
+                    pieceSize /= 2;
+                    continue;
+                }
+                // Past the place where it was found, so that no piece grows into what was found to cost too much.
+                if (4 * expected <= kMostExpectedWork && at != tooCostlyAt)
+                    tooCostly = std::numeric_limits<std::size_t>::max();
+            }
             const Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
             std::vector<PangoLayoutLine*> lines;
@@ -272,7 +290,8 @@ public:
             // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
             // unless a larger piece would take too long: then a piece of one line ends where it may break last.
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
-            if (isShort && workOf(piece, breaks, lines) <= kSpanWork) {
+            m_hasOverflowed = m_hasOverflowed || overflows(lines);
+            if (isShort && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
                 pieceSize *= 2;
                 continue;
             }
@@ -315,6 +334,10 @@ private:
     /// Where lines hold so many unbreakable spans and places before characters without width that a piece of a few
     /// lines would take longer than about this many of them by bytes of text, a piece of one line is settled.
     static constexpr std::size_t kSpanWork = std::size_t(1) << 20;
+    /// Where a text has had a line wider than the box, the spans and places that a piece may hold by its bytes, before
+    /// it is laid out: a few milliseconds' worth, so that many paragraphs of which the box shows a line each take no
+    /// more than a fraction of a second.
+    static constexpr std::size_t kMostExpectedWork = kSpanWork / 16;
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
     /// does, since no later text changes its lines; then `next` is where the next piece starts, within a paragraph if
@@ -528,9 +551,19 @@ private:
     /// box, each place before a character without width, where it measures the rest of the line again.
     std::size_t workOf(const Piece& piece, const Breaks& breaks, const std::vector<PangoLayoutLine*>& lines) const
     {
-        const bool overflows = std::ranges::any_of(
+        return (piece.unbreakable.size() + (overflows(lines) ? breaks.beforeNoWidth : 0)) * piece.text.size();
+    }
+
+    /// The same, of a piece not yet laid out, whose lines are taken to be wider than the box if any has been so far.
+    std::size_t expectedWork(const Breaks& breaks, std::size_t bytes) const
+    {
+        return (breaks.unbreakable.size() + (m_hasOverflowed ? breaks.beforeNoWidth : 0)) * bytes;
+    }
+
+    bool overflows(const std::vector<PangoLayoutLine*>& lines) const
+    {
+        return std::ranges::any_of(
             lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width, m_widest); });
-        return (piece.unbreakable.size() + (overflows ? breaks.beforeNoWidth : 0)) * piece.text.size();
     }
 
     /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
@@ -579,6 +612,8 @@ private:
     float m_widest;
     float m_highest;
     bool m_isTooWide = false;
+    /// Whether a line laid out so far was wider than the box.
+    bool m_hasOverflowed = false;
 
     /// Whether the next piece starts within a paragraph.
     bool m_continues = false;

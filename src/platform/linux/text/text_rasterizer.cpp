@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/line_breaker.h"
+#include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
 
@@ -56,28 +57,35 @@ void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style)
 /// crossings of their edges, which it sorts again and again. About a fifth of a second's worth of that.
 constexpr double kMostStrokeWork = 1.5e6;
 
+/// Besides, the sweep of one line takes time quadratic in the segments of its outline: a fifth of a second for a line
+/// of some 20,000 segments, as a line of 1,500 letters at 8 points has, or of letters at 1 point, or of marks drawn one
+/// over another. It is negligible in a line of a few hundred letters.
+constexpr double kSegmentsSquaredPerWork = 256;
+
 /// An estimate of that, in those terms.
 double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, float width, float lineHeight)
 {
     const double rows = std::max(lineHeight, 1.f) + width;
     const double overlap = 1 + std::log2(1 + width / std::max(lineHeight, 1.f));
-    double segments = 0;
+    double work = 0;
     for (PangoLayoutLine* line : lines) {
         cairo_new_path(canvas);
         cairo_move_to(canvas, 0, 0);
         pango_cairo_layout_line_path(canvas, line);
         const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas));
         if (path->status != CAIRO_STATUS_SUCCESS) {
-            segments = std::numeric_limits<double>::infinity();
+            work = std::numeric_limits<double>::infinity();
             break;
         }
+        double segments = 0;
         for (int at = 0; at < path->num_data; at += path->data[at].header.length)
             ++segments;
-        if (segments * rows * overlap > kMostStrokeWork)
+        work += segments * rows * overlap + segments * segments / kSegmentsSquaredPerWork;
+        if (work > kMostStrokeWork)
             break;
     }
     cairo_new_path(canvas);
-    return segments * rows * overlap;
+    return work;
 }
 
 /// Strokes the outlines of the glyphs that `eachLine` shows, by their coverage: in time linear in the canvas's pixels,
@@ -140,9 +148,11 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     m_lines->baseline = sized->baseline;
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
-    m_lines->leastWidth = breakIntoLines(valid.get(), catalog.context(), sized->description.get(), limit,
-                                         sized->lineHeight, boundedLargest(largest), m_lines->layouts, m_lines->kept)
-                              .value_or(0);
+    std::string bounded;
+    m_lines->leastWidth =
+        breakIntoLines(withBoundedMarkRuns(valid.get(), bounded), catalog.context(), sized->description.get(), limit,
+                       sized->lineHeight, boundedLargest(largest), m_lines->layouts, m_lines->kept)
+            .value_or(0);
 }
 
 TextBlock::~TextBlock() = default;
