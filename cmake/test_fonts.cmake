@@ -57,7 +57,12 @@ function(curtain_write_test_fonts)
         endforeach()
     endif()
 
+    # The build folder's name is the user's, and may hold what XML escapes.
     set(cache ${PROJECT_BINARY_DIR}/test-fonts/cache)
+    foreach(name folder cache)
+        string(REPLACE "&" "&amp;" ${name} "${${name}}")
+        string(REPLACE "<" "&lt;" ${name} "${${name}}")
+    endforeach()
     configure_file(${PROJECT_SOURCE_DIR}/cmake/fonts.conf.in ${CURTAIN_TEST_FONTS} @ONLY)
 endfunction()
 
