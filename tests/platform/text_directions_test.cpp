@@ -1,9 +1,11 @@
 #include "platform/drawn_text.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/text_rasterizer.h"
+#include "support/source_path.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 namespace curtain::test {
@@ -213,6 +215,67 @@ TEST(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPang
         EXPECT_TRUE(same) << text << " in " << width << ": " << same.message();
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongTextAsPangoAlone)
+{
+    // Letters that join on both sides, on one or on none, with spaces, and runs of one of marks of the script, joiners,
+    // non-joiners, selectors, spaces without width or soft hyphens between them. A line that starts with a mark draws
+    // it on no dotted circle, and a letter beyond a cut joins as one layout joins it, in an override to the left too,
+    // where the shaper turns the letters round with what it sees beyond the line.
+    const struct {
+        std::vector<std::string> letters;
+        std::string mark;
+    } scripts[] = {
+        {{"\u07ca", "\u07cb", "\u07fa", "\u07c1", " \u07ca"}, "\u07eb"},
+        {{"\u0712", "\u0713", "\u0710", "\u0715", " \u0712"}, "\u0730"},
+        {{"\u1820", "\u1821", "\u1822", "\u1880", " \u1820"}, "\u180b"},
+        {{"\U0001e900", "\U0001e901", "\U0001e950", " \U0001e900"}, "\U0001e944"},
+        {{"\u0841", "\u0842", "\u0840", "\u0843", " \u0841"}, "\u0859"},
+        {{"\U00010d0b", "\U00010d0c", "\U00010d00", "\U00010d22", " \U00010d0b"}, "\U00010d24"},
+    };
+    std::mt19937 random(30);
+    for (const auto& [letters, mark] : scripts) {
+        EXPECT_TRUE(drawsAsPangoAlone(kLRO + repeated(letters[0], 700) + kPDF, kFont, {200, 0})) << letters[0];
+        const std::string between[] = {mark, "\u200b", "\u00ad", "\u034f", "\u200d", "\u200c", "\ufe00", "\u2060"};
+        for (int text = 0; text < 16; ++text) {
+            std::string mixed;
+            const std::size_t size = 1200 + random() % 3000;
+            const std::string& only = between[random() % std::size(between)];
+            while (mixed.size() < size) {
+                mixed += letters[random() % 8 < 5 ? 0 : random() % letters.size()];
+                const unsigned length = random() % 40 == 0 ? 20 + random() % 100
+                    : random() % 3 == 0                    ? random() % 11
+                                                           : 0;
+                mixed += repeated(only, int(length));
+            }
+            const float width = 50 + float(random() % 351);
+            EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {width, 0})) << letters[0] << " " << text << " in " << width;
+        }
+    }
+}
+
+TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
+{
+    // The shaper turns letters that an override lays out from the left round, with what it sees beyond the line: the
+    // last letter of a word broken at a line joins the one before it, or not, as what follows the line would join
+    // the word's first letter.
+    const std::string word = "\u0628\u064a\u062a";
+    const std::string texts[] = {
+        "x " + kLRO + repeated(word + word + " " + kHebrewWord + " ipsum ", 60) + kPDF,
+        kLRO + repeated("lorem" + word + " " + kHebrewWord + " " + word + word + word + ", ", 60) + kPDF,
+        kRLE + kLRO + repeated(word + "\u0640\u0640" + word + " 12 " + kAlef + " ", 80) + kPDF + kPDF,
+    };
+    for (const std::string& text : texts) {
+        for (const float width : {200.f, 150.f, 97.f})
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 30) << " in " << width;
+    }
+    // Words of three scripts and controls, where a line starts with the last letter of a word in an override, and
+    // what follows on that line is Hebrew, which joins nothing.
+    std::ifstream file(sourcePath("tests/platform/data/words_in_an_override.txt"), std::ios::binary);
+    const std::string words(std::istreambuf_iterator<char>(file), {});
+    ASSERT_GT(words.size(), 1000u);
+    EXPECT_TRUE(drawsAsPangoAlone(words, kFont, {200, 0}));
 }
 
 /// A text of the characters that the bidi algorithm treats differently, with controls nested no deeper than `depth`

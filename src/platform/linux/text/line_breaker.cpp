@@ -85,6 +85,8 @@ struct Piece {
     std::vector<Span> unbreakable;
     /// A joiner after the text where its last letter joins the one after it, which the piece does not hold.
     std::string_view joinerAfter;
+    /// Whether the mark ends in a joiner, for the letter before the text.
+    bool joinerBefore = false;
     /// What the explicit levels before the piece hold that its mark cannot.
     DirectionalCarry carry;
     /// Marks after the text, for the isolates that it leaves open.
@@ -101,6 +103,20 @@ struct Piece {
 std::string_view joinerAt(std::string_view text, std::size_t at, Across across, JoiningLetters& joining)
 {
     return at > 0 && at < text.size() && joining.joinsAcross(at, across) ? "\u200d" : "";
+}
+
+/// What stands before a piece for the text before it: a joiner where the letter before joins, or else, where the piece
+/// starts with a mark, a word joiner, since the shaper gives a mark that starts a text with nothing before it a dotted
+/// circle to sit on, which one layout, seeing the characters before the line, does not. Neither has a glyph or width.
+std::string_view standInBefore(std::string_view text, std::size_t at, JoiningLetters& joining)
+{
+    const std::string_view joiner = joinerAt(text, at, Across::LineStart, joining);
+    if (!joiner.empty() || at == 0 || at >= text.size())
+        return joiner;
+    const GUnicodeType type = g_unichar_type(g_utf8_get_char(text.data() + at));
+    const bool isMark =
+        type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+    return isMark ? "\u2060" : "";
 }
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
@@ -165,6 +181,19 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
+    // The joiners are shaped apart from the letters, as the shaper's context of them, as the letters beyond a line
+    // are in one layout: where an override lays letters out from the left, the shaper turns them round with their
+    // context, and joins the letters at the ends of a line only as the context falls.
+    const auto shapeApart = [&](std::size_t at) {
+        PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+        apart->start_index = static_cast<guint>(at);
+        apart->end_index = static_cast<guint>(at + std::string_view("\u200d").size());
+        pango_attr_list_insert(attributes.get(), apart);
+    };
+    if (piece.joinerBefore)
+        shapeApart(piece.mark.size() - std::string_view("\u200d").size());
+    if (!piece.joinerAfter.empty())
+        shapeApart(piece.mark.size() + piece.text.size());
     if (piece.separator != std::string::npos) {
         PangoRectangle nothing{};
         PangoAttribute* const hidden = pango_attr_shape_new(&nothing, &nothing);
@@ -489,8 +518,10 @@ private:
                                              text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
                                              piece.carry, piece.mark.size());
         shortenLevels(piece, levels);
-        // Last, so that the joiner stands right before the first letter; it has no direction and changes no level.
-        piece.mark += joinerAt(text, bytes.start, Across::LineStart, *m_joining);
+        // Last, so that the stand-in is right before the first letter; it has no direction and changes no level.
+        const std::string_view before = standInBefore(text, bytes.start, *m_joining);
+        piece.joinerBefore = before == "\u200d";
+        piece.mark += before;
         piece.joinerAfter = joinerAt(text, bytes.end, Across::LineEnd, *m_joining);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
