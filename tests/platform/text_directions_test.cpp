@@ -278,6 +278,57 @@ TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
     EXPECT_TRUE(drawsAsPangoAlone(words, kFont, {200, 0}));
 }
 
+TEST(TextDirections, KeepsTheEmbeddingsOfAParagraphOfWhichAPieceHoldsLettersOfOneDirectionOnly)
+{
+    // Pango lays a paragraph of letters of one direction out at one level, embeddings and overrides or not, but these
+    // paragraphs end, start or go on with a letter of the other direction or a digit, so their embeddings count, where
+    // the pieces that hold most of them have letters of one direction only: "AV" kerns where nothing embeds it.
+    const std::string kerned = "AV " + kLRE + "AV" + kPDF + " WAVE ";
+    const std::string arabic = kArabicWord + " " + kRLE + "\u0628\u0640\u0640\u064a\u062a ";
+    const std::string cases[] = {
+        repeated(kerned, 150) + kAlef,
+        "\u0661 " + repeated(kerned, 150),
+        "12 " + repeated(arabic, 100),
+        "ab\n" + repeated(kerned, 150) + kArabicWord + "\n" + repeated(kerned, 60) + "\n" + repeated(arabic, 60) + "1",
+        // A space at the end of a paragraph, in an embedding opened on its last line.
+        kAlef + " x " + repeated(kArabicWord + " ", 180) + kRLE + "\u0628\u0640\u0640\u064a\u062a \n" + kHebrewWord,
+        // Where the whole paragraph has letters of one direction, its embeddings do not count.
+        repeated(kerned, 150),
+        repeated(arabic, 100),
+    };
+    for (const std::string& text : cases) {
+        for (const float width : {200.f, 520.f})
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 30) << " in " << width;
+    }
+
+    // Paragraphs of words of one direction and controls, with now and then a character that makes them of both. No
+    // brackets, which may pair otherwise across the pieces.
+    static const std::string kWords[2][6] = {
+        {"AV", "WAVE", "To", "ab", ",", "-"},
+        {kArabicWord, kHebrewWord, kAlef, "\u0628\u0640\u0640\u064a\u062a", ",", "-"}};
+    static const std::string kControls[] = {kLRE, kRLE, kLRO, kRLO, kPDF};
+    static const std::string kOthers[] = {"1", "\u0661", kAlef, "x", kLRI + "a" + kPDI, "\n", "\u2029"};
+    std::mt19937 random(31);
+    int differing = 0;
+    for (int text = 0; text < 100; ++text) {
+        const std::string(&words)[6] = kWords[random() % 2];
+        std::string mixed;
+        const std::size_t size = 800 + random() % 3000;
+        while (mixed.size() < size) {
+            const unsigned choice = random() % 100;
+            mixed += choice < 8 ? kControls[random() % std::size(kControls)]
+                : choice < 9    ? kOthers[random() % std::size(kOthers)]
+                : choice < 30   ? std::string(random() % 2 + 1, ' ')
+                                : words[random() % std::size(words)];
+        }
+        const float width = 80 + float(random() % 500);
+        const testing::AssertionResult same = drawsAsPangoAlone(mixed, kFont, {width, 0});
+        differing += !same;
+        EXPECT_TRUE(same) << text << " in " << width << ": " << same.message();
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 /// A text of the characters that the bidi algorithm treats differently, with controls nested no deeper than `depth`
 /// and none open at a separator.
 std::string randomText(std::mt19937& random, std::size_t characters, int depth, bool isSpaced = false)

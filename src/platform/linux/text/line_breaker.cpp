@@ -343,6 +343,8 @@ public:
             if (!next.skipsOn && !cut.isSettled && !isShort)
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
             m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
+            m_paragraphStart =
+                m_continues ? lastParagraphStart(text.substr(0, next.at), at, m_paragraphStart) : next.at;
             at = next.at;
         } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= m_highest);
     }
@@ -352,6 +354,7 @@ private:
     static constexpr std::size_t kIsolateLookahead = 256;
     /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
     static constexpr std::string_view kSeparator = "\x1c";
+    static constexpr std::string_view kEmptyIsolate = "\u2066\u2069";
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
@@ -489,7 +492,7 @@ private:
     /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
     /// its first paragraph than that paragraph has within the whole text, where embeddings, overrides or isolates are
     /// open at its start, or where the letter last before the piece decides the direction of its first characters.
-    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
+    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable)
     {
         Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
         const DirectionalContext levels = m_levels.afterLeadingEnds(piece.text);
@@ -518,6 +521,7 @@ private:
                                              text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
                                              piece.carry, piece.mark.size());
         shortenLevels(piece, levels);
+        keepEmbeddings(text, bytes, piece);
         // Last, so that the stand-in is right before the first letter; it has no direction and changes no level.
         const std::string_view before = standInBefore(text, bytes.start, *m_joining);
         piece.joinerBefore = before == "\u200d";
@@ -540,6 +544,51 @@ private:
                 piece.unbreakable,
                 {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
         return piece;
+    }
+
+    /// Where the last paragraph that starts before the end of `text` starts, from that which holds `at`, which starts
+    /// at `start`.
+    static std::size_t lastParagraphStart(std::string_view text, std::size_t at, std::size_t start)
+    {
+        for (Paragraph paragraph = paragraphAt(text, at); paragraph.next < text.size();
+             paragraph = paragraphAt(text, paragraph.next))
+            start = paragraph.next;
+        return start;
+    }
+
+    /// Pango lays a paragraph whose strong characters are all of one direction out at one level, without the bidi
+    /// algorithm, and so ignores its embeddings and overrides, by what the whole paragraph holds. Where a piece holds
+    /// part of a paragraph, at its start or its end, and that part alone would have them ignored but the whole would
+    /// not, an empty isolate there keeps Pango from ignoring them: it is a neutral character without glyph or width.
+    void keepEmbeddings(std::string_view text, Span bytes, Piece& piece)
+    {
+        const auto isIgnoredByPartAlone = [&](std::string_view laidOut, std::size_t start) {
+            return ignoresEmbeddings(laidOut) && !wholeIgnoresEmbeddings(text, start);
+        };
+        const std::size_t end = paragraphAt(piece.text, 0).end;
+        const bool isCut = bytes.end < text.size() && characterAt(text, bytes.end).control != Control::Paragraph;
+        const bool isOne = end == piece.text.size();
+        const std::string_view first = piece.text.substr(0, end);
+        if ((bytes.start > m_paragraphStart || (isOne && isCut))
+            && (holdsEmbeddings(piece.mark) || holdsEmbeddings(first))
+            && isIgnoredByPartAlone(piece.mark + std::string(first) + (isOne ? piece.suffix : ""), m_paragraphStart))
+            piece.mark += kEmptyIsolate;
+        if (isOne || !isCut)
+            return;
+        const std::size_t last = lastParagraphStart(text.substr(0, bytes.end), bytes.start, m_paragraphStart);
+        const std::string_view part = text.substr(last, bytes.end - last);
+        if (holdsEmbeddings(part) && isIgnoredByPartAlone(std::string(part) + piece.suffix, last))
+            piece.suffix += kEmptyIsolate;
+    }
+
+    /// Whether Pango ignores the embeddings of the whole paragraph of the text that starts at `start`.
+    bool wholeIgnoresEmbeddings(std::string_view text, std::size_t start)
+    {
+        if (m_checkedParagraph != start) {
+            m_checkedParagraph = start;
+            m_ignoresEmbeddings = ignoresEmbeddings(text.substr(start, paragraphAt(text, start).end - start));
+        }
+        return m_ignoresEmbeddings;
     }
 
     /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
@@ -651,6 +700,11 @@ private:
     PangoDirection m_direction = PANGO_DIRECTION_LTR;
     /// Of the text before the next piece within its paragraph.
     DirectionalContext m_levels;
+    /// Where the paragraph that holds the next piece's start starts.
+    std::size_t m_paragraphStart = 0;
+    /// The paragraph last asked whether Pango ignores its embeddings, and the answer.
+    std::size_t m_checkedParagraph = std::string_view::npos;
+    bool m_ignoresEmbeddings = false;
     /// Of the text being broken into lines.
     JoiningLetters* m_joining = nullptr;
     float m_paragraphHeight = 0;
