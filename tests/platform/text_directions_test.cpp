@@ -1,11 +1,9 @@
 #include "platform/drawn_text.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/text_rasterizer.h"
-#include "support/source_path.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 
 namespace curtain::test {
@@ -270,12 +268,11 @@ TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
         for (const float width : {200.f, 150.f, 97.f})
             EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 30) << " in " << width;
     }
-    // Words of three scripts and controls, where a line starts with the last letter of a word in an override, and
-    // what follows on that line is Hebrew, which joins nothing.
-    std::ifstream file(sourcePath("tests/platform/data/words_in_an_override.txt"), std::ios::binary);
-    const std::string words(std::istreambuf_iterator<char>(file), {});
-    ASSERT_GT(words.size(), 1000u);
-    EXPECT_TRUE(drawsAsPangoAlone(words, kFont, {200, 0}));
+    // The last letter of a word in an override starts the line in which the second piece starts, after a break within
+    // the word, and letters that join nothing follow it.
+    const std::string cut = repeated("x", 953) + kLRO + " \u0628\u064a" + repeated("x", 11) + " .lxxxx" + word
+        + repeated("x", 18) + word + repeated("x", 16);
+    EXPECT_TRUE(drawsAsPangoAlone(cut, kFont, {200, 0}));
 }
 
 TEST(TextDirections, KeepsTheEmbeddingsOfAParagraphOfWhichAPieceHoldsLettersOfOneDirectionOnly)
