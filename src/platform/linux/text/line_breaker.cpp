@@ -547,12 +547,18 @@ private:
     }
 
     /// Where the last paragraph that starts before the end of `text` starts, from that which holds `at`, which starts
-    /// at `start`.
+    /// at `start`: past the last of the breaks that end Pango's paragraphs.
     static std::size_t lastParagraphStart(std::string_view text, std::size_t at, std::size_t start)
     {
-        for (Paragraph paragraph = paragraphAt(text, at); paragraph.next < text.size();
-             paragraph = paragraphAt(text, paragraph.next))
-            start = paragraph.next;
+        for (const std::string_view end : {"\n", "\r", "\u2029"}) {
+            for (std::size_t found = text.find(end, at); found != std::string_view::npos;
+                 found = text.find(end, found + 1)) {
+                // A carriage return before a line feed ends the paragraph with it.
+                const bool isFirstOfTwo = end == "\r" && text.substr(found + 1, 1) == "\n";
+                if (!isFirstOfTwo && found + end.size() < text.size())
+                    start = std::max(start, found + end.size());
+            }
+        }
         return start;
     }
 
@@ -562,6 +568,8 @@ private:
     /// not, an empty isolate there keeps Pango from ignoring them: it is a neutral character without glyph or width.
     void keepEmbeddings(std::string_view text, Span bytes, Piece& piece)
     {
+        if (!holdsEmbeddings(piece.mark) && !holdsEmbeddings(piece.text))
+            return;
         const auto isIgnoredByPartAlone = [&](std::string_view laidOut, std::size_t start) {
             return ignoresEmbeddings(laidOut) && !wholeIgnoresEmbeddings(text, start);
         };
@@ -570,7 +578,6 @@ private:
         const bool isOne = end == piece.text.size();
         const std::string_view first = piece.text.substr(0, end);
         if ((bytes.start > m_paragraphStart || (isOne && isCut))
-            && (holdsEmbeddings(piece.mark) || holdsEmbeddings(first))
             && isIgnoredByPartAlone(piece.mark + std::string(first) + (isOne ? piece.suffix : ""), m_paragraphStart))
             piece.mark += kEmptyIsolate;
         if (isOne || !isCut)
