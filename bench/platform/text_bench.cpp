@@ -82,6 +82,15 @@ BENCHMARK_CAPTURE(layOutText, wordsOfDevanagariIn200x0, repeated(kSentencesOf[5]
 BENCHMARK_CAPTURE(layOutText, sentenceOfArabicIn200x0, kSentencesOf[2], CCSize(200, 0))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, wordsOfArabicOf64kBytesIn200x0, repeated(kSentencesOf[2], 640), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
+// Embeddings in paragraphs of letters of one direction, but for a digit, which Pango lays out at one level in the
+// pieces that lack the digit: each piece has an empty isolate, and the whole paragraph is looked through once.
+BENCHMARK_CAPTURE(layOutText, embeddingsOfOneDirectionIn200x0, "1 " + repeated("\u202b\u05d0", 21000), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, embeddingsOfOneDirectionIn3x0, "1 " + repeated("\u202b\u05d0", 21000), CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, shortParagraphsOfOneDirectionIn200x0, repeated("\u202b\u05d0\u05d1 1\n", 6500),
+                  CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
 // Letters that join across runs of characters without glyph of any length, a run cut by every piece of a narrow box.
 BENCHMARK_CAPTURE(layOutText, softHyphensBetweenLettersIn2000x0, "\u0647" + repeated("\u00ad", 32766) + "\u0647",
                   CCSize(2000, 0))

@@ -79,10 +79,19 @@ bool ignoresEmbeddings(std::string_view paragraph)
 {
     if (!holdsEmbeddings(paragraph))
         return false;
-    // The embedding and override controls are strong characters.
+    // The embedding and override controls are strong characters. What the paragraph holds only adds to what keeps
+    // Pango from ignoring them, so the first character that does so settles it.
     FriBidiCharType ored = 0;
     FriBidiCharType andedStrong = ~FriBidiCharType(0);
     std::optional<bool> isRightToLeft;
+    const auto isIgnored = [&] {
+        if (FRIBIDI_IS_ISOLATE(ored))
+            return false;
+        if (!isRightToLeft)
+            return true;
+        return *isRightToLeft ? !FRIBIDI_IS_NUMBER(ored) && FRIBIDI_IS_RTL(andedStrong)
+                              : !FRIBIDI_IS_RTL(ored) && !FRIBIDI_IS_ARABIC(ored);
+    };
     const char* const end = paragraph.data() + paragraph.size();
     for (const char* character = paragraph.data(); character < end; character = g_utf8_next_char(character)) {
         const FriBidiCharType type = fribidi_get_bidi_type(g_utf8_get_char(character));
@@ -91,11 +100,10 @@ bool ignoresEmbeddings(std::string_view paragraph)
             andedStrong &= type;
             isRightToLeft = isRightToLeft.value_or(FRIBIDI_IS_RTL(type));
         }
+        if (!isIgnored())
+            return false;
     }
-    if (FRIBIDI_IS_ISOLATE(ored))
-        return false;
-    return *isRightToLeft ? !FRIBIDI_IS_NUMBER(ored) && FRIBIDI_IS_RTL(andedStrong)
-                          : !FRIBIDI_IS_RTL(ored) && !FRIBIDI_IS_ARABIC(ored);
+    return true;
 }
 
 std::size_t countDirectionalControls(std::string_view text, std::size_t most)
