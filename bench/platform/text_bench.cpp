@@ -45,6 +45,52 @@ BENCHMARK_CAPTURE(layOutText, joinersIn2000x0, repeated("\u200d", 30000), CCSize
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, latinIn200x0, repeated("lorem ipsum ", 8000), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
+// A sentence of ordinary words of each script that the game's players write, a few kilobytes of it as a long label
+// has, and a long text of Arabic, whose letters join across the cuts of the pieces.
+const std::string kSentencesOf[] = {
+    "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore. ",
+    "\u6b22\u8fce\u6765\u5230\u6e38\u620f\uff0c\u4eca\u5929\u5929\u6c14\u5f88\u597d\uff0c\u6211\u4eec\u4e00\u8d77\u53bb"
+    "\u73a9"
+    "\u5427\u3002",
+    "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 \u0641\u064a \u0627\u0644\u0644\u0639\u0628\u0629\u060c "
+    "\u0646\u062a\u0645\u0646\u0649 "
+    "\u0644\u0643\u0645 \u0648\u0642\u062a\u0627 \u0645\u0645\u062a\u0639\u0627 \u0645\u0639 "
+    "\u0627\u0644\u0623\u0635\u062f\u0642\u0627\u0621. ",
+    "\u05e9\u05dc\u05d5\u05dd \u05d5\u05d1\u05e8\u05d5\u05db\u05d9\u05dd \u05d4\u05d1\u05d0\u05d9\u05dd "
+    "\u05dc\u05de\u05e9\u05d7\u05e7, "
+    "\u05d0\u05e0\u05d5 \u05de\u05d0\u05d7\u05dc\u05d9\u05dd \u05dc\u05db\u05dd \u05d6\u05de\u05df "
+    "\u05d8\u05d5\u05d1. ",
+    "\u0e22\u0e34\u0e19\u0e14\u0e35\u0e15\u0e49\u0e2d\u0e19\u0e23\u0e31\u0e1a\u0e2a\u0e39\u0e48\u0e40\u0e01\u0e21 "
+    "\u0e02\u0e2d\u0e43\u0e2b\u0e49\u0e2a\u0e19\u0e38\u0e01\u0e01\u0e31\u0e1a\u0e40\u0e1e\u0e37\u0e48\u0e2d\u0e19\u0e46"
+    " ",
+    "\u0916\u0947\u0932 \u092e\u0947\u0902 \u0906\u092a\u0915\u093e \u0938\u094d\u0935\u093e\u0917\u0924 \u0939\u0948, "
+    "\u0926\u094b\u0938\u094d\u0924\u094b\u0902 \u0915\u0947 \u0938\u093e\u0925 \u092e\u091c\u093c\u0947 "
+    "\u0915\u0930\u0947\u0902\u0964 ",
+};
+BENCHMARK_CAPTURE(layOutText, wordsOfLatinIn200x0, repeated(kSentencesOf[0], 40), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordsOfChineseIn200x0, repeated(kSentencesOf[1], 60), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordsOfArabicIn200x0, repeated(kSentencesOf[2], 40), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordsOfHebrewIn200x0, repeated(kSentencesOf[3], 40), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordsOfThaiIn200x0, repeated(kSentencesOf[4], 40), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordsOfDevanagariIn200x0, repeated(kSentencesOf[5], 40), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, sentenceOfArabicIn200x0, kSentencesOf[2], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordsOfArabicOf64kBytesIn200x0, repeated(kSentencesOf[2], 640), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+// Embeddings in paragraphs of letters of one direction, but for a digit, which Pango lays out at one level in the
+// pieces that lack the digit: each piece has an empty isolate, and the whole paragraph is looked through once.
+BENCHMARK_CAPTURE(layOutText, embeddingsOfOneDirectionIn200x0, "1 " + repeated("\u202b\u05d0", 21000), CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, embeddingsOfOneDirectionIn3x0, "1 " + repeated("\u202b\u05d0", 21000), CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, shortParagraphsOfOneDirectionIn200x0, repeated("\u202b\u05d0\u05d1 1\n", 6500),
+                  CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
 // Letters that join across runs of characters without glyph of any length, a run cut by every piece of a narrow box.
 BENCHMARK_CAPTURE(layOutText, softHyphensBetweenLettersIn2000x0, "\u0647" + repeated("\u00ad", 32766) + "\u0647",
                   CCSize(2000, 0))

@@ -215,6 +215,117 @@ TEST(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPang
     EXPECT_EQ(differing, 0);
 }
 
+TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongTextAsPangoAlone)
+{
+    // Letters that join on both sides, on one or on none, with spaces, and runs of one of marks of the script, joiners,
+    // non-joiners, selectors, spaces without width or soft hyphens between them. A line that starts with a mark draws
+    // it on no dotted circle, and a letter beyond a cut joins as one layout joins it, in an override to the left too,
+    // where the shaper turns the letters round with what it sees beyond the line.
+    const struct {
+        std::vector<std::string> letters;
+        std::string mark;
+    } scripts[] = {
+        {{"\u07ca", "\u07cb", "\u07fa", "\u07c1", " \u07ca"}, "\u07eb"},
+        {{"\u0712", "\u0713", "\u0710", "\u0715", " \u0712"}, "\u0730"},
+        {{"\u1820", "\u1821", "\u1822", "\u1880", " \u1820"}, "\u180b"},
+        {{"\U0001e900", "\U0001e901", "\U0001e950", " \U0001e900"}, "\U0001e944"},
+        {{"\u0841", "\u0842", "\u0840", "\u0843", " \u0841"}, "\u0859"},
+        {{"\U00010d0b", "\U00010d0c", "\U00010d00", "\U00010d22", " \U00010d0b"}, "\U00010d24"},
+    };
+    std::mt19937 random(30);
+    for (const auto& [letters, mark] : scripts) {
+        EXPECT_TRUE(drawsAsPangoAlone(kLRO + repeated(letters[0], 700) + kPDF, kFont, {200, 0})) << letters[0];
+        const std::string between[] = {mark, "\u200b", "\u00ad", "\u034f", "\u200d", "\u200c", "\ufe00", "\u2060"};
+        for (int text = 0; text < 16; ++text) {
+            std::string mixed;
+            const std::size_t size = 1200 + random() % 3000;
+            const std::string& only = between[random() % std::size(between)];
+            while (mixed.size() < size) {
+                mixed += letters[random() % 8 < 5 ? 0 : random() % letters.size()];
+                const unsigned length = random() % 40 == 0 ? 20 + random() % 100
+                    : random() % 3 == 0                    ? random() % 11
+                                                           : 0;
+                mixed += repeated(only, int(length));
+            }
+            const float width = 50 + float(random() % 351);
+            EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {width, 0})) << letters[0] << " " << text << " in " << width;
+        }
+    }
+}
+
+TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
+{
+    // The shaper turns letters that an override lays out from the left round, with what it sees beyond the line: the
+    // last letter of a word broken at a line joins the one before it, or not, as what follows the line would join
+    // the word's first letter.
+    const std::string word = "\u0628\u064a\u062a";
+    const std::string texts[] = {
+        "x " + kLRO + repeated(word + word + " " + kHebrewWord + " ipsum ", 60) + kPDF,
+        kLRO + repeated("lorem" + word + " " + kHebrewWord + " " + word + word + word + ", ", 60) + kPDF,
+        kRLE + kLRO + repeated(word + "\u0640\u0640" + word + " 12 " + kAlef + " ", 80) + kPDF + kPDF,
+    };
+    for (const std::string& text : texts) {
+        for (const float width : {200.f, 150.f, 97.f})
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 30) << " in " << width;
+    }
+    // The last letter of a word in an override starts the line in which the second piece starts, after a break within
+    // the word, and letters that join nothing follow it.
+    const std::string cut = repeated("x", 953) + kLRO + " \u0628\u064a" + repeated("x", 11) + " .lxxxx" + word
+        + repeated("x", 18) + word + repeated("x", 16);
+    EXPECT_TRUE(drawsAsPangoAlone(cut, kFont, {200, 0}));
+}
+
+TEST(TextDirections, KeepsTheEmbeddingsOfAParagraphOfWhichAPieceHoldsLettersOfOneDirectionOnly)
+{
+    // Pango lays a paragraph of letters of one direction out at one level, embeddings and overrides or not, but these
+    // paragraphs end, start or go on with a letter of the other direction or a digit, so their embeddings count, where
+    // the pieces that hold most of them have letters of one direction only: "AV" kerns where nothing embeds it.
+    const std::string kerned = "AV " + kLRE + "AV" + kPDF + " WAVE ";
+    const std::string arabic = kArabicWord + " " + kRLE + "\u0628\u0640\u0640\u064a\u062a ";
+    const std::string cases[] = {
+        repeated(kerned, 150) + kAlef,
+        "\u0661 " + repeated(kerned, 150),
+        "12 " + repeated(arabic, 100),
+        "ab\n" + repeated(kerned, 150) + kArabicWord + "\n" + repeated(kerned, 60) + "\n" + repeated(arabic, 60) + "1",
+        // A space at the end of a paragraph, in an embedding opened on its last line.
+        kAlef + " x " + repeated(kArabicWord + " ", 180) + kRLE + "\u0628\u0640\u0640\u064a\u062a \n" + kHebrewWord,
+        // Where the whole paragraph has letters of one direction, its embeddings do not count.
+        repeated(kerned, 150),
+        repeated(arabic, 100),
+    };
+    for (const std::string& text : cases) {
+        for (const float width : {200.f, 520.f})
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 30) << " in " << width;
+    }
+
+    // Paragraphs of words of one direction and controls, with now and then a character that makes them of both. No
+    // brackets, which may pair otherwise across the pieces.
+    static const std::string kWords[2][6] = {
+        {"AV", "WAVE", "To", "ab", ",", "-"},
+        {kArabicWord, kHebrewWord, kAlef, "\u0628\u0640\u0640\u064a\u062a", ",", "-"}};
+    static const std::string kControls[] = {kLRE, kRLE, kLRO, kRLO, kPDF};
+    static const std::string kOthers[] = {"1", "\u0661", kAlef, "x", kLRI + "a" + kPDI, "\n", "\u2029"};
+    std::mt19937 random(31);
+    int differing = 0;
+    for (int text = 0; text < 100; ++text) {
+        const std::string(&words)[6] = kWords[random() % 2];
+        std::string mixed;
+        const std::size_t size = 800 + random() % 3000;
+        while (mixed.size() < size) {
+            const unsigned choice = random() % 100;
+            mixed += choice < 8 ? kControls[random() % std::size(kControls)]
+                : choice < 9    ? kOthers[random() % std::size(kOthers)]
+                : choice < 30   ? std::string(random() % 2 + 1, ' ')
+                                : words[random() % std::size(words)];
+        }
+        const float width = 80 + float(random() % 500);
+        const testing::AssertionResult same = drawsAsPangoAlone(mixed, kFont, {width, 0});
+        differing += !same;
+        EXPECT_TRUE(same) << text << " in " << width << ": " << same.message();
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 /// A text of the characters that the bidi algorithm treats differently, with controls nested no deeper than `depth`
 /// and none open at a separator.
 std::string randomText(std::mt19937& random, std::size_t characters, int depth, bool isSpaced = false)

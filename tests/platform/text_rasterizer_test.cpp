@@ -485,14 +485,10 @@ void expectJoinedAcrossThePieces(const std::string& letter)
 
 TEST(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
 {
-    expectJoinedAcrossThePieces("\u0647");
-}
-
-// N'Ko's letters lose their joins at two of the cuts (lines 12 and 24 of 38): the letter that stands in for the one
-// beyond a cut serves Arabic alone so far.
-TEST(TextRasterizer, DISABLED_JoinsNKoLettersAcrossTheEndsOfThePiecesOfALongText)
-{
-    expectJoinedAcrossThePieces("\u07ca");
+    // In every script whose letters join: Arabic, N'Ko, Syriac, Mongolian, Adlam, Mandaic and Hanifi Rohingya, whose
+    // letters are newer than the bidi library's tables.
+    for (const char* letter : {"\u0647", "\u07ca", "\u0712", "\u1820", "\U0001e900", "\u0841", "\U00010d0b"})
+        expectJoinedAcrossThePieces(letter);
 }
 
 TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)

@@ -1,6 +1,10 @@
 #include "platform/linux/text/directional_controls.h"
 
+#include <fribidi.h>
+#include <glib.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace curtain::platform {
 
@@ -58,6 +62,48 @@ bool mayStartControl(char byte)
 {
     const auto value = static_cast<unsigned char>(byte);
     return value == 0xe2 || value == 0xc2 || value == '\n' || value == '\r' || (value >= 0x1c && value <= 0x1e);
+}
+
+bool holdsEmbeddings(std::string_view text)
+{
+    for (std::size_t at = text.find('\xe2'); at != std::string_view::npos; at = text.find('\xe2', at + 1)) {
+        const Character character = characterAt(text, at);
+        if (!character.isIsolate
+            && (character.control == Control::LeftToRight || character.control == Control::RightToLeft))
+            return true;
+    }
+    return false;
+}
+
+bool ignoresEmbeddings(std::string_view paragraph)
+{
+    if (!holdsEmbeddings(paragraph))
+        return false;
+    // The embedding and override controls are strong characters. What the paragraph holds only adds to what keeps
+    // Pango from ignoring them, so the first character that does so settles it.
+    FriBidiCharType ored = 0;
+    FriBidiCharType andedStrong = ~FriBidiCharType(0);
+    std::optional<bool> isRightToLeft;
+    const auto isIgnored = [&] {
+        if (FRIBIDI_IS_ISOLATE(ored))
+            return false;
+        if (!isRightToLeft)
+            return true;
+        return *isRightToLeft ? !FRIBIDI_IS_NUMBER(ored) && FRIBIDI_IS_RTL(andedStrong)
+                              : !FRIBIDI_IS_RTL(ored) && !FRIBIDI_IS_ARABIC(ored);
+    };
+    const char* const end = paragraph.data() + paragraph.size();
+    for (const char* character = paragraph.data(); character < end; character = g_utf8_next_char(character)) {
+        const FriBidiCharType type = fribidi_get_bidi_type(g_utf8_get_char(character));
+        ored |= type;
+        if (FRIBIDI_IS_STRONG(type)) {
+            andedStrong &= type;
+            isRightToLeft = isRightToLeft.value_or(FRIBIDI_IS_RTL(type));
+        }
+        if (!isIgnored())
+            return false;
+    }
+    return true;
 }
 
 std::size_t countDirectionalControls(std::string_view text, std::size_t most)

@@ -80,6 +80,17 @@ Character characterAt(std::string_view text, std::size_t at);
 /// Every directional control and break starts with one of these bytes.
 bool mayStartControl(char byte);
 
+/// Whether the text holds a control that opens an embedding or an override.
+bool holdsEmbeddings(std::string_view text);
+
+/// Whether Pango gives every character of one of its paragraphs the paragraph's level at once, leaving its embeddings
+/// and overrides without effect. It does so where the paragraph holds no isolate and its strong characters, those
+/// controls among them, seem to leave the bidi algorithm nothing to do: in a left-to-right paragraph where nothing is
+/// of the other direction nor Arabic, in a right-to-left one where nothing is a digit and every strong character is
+/// of its direction. The paragraph's direction is that of its first strong character, as Pango finds it where the
+/// paragraph has such controls. So it depends on the whole paragraph, which a layout of a part of it lacks.
+bool ignoresEmbeddings(std::string_view paragraph);
+
 /// How many embedding, override and isolate controls, and ends of them, the text holds, counting no further than
 /// `most`.
 std::size_t countDirectionalControls(std::string_view text, std::size_t most);

@@ -64,8 +64,6 @@ private:
     static bool isTransparent(const char* character);
     Neighbour neighbourAt(const char* character) const;
     bool isNear(std::size_t from, std::size_t to) const;
-    bool joinAcrossLines(const Run& run) const;
-    GUnicodeScript scriptOf(std::size_t at) const;
     Run runAround(std::size_t at);
     void findShapedRuns(Run& run) const;
 

@@ -85,6 +85,8 @@ struct Piece {
     std::vector<Span> unbreakable;
     /// A joiner after the text where its last letter joins the one after it, which the piece does not hold.
     std::string_view joinerAfter;
+    /// Whether the mark ends in a joiner, for the letter before the text.
+    bool joinerBefore = false;
     /// What the explicit levels before the piece hold that its mark cannot.
     DirectionalCarry carry;
     /// Marks after the text, for the isolates that it leaves open.
@@ -101,6 +103,20 @@ struct Piece {
 std::string_view joinerAt(std::string_view text, std::size_t at, Across across, JoiningLetters& joining)
 {
     return at > 0 && at < text.size() && joining.joinsAcross(at, across) ? "\u200d" : "";
+}
+
+/// What stands before a piece for the text before it: a joiner where the letter before joins, or else, where the piece
+/// starts with a mark, a word joiner, since the shaper gives a mark that starts a text with nothing before it a dotted
+/// circle to sit on, which one layout, seeing the characters before the line, does not. Neither has a glyph or width.
+std::string_view standInBefore(std::string_view text, std::size_t at, JoiningLetters& joining)
+{
+    const std::string_view joiner = joinerAt(text, at, Across::LineStart, joining);
+    if (!joiner.empty() || at == 0 || at >= text.size())
+        return joiner;
+    const GUnicodeType type = g_unichar_type(g_utf8_get_char(text.data() + at));
+    const bool isMark =
+        type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+    return isMark ? "\u2060" : "";
 }
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
@@ -165,6 +181,19 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         unbroken->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), unbroken);
     }
+    // The joiners are shaped apart from the letters, as the shaper's context of them, as the letters beyond a line
+    // are in one layout: where an override lays letters out from the left, the shaper turns them round with their
+    // context, and joins the letters at the ends of a line only as the context falls.
+    const auto shapeApart = [&](std::size_t at) {
+        PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+        apart->start_index = static_cast<guint>(at);
+        apart->end_index = static_cast<guint>(at + std::string_view("\u200d").size());
+        pango_attr_list_insert(attributes.get(), apart);
+    };
+    if (piece.joinerBefore)
+        shapeApart(piece.mark.size() - std::string_view("\u200d").size());
+    if (!piece.joinerAfter.empty())
+        shapeApart(piece.mark.size() + piece.text.size());
     if (piece.separator != std::string::npos) {
         PangoRectangle nothing{};
         PangoAttribute* const hidden = pango_attr_shape_new(&nothing, &nothing);
@@ -314,6 +343,8 @@ public:
             if (!next.skipsOn && !cut.isSettled && !isShort)
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
             m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
+            m_paragraphStart =
+                m_continues ? lastParagraphStart(text.substr(0, next.at), at, m_paragraphStart) : next.at;
             at = next.at;
         } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= m_highest);
     }
@@ -323,6 +354,7 @@ private:
     static constexpr std::size_t kIsolateLookahead = 256;
     /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
     static constexpr std::string_view kSeparator = "\x1c";
+    static constexpr std::string_view kEmptyIsolate = "\u2066\u2069";
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
@@ -460,7 +492,7 @@ private:
     /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
     /// its first paragraph than that paragraph has within the whole text, where embeddings, overrides or isolates are
     /// open at its start, or where the letter last before the piece decides the direction of its first characters.
-    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable) const
+    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable)
     {
         Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
         const DirectionalContext levels = m_levels.afterLeadingEnds(piece.text);
@@ -489,8 +521,11 @@ private:
                                              text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
                                              piece.carry, piece.mark.size());
         shortenLevels(piece, levels);
-        // Last, so that the joiner stands right before the first letter; it has no direction and changes no level.
-        piece.mark += joinerAt(text, bytes.start, Across::LineStart, *m_joining);
+        keepEmbeddings(text, bytes, piece);
+        // Last, so that the stand-in is right before the first letter; it has no direction and changes no level.
+        const std::string_view before = standInBefore(text, bytes.start, *m_joining);
+        piece.joinerBefore = before == "\u200d";
+        piece.mark += before;
         piece.joinerAfter = joinerAt(text, bytes.end, Across::LineEnd, *m_joining);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
@@ -509,6 +544,58 @@ private:
                 piece.unbreakable,
                 {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
         return piece;
+    }
+
+    /// Where the last paragraph that starts before the end of `text` starts, from that which holds `at`, which starts
+    /// at `start`: past the last of the breaks that end Pango's paragraphs.
+    static std::size_t lastParagraphStart(std::string_view text, std::size_t at, std::size_t start)
+    {
+        for (const std::string_view end : {"\n", "\r", "\u2029"}) {
+            for (std::size_t found = text.find(end, at); found != std::string_view::npos;
+                 found = text.find(end, found + 1)) {
+                // A carriage return before a line feed ends the paragraph with it.
+                const bool isFirstOfTwo = end == "\r" && text.substr(found + 1, 1) == "\n";
+                if (!isFirstOfTwo && found + end.size() < text.size())
+                    start = std::max(start, found + end.size());
+            }
+        }
+        return start;
+    }
+
+    /// Pango lays a paragraph whose strong characters are all of one direction out at one level, without the bidi
+    /// algorithm, and so ignores its embeddings and overrides, by what the whole paragraph holds. Where a piece holds
+    /// part of a paragraph, at its start or its end, and that part alone would have them ignored but the whole would
+    /// not, an empty isolate there keeps Pango from ignoring them: it is a neutral character without glyph or width.
+    void keepEmbeddings(std::string_view text, Span bytes, Piece& piece)
+    {
+        if (!holdsEmbeddings(piece.mark) && !holdsEmbeddings(piece.text))
+            return;
+        const auto isIgnoredByPartAlone = [&](std::string_view laidOut, std::size_t start) {
+            return ignoresEmbeddings(laidOut) && !wholeIgnoresEmbeddings(text, start);
+        };
+        const std::size_t end = paragraphAt(piece.text, 0).end;
+        const bool isCut = bytes.end < text.size() && characterAt(text, bytes.end).control != Control::Paragraph;
+        const bool isOne = end == piece.text.size();
+        const std::string_view first = piece.text.substr(0, end);
+        if ((bytes.start > m_paragraphStart || (isOne && isCut))
+            && isIgnoredByPartAlone(piece.mark + std::string(first) + (isOne ? piece.suffix : ""), m_paragraphStart))
+            piece.mark += kEmptyIsolate;
+        if (isOne || !isCut)
+            return;
+        const std::size_t last = lastParagraphStart(text.substr(0, bytes.end), bytes.start, m_paragraphStart);
+        const std::string_view part = text.substr(last, bytes.end - last);
+        if (holdsEmbeddings(part) && isIgnoredByPartAlone(std::string(part) + piece.suffix, last))
+            piece.suffix += kEmptyIsolate;
+    }
+
+    /// Whether Pango ignores the embeddings of the whole paragraph of the text that starts at `start`.
+    bool wholeIgnoresEmbeddings(std::string_view text, std::size_t start)
+    {
+        if (m_checkedParagraph != start) {
+            m_checkedParagraph = start;
+            m_ignoresEmbeddings = ignoresEmbeddings(text.substr(start, paragraphAt(text, start).end - start));
+        }
+        return m_ignoresEmbeddings;
     }
 
     /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
@@ -620,6 +707,11 @@ private:
     PangoDirection m_direction = PANGO_DIRECTION_LTR;
     /// Of the text before the next piece within its paragraph.
     DirectionalContext m_levels;
+    /// Where the paragraph that holds the next piece's start starts.
+    std::size_t m_paragraphStart = 0;
+    /// The paragraph last asked whether Pango ignores its embeddings, and the answer.
+    std::size_t m_checkedParagraph = std::string_view::npos;
+    bool m_ignoresEmbeddings = false;
     /// Of the text being broken into lines.
     JoiningLetters* m_joining = nullptr;
     float m_paragraphHeight = 0;
