@@ -4,7 +4,7 @@ local function clickLowestButton(count)
     stage.tap(240, 160 - (count * 40 + 70) / 2 + 20)
 end
 
-test("an alert keeps touches from the game until a button is clicked, and its listener can open the next", function()
+test("an alert keeps touches from the game until a button is clicked", function()
     local touches, clicks = 0, {}
     local layer = CCLayer:create()
     layer:addNodeEventListener(2, function() touches = touches + 1 end)
@@ -15,29 +15,92 @@ test("an alert keeps touches from the game until a button is clicked, and its li
     CCNative:createAlert("Leave?", "The game is not saved.", "Stay")
     CCNative:createAlert("Ignored", "", nil)
     expect.equal(CCNative:addAlertButton("Leave"), 1)
-    CCNative:showAlert(function(event)
-        clicks[#clicks + 1] = event
-        CCNative:createAlert("Sure?", "Really.", nil)
-        CCNative:addAlertButton(nil)
-        CCNative:showAlert(function(next) clicks[#clicks + 1] = next end)
-    end)
+    CCNative:showAlert(function(event) clicks[#clicks + 1] = event end)
     stage.step()
     stage.tap(5, 5)
     clickLowestButton(2)
-    clickLowestButton(1)
-    expect.equal({touches, clicks}, {0, {{action = "clicked", buttonIndex = 2}, {action = "clicked", buttonIndex = 1}}})
+    expect.equal({touches, clicks}, {0, {{action = "clicked", buttonIndex = 2}}})
     stage.tap(5, 5)
     expect.equal(touches, 1)
 end)
 
-test("dialogs are drawn over the scene until they go", function()
-    local function lit()
-        stage.step()
-        for x = 222, 258 do
-            if stage.pixel(x, 160) > 40 then return true end
-        end
-        return false
+-- Shows an alert of one button, with the listener, and clicks the button.
+local function clickThrough(listener)
+    CCNative:createAlert("Title", "Message", nil)
+    CCNative:addAlertButton("Go")
+    CCNative:showAlert(listener)
+    clickLowestButton(1)
+end
+
+local function lit()
+    stage.step()
+    for x = 222, 258 do
+        if stage.pixel(x, 160) > 40 then return true end
     end
+    return false
+end
+
+test("the clicked alert lasts until its listener has returned, and the next starts afresh", function()
+    local inner
+    clickThrough(function()
+        CCNative:createAlert("Follow-up", "Ignored", nil)
+        inner = CCNative:addAlertButton("Also")
+    end)
+    expect.equal({inner, lit()}, {1, false})
+    CCNative:createAlert("Next", "Message", nil)
+    expect.equal(CCNative:addAlertButton("Go"), 0)
+    local clicked
+    CCNative:showAlert(function(event) clicked = event.buttonIndex end)
+    clickLowestButton(1)
+    expect.equal({clicked, stage.logged("[ALERT] Next: Message")}, {1, 1})
+end)
+
+test("whatever the listener does, the alert that it leaves is the one that stays", function()
+    local function finalizerMakesAnAlert()
+        local proxy = newproxy(true)
+        getmetatable(proxy).__gc = function() CCNative:createAlert("Finalizer", "", nil) end
+        proxy = nil
+        collectgarbage()
+        return CCNative:addAlertButton("Also")
+    end
+    local function madeAgain()
+        CCNative:cancelAlert()
+        CCNative:createAlert("Made again", "", nil)
+        return CCNative:addAlertButton("Also")
+    end
+    -- What addAlertButton answers in the listener and after it (0: no alert), what the handler raised, and whether an
+    -- alert is shown after it.
+    local cases = {
+        {"an error", function() error("listener") end, nil, 0, 1, false},
+        {"a finalizer's createAlert", finalizerMakesAnAlert, 1, 0, 0, false},
+        {"cancelAlert", function() CCNative:cancelAlert() return CCNative:addAlertButton("Also") end, 0, 0, 0, false},
+        {"cancelAlert and createAlert", madeAgain, 0, 1, 0, false},
+        {"showAlert", function() CCNative:showAlert(function() end) end, nil, 1, 0, true},
+    }
+    for _, case in ipairs(cases) do
+        local inside
+        clickThrough(function() inside = case[2]() end)
+        expect.equal({inside, CCNative:addAlertButton("After"), stage.takeErrors(), lit()}, {unpack(case, 3)}, case[1])
+        CCNative:cancelAlert()
+    end
+end)
+
+test("an alert shown again from its listener answers the next click, and the first listener is let go", function()
+    local listeners, clicks = setmetatable({}, {__mode = "k"}), {}
+    local function again(event)
+        clicks[#clicks + 1] = event.buttonIndex
+        if #clicks == 1 then CCNative:showAlert(again) end
+    end
+    local first = function(event) again(event) end
+    listeners[first] = true
+    clickThrough(first)
+    first = nil
+    clickLowestButton(1)
+    collectgarbage()
+    expect.equal({clicks, next(listeners), lit()}, {{1, 1}, nil, false})
+end)
+
+test("dialogs are drawn over the scene until they go", function()
     local cases = {
         {function() CCNative:showActivityIndicator() CCNative:showActivityIndicator() end, function() CCNative:hideActivityIndicator() end},
         {function() CCNative:createAlert("A", "B", "C") CCNative:showAlert(error) end, function() CCNative:cancelAlert() end},
