@@ -120,3 +120,57 @@ test("the device keeps its identifier, and can reach itself", function()
     expect.equal({#identifier, CCNative:getOpenUDID()}, {40, identifier})
     expect.equal({CCNetwork:isHostNameReachable("127.0.0.1"), CCNetwork:isHostNameReachable(nil)}, {true, false})
 end)
+
+test("random calls, from listeners and finalizers too, leave the alert that a model of one alert has", function()
+    math.randomseed(7)
+    -- The model: the alert, with its number of buttons, and the one shown, with the buttons it was shown with.
+    local alert, shown, clicks = nil, nil, 0
+    local act
+    local function listener(event)
+        clicks = clicks + 1
+        expect.equal(event.buttonIndex, shown.buttons)
+        shown = nil
+        for _ = 1, math.random(0, 3) do act(true) end
+        if math.random() < 0.1 then error("listener") end
+    end
+    local function addButton()
+        if not alert or alert.buttons == 4 then return end
+        expect.equal(CCNative:addAlertButton("B"), alert.buttons)
+        alert.buttons = alert.buttons + 1
+    end
+    local actions = {
+        function()
+            local cancel = math.random() < 0.5 and "Cancel" or nil
+            CCNative:createAlert("Title", "Message", cancel)
+            alert = alert or {buttons = cancel and 1 or 0}
+        end,
+        addButton,
+        function()
+            CCNative:showAlert(listener)
+            shown = alert and {alert = alert, buttons = alert.buttons} or shown
+        end,
+        function()
+            CCNative:cancelAlert()
+            alert, shown = nil, nil
+        end,
+        function()
+            local proxy = newproxy(true)
+            getmetatable(proxy).__gc = addButton
+            proxy = nil
+            collectgarbage()
+        end,
+    }
+    local function click(inside)
+        if inside or not shown or shown.buttons == 0 then return end
+        local clicked = shown
+        clickLowestButton(clicked.buttons)
+        expect.equal(shown ~= clicked, true)
+        if alert == clicked.alert and not shown then alert = nil end
+        stage.takeErrors()
+    end
+    function act(inside)
+        (actions[math.random(1, #actions + 1)] or click)(inside)
+    end
+    for _ = 1, 3000 do act(false) end
+    assert(clicks > 30, clicks)
+end)
