@@ -218,6 +218,36 @@ TEST_F(Updates, ARestartEndsWhatTheOldScriptsMakeWhileTheyClose)
     EXPECT_EQ(director.overlay().getChildrenCount(), 1u);
 }
 
+TEST_F(Updates, ARestartAskedForInAnAlertsListenerComesOnceTheListenerHasReturned)
+{
+    server.serve("/reload", {.body = "whole"});
+    bundle.write(kMainScript, R"(
+        CCNative:createAlert("New", "alert", nil)
+        print("new button " .. CCNative:addAlertButton("Go"))
+        CCNative:showAlert(function(event) print("new listener " .. event.buttonIndex) end))");
+    run(R"(
+        CCNative:createAlert("Old", "alert", nil)
+        CCNative:addAlertButton("Go")
+        CCNative:showAlert(function()
+            local result
+            DownLoad:create(site .. "/reload", folder, false, true, function(text) result = text end)
+            stage.waitUntil(function() return result and not tonumber(result) end)
+            stage.step(2)
+            CCNative:createAlert("Follow-up", "", nil)
+            print("old listener, button " .. CCNative:addAlertButton("More"))
+        end))");
+    step();
+    tap({240, 125});
+    EXPECT_EQ(log.count("old listener, button 1"), 1);
+    EXPECT_EQ(log.count("new button"), 0);
+    platform::turnRunLoop();
+    EXPECT_EQ(log.count("new button 0"), 1);
+    step();
+    tap({240, 125});
+    EXPECT_EQ(log.count("new listener 1"), 1);
+    EXPECT_EQ(CCDirector::sharedDirector()->overlay().getChildrenCount(), 0u);
+}
+
 TEST_F(Updates, TheUpdaterResumesACutTransfer)
 {
     server.serve("/moved", {.status = 302, .headers = {"Location: /big"}});

@@ -59,5 +59,49 @@ TEST(Window, ShowsTheSceneAndTakesRealClicksAndKeys)
                                   "hey back\n"));
 }
 
+TEST(Window, AnAlertLastsUntilItsListenerHasReturned)
+{
+    const ScratchFolder bundle;
+    bundle.write("scripts/main.lua", R"(
+        local director = CCDirector:sharedDirector()
+        director:runWithScene(CCScene:create())
+        CCNative:createAlert("Leave?", "The game is not saved.", "Stay")
+        CCNative:addAlertButton("Leave")
+        CCNative:showAlert(function(event)
+            CCNative:createAlert("Sure?", "Really.", nil)
+            io.write("clicked ", event.buttonIndex, ", then a button ", CCNative:addAlertButton("Again"), "\n")
+            local scheduler = director:getScheduler()
+            local entry
+            entry = scheduler:scheduleScriptFunc(function()
+                scheduler:unscheduleScriptEntry(entry)
+                CCNative:createAlert("Next", "Its own.", nil)
+                io.write("next, a button ", CCNative:addAlertButton("Done"), "\n")
+                CCNative:showAlert(function(next)
+                    io.write("next clicked ", next.buttonIndex, "\n")
+                    director:endToLua()
+                end)
+            end, 0, false)
+        end)
+    )");
+    VirtualDisplay display;
+    ClientProcess client({"--size", "480x320", bundle.path()}, {display.variable()});
+    // Whether a place in the window shows an alert's button.
+    const auto button = [&](int y) { return display.pixelAt(115, y) == ccc3(226, 226, 230); };
+
+    ASSERT_TRUE(waitUntil([&] { return button(215); })) << client.output();
+    display.perform("mousemove --window %1 115 215 click 1");
+    // The alert of one button is shorter, and its button lower than the first's top one.
+    ASSERT_TRUE(waitUntil([&] { return !button(230) && button(200); })) << client.output();
+    display.perform("mousemove --window %1 115 200 click 1");
+
+    const ProgramResult result = client.finish();
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output,
+                testing::EndsWith("\nclicked 2, then a button 2\n"
+                                  "next, a button 0\n"
+                                  "Curtain: [ALERT] Next: Its own.\n"
+                                  "next clicked 1\n"));
+}
+
 } // namespace
 } // namespace curtain::test

@@ -92,6 +92,22 @@ local drivers = {
         end,
     },
     ["Widgets"] = {steps(30)},
+    ["Edit boxes"] = {
+        function(run, code)
+            run(code)
+            stage.step()
+            stage.tap(240, 160)
+            stage.type("hi")
+            stage.backspace()
+            stage.type("\n")
+        end,
+    },
+    ["Web sockets"] = {
+        function(run, code)
+            run(code)
+            stage.waitUntil(function() return stage.logged("close, in state") > 0 end)
+        end,
+    },
     ["Errors"] = {
         function(run, code)
             run(code)

@@ -30,3 +30,24 @@ test("the front menu leads to a screen, and both the back button and the back ke
     local first = require("screens")[1]
     expect.equal(shown, {"front menu", first, "front menu", first, "front menu"})
 end)
+
+test("a tap on a performer of the actions screen sends off that one alone", function()
+    CCDirector:sharedDirector():replaceScene(showcase.scene("actions"))
+    stage.step()
+    -- The performers' squares, each with its own act and the one that a tap adds.
+    local function sentOff(node, found)
+        found = found or {}
+        for i = 0, node:getChildrenCount() - 1 do
+            local child = node:getChildren():objectAtIndex(i)
+            if tolua.type(child) == "CCLayerColor" and child:getContentSize().width == 28 then
+                found[#found + 1] = child:numberOfRunningActions() - 1
+            end
+            sentOff(child, found)
+        end
+        return found
+    end
+    -- Beside every performer, and then on Fade, which stays in its place.
+    stage.tap(250, 150)
+    stage.tap(362, 90)
+    expect.equal(sentOff(CCDirector:sharedDirector():getRunningScene()), {0, 0, 0, 0, 1, 0})
+end)

@@ -13,7 +13,15 @@ namespace curtain {
 
 namespace {
 
-std::optional<AlertTexts> alert;
+/// The scripts' alert, from its `createAlert` until it is released. Each has a number of its own, so that the end of a
+/// listener releases the alert that was clicked, and none that was made meanwhile.
+struct ScriptAlert {
+    AlertTexts texts;
+    unsigned number;
+};
+
+std::optional<ScriptAlert> alert;
+unsigned alertsMade = 0;
 Weak<Dialog> shownAlert;
 Weak<Dialog> indicator;
 std::vector<Weak<Dialog>> messageBoxes;
@@ -47,7 +55,7 @@ void CCNative::createAlert(const std::string& title, const std::string& message,
 {
     if (alert)
         return;
-    alert = {title, message};
+    alert = {{title, message}, ++alertsMade};
     if (cancelButtonTitle)
         addAlertButton(cancelButtonTitle);
 }
@@ -56,8 +64,9 @@ int CCNative::addAlertButton(const char* title)
 {
     if (!alert)
         return 0;
-    alert->buttons.emplace_back(title ? title : "Button");
-    return static_cast<int>(alert->buttons.size()) - 1;
+    std::vector<std::string>& buttons = alert->texts.buttons;
+    buttons.emplace_back(title ? title : "Button");
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 void CCNative::showAlert(AlertView::Listener listener)
@@ -65,11 +74,15 @@ void CCNative::showAlert(AlertView::Listener listener)
     if (!alert)
         return;
     dismiss(shownAlert);
-    shownAlert = shown(makeRef<AlertView>(*alert, [listener = std::move(listener)](int button) {
-        alert.reset();
-        shownAlert = nullptr;
-        listener(button);
-    }));
+    shownAlert =
+        shown(makeRef<AlertView>(alert->texts, [number = alert->number, listener = std::move(listener)](int button) {
+            // The view has gone, but the alert is released only once the listener has returned, and only when the
+            // listener has neither shown it again nor put another in its place.
+            shownAlert = nullptr;
+            listener(button);
+            if (alert && alert->number == number && !shownAlert)
+                alert.reset();
+        }));
 }
 
 void CCNative::cancelAlert()

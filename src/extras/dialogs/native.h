@@ -14,7 +14,8 @@ public:
     static void createAlert(const std::string& title, const std::string& message, const char* cancelButtonTitle);
     /// The button's index, with the cancel button first; 0 without an alert. A null title reads "Button".
     static int addAlertButton(const char* title);
-    /// The alert is gone by the time of the listener's call, so that can make the next.
+    /// The clicked alert lasts until its listener has returned: a `createAlert` in the listener does nothing, and a
+    /// `showAlert` there shows the same alert again. The listener's handler goes after the alert.
     static void showAlert(AlertView::Listener listener);
     /// The listener is not called.
     static void cancelAlert();

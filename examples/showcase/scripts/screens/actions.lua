@@ -51,13 +51,17 @@ local function addTroupe(root)
         showcase.label(root, act[1], x, y - 40)
         performer:runAction(thereAndBack(act[2]))
 
-        performer:addNodeEventListener(showcase.TOUCH_EVENT, function(touch)
+        -- A layer would hear the whole screen, so a plain node of the performer's size hears its taps.
+        local area = CCNode:create()
+        area:setContentSize(performer:getContentSize())
+        area:addNodeEventListener(showcase.TOUCH_EVENT, function(touch)
             if touch.name == "ended" then
                 performer:runAction(sequence(CCBlink:create(0.4, 3), CCHide:create(), CCDelayTime:create(1), CCShow:create()))
             end
             return true
         end)
-        performer:setTouchEnabled(true)
+        area:setTouchEnabled(true)
+        performer:addChild(area)
     end
 end
 
