@@ -232,23 +232,31 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
         {{"\u0841", "\u0842", "\u0840", "\u0843", " \u0841"}, "\u0859"},
         {{"\U00010d0b", "\U00010d0c", "\U00010d00", "\U00010d22", " \U00010d0b"}, "\U00010d24"},
     };
-    std::mt19937 random(30);
-    for (const auto& [letters, mark] : scripts) {
+    for (const auto& [letters, mark] : scripts)
         EXPECT_TRUE(drawsAsPangoAlone(kLRO + repeated(letters[0], 700) + kPDF, kFont, {200, 0})) << letters[0];
-        const std::string between[] = {mark, "\u200b", "\u00ad", "\u034f", "\u200d", "\u200c", "\ufe00", "\u2060"};
-        for (int text = 0; text < 16; ++text) {
-            std::string mixed;
-            const std::size_t size = 1200 + random() % 3000;
-            const std::string& only = between[random() % std::size(between)];
-            while (mixed.size() < size) {
-                mixed += letters[random() % 8 < 5 ? 0 : random() % letters.size()];
-                const unsigned length = random() % 40 == 0 ? 20 + random() % 100
-                    : random() % 3 == 0                    ? random() % 11
-                                                           : 0;
-                mixed += repeated(only, int(length));
+    // Every other text mixes the kinds in its short runs, so that a cut may fall before several of them in a row, which
+    // take the font of the letter before them in one layout, where the piece has no letter before them.
+    for (const unsigned seed : {30u, 31u, 33u}) {
+        std::mt19937 random(seed);
+        for (const auto& [letters, mark] : scripts) {
+            const std::string between[] = {mark,     "\u200b", "\u00ad", "\u034f", "\u200d",
+                                           "\u200c", "\ufe00", "\u2060", "\u180b"};
+            for (int text = 0; text < 16; ++text) {
+                std::string mixed;
+                const std::size_t size = 1200 + random() % 3000;
+                const bool isMixed = text % 2 == 1;
+                const std::string& only = between[random() % std::size(between)];
+                while (mixed.size() < size) {
+                    mixed += letters[random() % 8 < 5 ? 0 : random() % letters.size()];
+                    const bool isLong = random() % 40 == 0;
+                    const unsigned length = isLong ? 20 + random() % 100 : random() % 3 == 0 ? random() % 11 : 0;
+                    for (unsigned at = 0; at < length; ++at)
+                        mixed += isMixed && !isLong ? between[random() % std::size(between)] : only;
+                }
+                const float width = 50 + float(random() % 351);
+                EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {width, 0}))
+                    << letters[0] << " " << seed << " " << text << " in " << width;
             }
-            const float width = 50 + float(random() % 351);
-            EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {width, 0})) << letters[0] << " " << text << " in " << width;
         }
     }
 }

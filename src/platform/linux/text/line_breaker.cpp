@@ -95,6 +95,9 @@ struct Piece {
     std::string levels;
     /// Where the mark holds a separator, which would otherwise draw as a box.
     std::size_t separator = std::string::npos;
+    /// The font that the first `leadingBytes` of the text take, where it is not the font of the characters after them.
+    const PangoFontDescription* leadingFont = nullptr;
+    std::size_t leadingBytes = 0;
 };
 
 /// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
@@ -160,6 +163,39 @@ void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font,
     }
 }
 
+/// Whether a character may take the font of the character before it: Pango picks no font for characters without
+/// glyph, spaces and selectors, nor for some marks, and gives them that of the text around them. At the start of a
+/// layout that is the font of the characters after them, and in one layout of the whole text, that of those before.
+bool mayTakeFontBefore(gunichar character)
+{
+    switch (g_unichar_type(character)) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR:
+    case G_UNICODE_NON_SPACING_MARK:
+    case G_UNICODE_SPACING_MARK:
+    case G_UNICODE_ENCLOSING_MARK:
+        return true;
+    case G_UNICODE_SPACE_SEPARATOR:
+        return character != 0x1680;
+    default:
+        return isInvisible(character);
+    }
+}
+
+/// The item of a line that holds the byte at `index` of its layout's text.
+const PangoItem* itemAt(PangoLayoutLine* line, std::size_t index)
+{
+    for (GSList* run = line->runs; run; run = run->next) {
+        const PangoItem* const item = static_cast<PangoGlyphItem*>(run->data)->item;
+        const auto offset = static_cast<std::size_t>(item->offset);
+        if (offset <= index && index < offset + static_cast<std::size_t>(item->length))
+            return item;
+    }
+    return nullptr;
+}
+
 /// The width that a box gives a layout's lines. Past the widest that is worth laying out, they wrap.
 float wrapWidth(float width, float widest)
 {
@@ -200,6 +236,12 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         hidden->start_index = static_cast<guint>(piece.separator);
         hidden->end_index = static_cast<guint>(piece.separator + 1);
         pango_attr_list_insert(attributes.get(), hidden);
+    }
+    if (piece.leadingFont) {
+        PangoAttribute* const font = pango_attr_font_desc_new(piece.leadingFont);
+        font->start_index = static_cast<guint>(piece.mark.size());
+        font->end_index = static_cast<guint>(piece.mark.size() + piece.leadingBytes);
+        pango_attr_list_insert(attributes.get(), font);
     }
     const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty() || !piece.suffix.empty();
     // The joiner goes right after the last letter, before the ends of the isolates that the piece leaves open.
@@ -308,8 +350,10 @@ public:
                 if (4 * expected <= kMostExpectedWork && at != tooCostlyAt)
                     tooCostly = std::numeric_limits<std::size_t>::max();
             }
-            const Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
+            Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
+            if (takesLeadingFont(piece, layout.get(), at))
+                layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
@@ -342,6 +386,7 @@ public:
             m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
             if (!next.skipsOn && !cut.isSettled && !isShort)
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
+            findLeadingFont(text, piece, lines, at, next.at);
             m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
             m_paragraphStart =
                 m_continues ? lastParagraphStart(text.substr(0, next.at), at, m_paragraphStart) : next.at;
@@ -653,6 +698,57 @@ private:
             lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width, m_widest); });
     }
 
+    /// Where the next piece, at `next`, continues a paragraph and starts with characters that take the font of those
+    /// before them, that font, as the layout of the piece before, which holds the characters before them, gives it.
+    void findLeadingFont(std::string_view text, const Piece& piece, const std::vector<PangoLayoutLine*>& lines,
+                         std::size_t at, std::size_t next)
+    {
+        m_leadingFont.reset();
+        if (!m_continues || next <= at || next >= text.size()
+            || !mayTakeFontBefore(g_utf8_get_char(text.data() + next)))
+            return;
+        // Where the piece ended there, the characters before them, which the next ones follow.
+        const std::size_t end = at + piece.text.size();
+        const std::size_t index = piece.mark.size() + (next < end ? next : startOfCharacter(text, next - 1)) - at;
+        const PangoItem* item = nullptr;
+        for (auto line = lines.rbegin(); line != lines.rend() && !item; ++line) {
+            if (static_cast<std::size_t>((*line)->start_index) <= index)
+                item = itemAt(*line, index);
+        }
+        if (!item || !item->analysis.font)
+            return;
+        // Up to where the shaper's run of them ends there, so that the next piece parts its runs where one layout does,
+        // or where the piece ended before that, as far as the characters go.
+        const std::size_t itemEnd = at + static_cast<std::size_t>(item->offset + item->length) - piece.mark.size();
+        std::size_t bytes = itemEnd - next;
+        if (next >= end || itemEnd >= end) {
+            const char* character = text.data() + next;
+            while (character < text.data() + text.size() && mayTakeFontBefore(g_utf8_get_char(character)))
+                character = g_utf8_next_char(character);
+            bytes = static_cast<std::size_t>(character - (text.data() + next));
+        }
+        m_leadingFont.reset(pango_font_describe_with_absolute_size(item->analysis.font));
+        m_leadingAt = next;
+        m_leadingBytes = bytes;
+    }
+
+    /// Whether the piece starts with characters that its layout gives another font than one layout of the whole text
+    /// does: then the piece names that font for them, and is laid out again.
+    bool takesLeadingFont(Piece& piece, PangoLayout* layout, std::size_t at) const
+    {
+        if (!m_leadingFont || m_leadingAt != at || m_leadingBytes == 0 || piece.text.empty())
+            return false;
+        const PangoItem* const item = itemAt(pango_layout_get_line_readonly(layout, 0), piece.mark.size());
+        if (!item || !item->analysis.font)
+            return false;
+        const FontDescription taken(pango_font_describe_with_absolute_size(item->analysis.font));
+        if (pango_font_description_equal(taken.get(), m_leadingFont.get()))
+            return false;
+        piece.leadingFont = m_leadingFont.get();
+        piece.leadingBytes = std::min(m_leadingBytes, piece.text.size());
+        return true;
+    }
+
     /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
     static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
     {
@@ -714,6 +810,10 @@ private:
     bool m_ignoresEmbeddings = false;
     /// Of the text being broken into lines.
     JoiningLetters* m_joining = nullptr;
+    /// The font that the characters at `m_leadingAt` take in one layout, over so many bytes.
+    FontDescription m_leadingFont;
+    std::size_t m_leadingAt = 0;
+    std::size_t m_leadingBytes = 0;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
