@@ -789,8 +789,9 @@ private:
             && (!FRIBIDI_IS_STRONG(type) || isRightToLeft != (directionOf(piece.text) == PANGO_DIRECTION_RTL)))
             return false;
         const std::string standIn = m_scriptStandIn + "\u200c";
-        const std::size_t place =
-            piece.joinerBefore ? piece.mark.size() - std::string_view("\u200d").size() : piece.mark.size();
+        // Before what stands in for the letter before, which stays right before the text.
+        const bool endsInStandIn = piece.joinerBefore || piece.mark.ends_with("\u2060");
+        const std::size_t place = piece.mark.size() - (endsInStandIn ? std::string_view("\u200d").size() : 0);
         const bool wasMarked = !piece.mark.empty();
         piece.mark.insert(place, standIn);
         piece.scriptStandIn = place;
