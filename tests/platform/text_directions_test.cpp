@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace curtain::test {
 namespace {
@@ -235,10 +237,19 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
     for (const auto& [letters, mark] : scripts)
         EXPECT_TRUE(drawsAsPangoAlone(kLRO + repeated(letters[0], 700) + kPDF, kFont, {200, 0})) << letters[0];
     // Every other text mixes the kinds in its short runs, so that a cut may fall before several of them in a row, which
-    // take the font of the letter before them in one layout, where the piece has no letter before them.
-    for (const unsigned seed : {30u, 31u, 33u}) {
+    // take the font and the script of the character before them in one layout, where the piece has none before them.
+    // Every text of three seeds, and of later seeds those where a piece starts with such a run after a character of
+    // another script than the letters after it (a non-joiner before a Mongolian selector in another script, or a run
+    // after a Mongolian selector in a Syriac text), or where a Hanifi Rohingya mark, newer than the bidi library's
+    // tables, stands in a run that a letter joins across (the script's index, the text's).
+    const std::set<std::tuple<unsigned, std::size_t, int>> others = {
+        {32, 3, 1},  {32, 5, 5}, {32, 5, 9}, {37, 5, 11}, {37, 5, 15}, {38, 3, 3}, {38, 4, 1},  {38, 4, 13},
+        {38, 4, 15}, {39, 1, 5}, {39, 5, 7}, {40, 4, 9},  {42, 1, 15}, {43, 1, 1}, {45, 1, 15},
+    };
+    for (unsigned seed = 30; seed <= 45; ++seed) {
         std::mt19937 random(seed);
-        for (const auto& [letters, mark] : scripts) {
+        for (std::size_t script = 0; script < std::size(scripts); ++script) {
+            const auto& [letters, mark] = scripts[script];
             const std::string between[] = {mark,     "\u200b", "\u00ad", "\u034f", "\u200d",
                                            "\u200c", "\ufe00", "\u2060", "\u180b"};
             for (int text = 0; text < 16; ++text) {
@@ -254,6 +265,8 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
                         mixed += isMixed && !isLong ? between[random() % std::size(between)] : only;
                 }
                 const float width = 50 + float(random() % 351);
+                if (seed != 30 && seed != 31 && seed != 33 && !others.contains({seed, script, text}))
+                    continue;
                 EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {width, 0}))
                     << letters[0] << " " << seed << " " << text << " in " << width;
             }

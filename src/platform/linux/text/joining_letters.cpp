@@ -55,7 +55,11 @@ constexpr std::size_t kShapingContext = 5;
 bool staysInRun(gunichar character)
 {
     const FriBidiCharType type = fribidi_get_bidi_type(character);
-    return type == FRIBIDI_TYPE_BN || type == FRIBIDI_TYPE_NSM;
+    if (type == FRIBIDI_TYPE_BN || type == FRIBIDI_TYPE_NSM)
+        return true;
+    // Every mark that sits on the character before it is such a mark, those newer than FriBidi's tables too.
+    const GUnicodeType kind = g_unichar_type(character);
+    return kind == G_UNICODE_NON_SPACING_MARK || kind == G_UNICODE_ENCLOSING_MARK;
 }
 
 bool JoiningLetters::joinsAcross(std::size_t at, Across across)

@@ -98,6 +98,9 @@ struct Piece {
     /// The font that the first `leadingBytes` of the text take, where it is not the font of the characters after them.
     const PangoFontDescription* leadingFont = nullptr;
     std::size_t leadingBytes = 0;
+    /// Where the mark holds a character of the script that those first bytes take in one layout, which has no glyph
+    /// here.
+    std::size_t scriptStandIn = std::string::npos;
 };
 
 /// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
@@ -230,13 +233,19 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         shapeApart(piece.mark.size() - std::string_view("\u200d").size());
     if (!piece.joinerAfter.empty())
         shapeApart(piece.mark.size() + piece.text.size());
-    if (piece.separator != std::string::npos) {
+    const auto hide = [&](std::size_t at, std::size_t bytes) {
         PangoRectangle nothing{};
         PangoAttribute* const hidden = pango_attr_shape_new(&nothing, &nothing);
-        hidden->start_index = static_cast<guint>(piece.separator);
-        hidden->end_index = static_cast<guint>(piece.separator + 1);
+        hidden->start_index = static_cast<guint>(at);
+        hidden->end_index = static_cast<guint>(at + bytes);
         pango_attr_list_insert(attributes.get(), hidden);
-    }
+    };
+    if (piece.separator != std::string::npos)
+        hide(piece.separator, 1);
+    if (piece.scriptStandIn != std::string::npos)
+        hide(piece.scriptStandIn,
+             static_cast<std::size_t>(g_utf8_next_char(piece.mark.data() + piece.scriptStandIn)
+                                      - (piece.mark.data() + piece.scriptStandIn)));
     if (piece.leadingFont) {
         PangoAttribute* const font = pango_attr_font_desc_new(piece.leadingFont);
         font->start_index = static_cast<guint>(piece.mark.size());
@@ -730,10 +739,21 @@ private:
         m_leadingFont.reset(pango_font_describe_with_absolute_size(item->analysis.font));
         m_leadingAt = next;
         m_leadingBytes = bytes;
+        // The last character of the piece before that has that script of its own, if any.
+        m_leadingScript = static_cast<GUnicodeScript>(item->analysis.script);
+        m_scriptStandIn.clear();
+        for (const char* character = text.data() + std::min(next, end); character > text.data() + at;) {
+            character = g_utf8_prev_char(character);
+            if (g_unichar_get_script(g_utf8_get_char(character)) == m_leadingScript) {
+                m_scriptStandIn.assign(character, static_cast<std::size_t>(g_utf8_next_char(character) - character));
+                break;
+            }
+        }
     }
 
-    /// Whether the piece starts with characters that its layout gives another font than one layout of the whole text
-    /// does: then the piece names that font for them, and is laid out again.
+    /// Whether the piece starts with characters that its layout gives another font or script than one layout of the
+    /// whole text does: then the piece names that font for them, or has a character of that script stand before them,
+    /// and is laid out again.
     bool takesLeadingFont(Piece& piece, PangoLayout* layout, std::size_t at) const
     {
         if (!m_leadingFont || m_leadingAt != at || m_leadingBytes == 0 || piece.text.empty())
@@ -742,11 +762,58 @@ private:
         if (!item || !item->analysis.font)
             return false;
         const FontDescription taken(pango_font_describe_with_absolute_size(item->analysis.font));
-        if (pango_font_description_equal(taken.get(), m_leadingFont.get()))
+        const bool takesFont = !pango_font_description_equal(taken.get(), m_leadingFont.get());
+        const bool takesScript =
+            static_cast<GUnicodeScript>(item->analysis.script) != m_leadingScript && standInScript(piece);
+        if (!takesFont && !takesScript)
             return false;
         piece.leadingFont = m_leadingFont.get();
         piece.leadingBytes = std::min(m_leadingBytes, piece.text.size());
         return true;
+    }
+
+    /// Pango gives characters without a script of their own that of the text around them: in one layout of the whole
+    /// text that of the characters before them, at the start of a layout that of those after, and the shaper shapes
+    /// a run otherwise by its script. Where the piece starts with such characters and gives them another script, the
+    /// last character before the piece of the script that one layout gives them stands in the mark, without glyph, and
+    /// a non-joiner after it keeps it from joining the piece's first letter. Only a character that keeps the direction
+    /// of the characters after it serves.
+    bool standInScript(Piece& piece) const
+    {
+        if (m_scriptStandIn.empty())
+            return false;
+        const gunichar found = g_utf8_get_char(m_scriptStandIn.data());
+        const FriBidiCharType type = fribidi_get_bidi_type(found);
+        const bool isRightToLeft = FRIBIDI_IS_RTL(type);
+        if (type != FRIBIDI_TYPE_NSM
+            && (!FRIBIDI_IS_STRONG(type) || isRightToLeft != (directionOf(piece.text) == PANGO_DIRECTION_RTL)))
+            return false;
+        const std::string standIn = m_scriptStandIn + "\u200c";
+        // Before what stands in for the letter before, which stays right before the text.
+        const bool endsInStandIn = piece.joinerBefore || piece.mark.ends_with("\u2060");
+        const std::size_t place = piece.mark.size() - (endsInStandIn ? std::string_view("\u200d").size() : 0);
+        const bool wasMarked = !piece.mark.empty();
+        piece.mark.insert(place, standIn);
+        piece.scriptStandIn = place;
+        // The spans within which no line may break move with the text after the mark, and the mark stays with the
+        // character after it.
+        for (Span& span : piece.unbreakable) {
+            span.start =
+                wasMarked && span.start == 0 ? 0 : span.start + (wasMarked ? standIn.size() : piece.mark.size());
+            span.end += wasMarked ? standIn.size() : piece.mark.size();
+        }
+        if (!wasMarked)
+            addUnbreakableFirst(piece);
+        return true;
+    }
+
+    static void addUnbreakableFirst(Piece& piece)
+    {
+        const Span first{0, piece.mark.size() + (g_utf8_next_char(piece.text.data()) - piece.text.data())};
+        if (!piece.unbreakable.empty() && piece.unbreakable.front().start <= first.end)
+            piece.unbreakable.front() = {0, std::max(first.end, piece.unbreakable.front().end)};
+        else
+            piece.unbreakable.insert(piece.unbreakable.begin(), first);
     }
 
     /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
@@ -814,6 +881,8 @@ private:
     FontDescription m_leadingFont;
     std::size_t m_leadingAt = 0;
     std::size_t m_leadingBytes = 0;
+    GUnicodeScript m_leadingScript = G_UNICODE_SCRIPT_COMMON;
+    std::string m_scriptStandIn;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
