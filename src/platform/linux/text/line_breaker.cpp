@@ -2,6 +2,7 @@
 
 #include "base/saturate.h"
 #include "platform/linux/text/directional_controls.h"
+#include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/levels.h"
 
@@ -261,6 +262,7 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     const std::string_view text =
         disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
     splitInvisibleRuns(context, font, text, attributes.get());
+    splitEmojiRuns(context, font, text, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;

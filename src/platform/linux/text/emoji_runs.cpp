@@ -1,0 +1,186 @@
+#include "platform/linux/text/emoji_runs.h"
+
+#include "platform/linux/text/handles.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace curtain::platform {
+
+namespace {
+
+/// Clusters a stretch holds at least. Shorter stretches cost Pango more runs a line, longer ones more shaping.
+constexpr std::size_t kStretch = 16;
+
+bool isRegionalIndicator(gunichar character)
+{
+    return character >= 0x1f1e6 && character <= 0x1f1ff;
+}
+
+/// Characters that Unicode presents as emoji by default: the pictographs, flags' letters and skin tones above the
+/// basic plane, and those within it that have no text presentation of their own.
+bool isEmojiByDefault(gunichar character)
+{
+    if (character >= 0x1f000)
+        return character <= 0x1faff;
+    static constexpr std::pair<gunichar, gunichar> kWithin[] = {
+        {0x231a, 0x231b}, {0x23e9, 0x23ec}, {0x23f0, 0x23f0}, {0x23f3, 0x23f3}, {0x25fd, 0x25fe}, {0x2614, 0x2615},
+        {0x2648, 0x2653}, {0x267f, 0x267f}, {0x2693, 0x2693}, {0x26a1, 0x26a1}, {0x26aa, 0x26ab}, {0x26bd, 0x26be},
+        {0x26c4, 0x26c5}, {0x26ce, 0x26ce}, {0x26d4, 0x26d4}, {0x26ea, 0x26ea}, {0x26f2, 0x26f3}, {0x26f5, 0x26f5},
+        {0x26fa, 0x26fa}, {0x26fd, 0x26fd}, {0x2705, 0x2705}, {0x270a, 0x270b}, {0x2728, 0x2728}, {0x274c, 0x274c},
+        {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
+        {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55},
+    };
+    return std::ranges::any_of(
+        kWithin, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+/// The selector of emoji presentation, and the keycap that encloses a digit.
+bool makesEmoji(gunichar character)
+{
+    return character == 0xfe0f || character == 0x20e3;
+}
+
+/// Whether the text holds enough emoji for a run of two stretches, by a look at its bytes: every such character is of
+/// three bytes from U+2000 or of four from U+1F000.
+bool mayHoldLongRun(std::string_view text)
+{
+    std::size_t found = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // Of the characters of three bytes, only those from U+2000 and from U+F000 on.
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const bool mayBeEmoji = lead == 0xe2 || lead == 0xef || (lead == 0xf0 && text.substr(at + 1, 1) == "\x9f");
+        if (!mayBeEmoji)
+            continue;
+        const gunichar character = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
+        if (character < 0x110000 && (isEmojiByDefault(character) || makesEmoji(character)) && ++found >= 2 * kStretch)
+            return true;
+    }
+    return false;
+}
+
+/// Whether a cluster, from `start` up to `end`, is an emoji: it starts with one, or a selector or keycap makes it one.
+bool isEmoji(const char* start, const char* end)
+{
+    if (isEmojiByDefault(g_utf8_get_char(start)))
+        return true;
+    for (const char* character = g_utf8_next_char(start); character < end; character = g_utf8_next_char(character)) {
+        if (makesEmoji(g_utf8_get_char(character)))
+            return true;
+    }
+    return false;
+}
+
+/// Where one layout of the letters of flags from `start` up to `end` starts a cluster of glyphs, as offsets from
+/// `start`. A font joins two letters into a flag that it knows wherever they meet, and only then pairs the letters that
+/// are left, so that a flag may take the second letter of one pair and the first of the next.
+std::vector<std::size_t> flagClusters(PangoContext* context, const PangoFontDescription* font, const char* start,
+                                      const char* end)
+{
+    const Owned<PangoLayout> layout(pango_layout_new(context));
+    pango_layout_set_font_description(layout.get(), font);
+    pango_layout_set_text(layout.get(), start, static_cast<int>(end - start));
+    std::vector<std::size_t> starts;
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+            const auto* const glyphs = static_cast<PangoGlyphItem*>(run->data);
+            for (int glyph = 0; glyph < glyphs->glyphs->num_glyphs; ++glyph)
+                starts.push_back(static_cast<std::size_t>(glyphs->item->offset + glyphs->glyphs->log_clusters[glyph]));
+        }
+    }
+    std::ranges::sort(starts);
+    return starts;
+}
+
+/// The places within a run of emoji clusters where a stretch may end: between two clusters, and between two letters of
+/// flags only where one layout of the run's letters parts them too.
+std::vector<const char*> cutsIn(PangoContext* context, const PangoFontDescription* font,
+                                const std::vector<const char*>& clusters, const char* end)
+{
+    std::vector<const char*> cuts;
+    for (std::size_t cluster = 1; cluster < clusters.size();) {
+        const char* const place = clusters[cluster];
+        const auto isFlagLetter = [](const char* character) { return isRegionalIndicator(g_utf8_get_char(character)); };
+        if (!isFlagLetter(place) || !isFlagLetter(g_utf8_prev_char(place))) {
+            cuts.push_back(place);
+            ++cluster;
+            continue;
+        }
+        // The letters of flags from the cluster before, as far as they go.
+        const char* const first = clusters[cluster - 1];
+        std::size_t last = cluster;
+        while (last < clusters.size() && isFlagLetter(clusters[last]))
+            ++last;
+        const char* const stop = last < clusters.size() ? clusters[last] : end;
+        const std::vector<std::size_t> starts = flagClusters(context, font, first, stop);
+        for (; cluster < last; ++cluster) {
+            if (std::ranges::binary_search(starts, static_cast<std::size_t>(clusters[cluster] - first)))
+                cuts.push_back(clusters[cluster]);
+        }
+        if (last < clusters.size()) {
+            cuts.push_back(clusters[last]);
+            ++cluster;
+        }
+    }
+    return cuts;
+}
+
+/// Gives every other stretch of the run an attribute, each ending at a cut at least kStretch clusters on.
+void split(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+           const std::vector<const char*>& clusters, const char* end, PangoAttrList* attributes)
+{
+    const std::vector<const char*> cuts = cutsIn(context, font, clusters, end);
+    std::vector<const char*> ends;
+    std::size_t cluster = 0;
+    std::size_t since = 0;
+    for (const char* const cut : cuts) {
+        while (clusters[cluster] < cut)
+            ++cluster;
+        if (cluster - since >= kStretch) {
+            ends.push_back(cut);
+            since = cluster;
+        }
+    }
+    ends.push_back(end);
+    for (std::size_t stretch = 1; stretch < ends.size(); stretch += 2) {
+        PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+        apart->start_index = static_cast<guint>(ends[stretch - 1] - text.data());
+        apart->end_index = static_cast<guint>(ends[stretch] - text.data());
+        pango_attr_list_insert(attributes, apart);
+    }
+}
+
+} // namespace
+
+void splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                    PangoAttrList* attributes)
+{
+    if (!mayHoldLongRun(text))
+        return;
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),
+                        breaks.data(), static_cast<int>(breaks.size()));
+    // The clusters of the run of emoji clusters so far.
+    std::vector<const char*> run;
+    const auto endRun = [&](const char* end) {
+        if (run.size() >= 2 * kStretch)
+            split(context, font, text, run, end, attributes);
+        run.clear();
+    };
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    const char* character = start;
+    for (std::size_t at = 1; at < breaks.size(); ++at) {
+        character = g_utf8_next_char(character);
+        if (!breaks[at].is_char_break && character < end)
+            continue;
+        if (isEmoji(start, character))
+            run.push_back(start);
+        else
+            endRun(start);
+        start = character;
+    }
+    endRun(end);
+}
+
+} // namespace curtain::platform
