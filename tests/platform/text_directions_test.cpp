@@ -97,8 +97,29 @@ std::vector<std::string> glyphsOf(PangoLayoutLine* line)
     return glyphs;
 }
 
+/// Lines drawn in colour as Pango draws them, each from the left, a line's height below the one before.
+std::vector<Bytes> drawnInColour(const std::vector<PangoLayoutLine*>& lines, int width, const platform::SizedFont& font)
+{
+    const int height = saturate(std::ceil(font.lineHeight));
+    const platform::Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, std::max<int>(1, int(lines.size()) * height)));
+    const platform::Canvas canvas(cairo_create(surface.get()));
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        cairo_move_to(canvas.get(), 0, double(line * height) + font.baseline);
+        pango_cairo_show_layout_line(canvas.get(), lines[line]);
+    }
+    cairo_surface_flush(surface.get());
+    std::vector<Bytes> drawn;
+    const unsigned char* const pixels = cairo_image_surface_get_data(surface.get());
+    const std::size_t bytesPerLine = std::size_t(cairo_image_surface_get_stride(surface.get())) * height;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        drawn.emplace_back(pixels + line * bytesPerLine, pixels + (line + 1) * bytesPerLine);
+    return drawn;
+}
+
 /// Whether the client's lines of the text hold the glyphs of one layout of Pango alone, line for line, each where that
-/// layout puts it. Colour glyphs are compared so, since a block draws only how much of each pixel its glyphs cover.
+/// layout puts it, and draw as its lines do. Colour glyphs are compared so, since a block draws only how much of each
+/// pixel its glyphs cover.
 testing::AssertionResult placesGlyphsAsPangoAlone(std::string_view text, const Font& font, const CCSize& limit)
 {
     platform::FontCatalog& catalog = platform::FontCatalog::shared();
@@ -126,6 +147,12 @@ testing::AssertionResult placesGlyphsAsPangoAlone(std::string_view text, const F
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (glyphsOf(kept[line]) != glyphsOf(lines[line]))
             return testing::AssertionFailure() << "line " << line + 1 << " of " << lines.size() << " differs";
+    }
+    const int width = limit.width > 0 ? int(limit.width) + 40 : 2000;
+    const std::vector<Bytes> client = drawnInColour(kept, width, *sized), pango = drawnInColour(lines, width, *sized);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (client[line] != pango[line])
+            return testing::AssertionFailure() << "line " << line + 1 << " of " << lines.size() << " draws otherwise";
     }
     return testing::AssertionSuccess();
 }

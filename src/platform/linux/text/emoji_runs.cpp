@@ -9,8 +9,22 @@ namespace curtain::platform {
 
 namespace {
 
-/// Clusters a stretch holds at least. Shorter stretches cost Pango more runs a line, longer ones more shaping.
-constexpr std::size_t kStretch = 16;
+/// Clusters in a row that make a run long. Shorter runs are left whole.
+constexpr std::size_t kLongRun = 16;
+
+/// Clusters a stretch holds at most. Pango shapes the stretch at the box's edge from its start at each place within it
+/// where the line may break, so a stretch costs the square of its length a line; shorter ones cost Pango more runs.
+constexpr std::size_t kLongestStretch = 8;
+
+/// Clusters a stretch holds: so many that a line holds four or five stretches, an emoji being near twice as wide as
+/// the font's size, and at least one.
+std::size_t stretchFor(const PangoFontDescription* font, float width)
+{
+    const double size = double(pango_font_description_get_size(font)) / PANGO_SCALE;
+    if (!(size > 0))
+        return kLongestStretch;
+    return static_cast<std::size_t>(std::clamp(double(width) / (8 * size), 1.0, double(kLongestStretch)));
+}
 
 bool isRegionalIndicator(gunichar character)
 {
@@ -41,7 +55,7 @@ bool makesEmoji(gunichar character)
     return character == 0xfe0f || character == 0x20e3;
 }
 
-/// Whether the text holds enough emoji for a run of two stretches, by a look at its bytes: every such character is of
+/// Whether the text holds enough emoji for a long run, by a look at its bytes: every such character is of
 /// three bytes from U+2000 or of four from U+1F000.
 bool mayHoldLongRun(std::string_view text)
 {
@@ -53,7 +67,7 @@ bool mayHoldLongRun(std::string_view text)
         if (!mayBeEmoji)
             continue;
         const gunichar character = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
-        if (character < 0x110000 && (isEmojiByDefault(character) || makesEmoji(character)) && ++found >= 2 * kStretch)
+        if (character < 0x110000 && (isEmojiByDefault(character) || makesEmoji(character)) && ++found >= kLongRun)
             return true;
     }
     return false;
@@ -71,38 +85,53 @@ bool isEmoji(const char* start, const char* end)
     return false;
 }
 
-/// Where one layout of the letters of flags from `start` up to `end` starts a cluster of glyphs, as offsets from
-/// `start`. A font joins two letters into a flag that it knows wherever they meet, and only then pairs the letters that
-/// are left, so that a flag may take the second letter of one pair and the first of the next.
-std::vector<std::size_t> flagClusters(PangoContext* context, const PangoFontDescription* font, const char* start,
-                                      const char* end)
+/// Of one layout of the letters of flags from `start` up to `end`, as offsets from `start`: where it starts a cluster
+/// of glyphs, and where a run. A font joins two letters into a flag that it knows wherever they meet, and only then
+/// pairs the letters that are left, so that a flag may take the second letter of one pair and the first of the next;
+/// and Pango shapes a letter that is left alone in a run of its own.
+struct FlagLayout {
+    std::vector<std::size_t> clusters;
+    std::vector<std::size_t> runs;
+};
+
+FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, const char* start, const char* end)
 {
     const Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
     pango_layout_set_text(layout.get(), start, static_cast<int>(end - start));
-    std::vector<std::size_t> starts;
+    FlagLayout found;
     for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
         for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
             const auto* const glyphs = static_cast<PangoGlyphItem*>(run->data);
+            found.runs.push_back(static_cast<std::size_t>(glyphs->item->offset));
             for (int glyph = 0; glyph < glyphs->glyphs->num_glyphs; ++glyph)
-                starts.push_back(static_cast<std::size_t>(glyphs->item->offset + glyphs->glyphs->log_clusters[glyph]));
+                found.clusters.push_back(
+                    static_cast<std::size_t>(glyphs->item->offset + glyphs->glyphs->log_clusters[glyph]));
         }
     }
-    std::ranges::sort(starts);
-    return starts;
+    std::ranges::sort(found.clusters);
+    std::ranges::sort(found.runs);
+    return found;
 }
+
+/// A place where a stretch may end, and whether one layout of the text starts a run there too, so that the stretches
+/// stay apart on a line as that layout's runs do.
+struct Cut {
+    const char* place = nullptr;
+    bool isRunStart = false;
+};
 
 /// The places within a run of emoji clusters where a stretch may end: between two clusters, and between two letters of
 /// flags only where one layout of the run's letters parts them too.
-std::vector<const char*> cutsIn(PangoContext* context, const PangoFontDescription* font,
-                                const std::vector<const char*>& clusters, const char* end)
+std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
+                        const std::vector<const char*>& clusters, const char* end)
 {
-    std::vector<const char*> cuts;
+    std::vector<Cut> cuts;
     for (std::size_t cluster = 1; cluster < clusters.size();) {
         const char* const place = clusters[cluster];
         const auto isFlagLetter = [](const char* character) { return isRegionalIndicator(g_utf8_get_char(character)); };
         if (!isFlagLetter(place) || !isFlagLetter(g_utf8_prev_char(place))) {
-            cuts.push_back(place);
+            cuts.push_back({place});
             ++cluster;
             continue;
         }
@@ -112,59 +141,64 @@ std::vector<const char*> cutsIn(PangoContext* context, const PangoFontDescriptio
         while (last < clusters.size() && isFlagLetter(clusters[last]))
             ++last;
         const char* const stop = last < clusters.size() ? clusters[last] : end;
-        const std::vector<std::size_t> starts = flagClusters(context, font, first, stop);
+        const FlagLayout laidOut = flagLayout(context, font, first, stop);
         for (; cluster < last; ++cluster) {
-            if (std::ranges::binary_search(starts, static_cast<std::size_t>(clusters[cluster] - first)))
-                cuts.push_back(clusters[cluster]);
+            const auto offset = static_cast<std::size_t>(clusters[cluster] - first);
+            if (std::ranges::binary_search(laidOut.clusters, offset))
+                cuts.push_back({clusters[cluster], std::ranges::binary_search(laidOut.runs, offset)});
         }
         if (last < clusters.size()) {
-            cuts.push_back(clusters[last]);
+            cuts.push_back({clusters[last]});
             ++cluster;
         }
     }
     return cuts;
 }
 
-/// Gives every other stretch of the run an attribute, each ending at a cut at least kStretch clusters on.
+/// Gives every other stretch of the run an attribute, each ending at a cut at least `stretch` clusters on, and adds
+/// the places where they meet.
 void split(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-           const std::vector<const char*>& clusters, const char* end, PangoAttrList* attributes)
+           const std::vector<const char*>& clusters, const char* end, std::size_t stretch, PangoAttrList* attributes,
+           std::vector<std::size_t>& meetings)
 {
-    const std::vector<const char*> cuts = cutsIn(context, font, clusters, end);
     std::vector<const char*> ends;
     std::size_t cluster = 0;
     std::size_t since = 0;
-    for (const char* const cut : cuts) {
-        while (clusters[cluster] < cut)
+    for (const Cut& cut : cutsIn(context, font, clusters, end)) {
+        while (clusters[cluster] < cut.place)
             ++cluster;
-        if (cluster - since >= kStretch) {
-            ends.push_back(cut);
+        if (cluster - since >= stretch) {
+            ends.push_back(cut.place);
             since = cluster;
+            if (!cut.isRunStart)
+                meetings.push_back(static_cast<std::size_t>(cut.place - text.data()));
         }
     }
     ends.push_back(end);
-    for (std::size_t stretch = 1; stretch < ends.size(); stretch += 2) {
+    for (std::size_t apartAt = 1; apartAt < ends.size(); apartAt += 2) {
         PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
-        apart->start_index = static_cast<guint>(ends[stretch - 1] - text.data());
-        apart->end_index = static_cast<guint>(ends[stretch] - text.data());
+        apart->start_index = static_cast<guint>(ends[apartAt - 1] - text.data());
+        apart->end_index = static_cast<guint>(ends[apartAt] - text.data());
         pango_attr_list_insert(attributes, apart);
     }
 }
 
 } // namespace
 
-void splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-                    PangoAttrList* attributes)
+std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                                        float width, PangoAttrList* attributes)
 {
+    std::vector<std::size_t> meetings;
     if (!mayHoldLongRun(text))
-        return;
+        return meetings;
     std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
     pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),
                         breaks.data(), static_cast<int>(breaks.size()));
     // The clusters of the run of emoji clusters so far.
     std::vector<const char*> run;
     const auto endRun = [&](const char* end) {
-        if (run.size() >= 2 * kStretch)
-            split(context, font, text, run, end, attributes);
+        if (run.size() >= kLongRun)
+            split(context, font, text, run, end, stretchFor(font, width), attributes, meetings);
         run.clear();
     };
     const char* const end = text.data() + text.size();
@@ -181,6 +215,49 @@ void splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std
         start = character;
     }
     endRun(end);
+    return meetings;
+}
+
+void joinStretches(PangoLayout* layout, const std::vector<std::size_t>& meetings)
+{
+    if (meetings.empty())
+        return;
+    for (GSList* entry = pango_layout_get_lines_readonly(layout); entry; entry = entry->next) {
+        auto* const line = static_cast<PangoLayoutLine*>(entry->data);
+        for (GSList* run = line->runs; run && run->next;) {
+            auto* const left = static_cast<PangoGlyphItem*>(run->data);
+            auto* const right = static_cast<PangoGlyphItem*>(run->next->data);
+            // Runs stand from the left; of those laid out from the right, the right one comes first.
+            const bool isFromRight = left->item->analysis.level % 2 == 1;
+            PangoItem* const first = isFromRight ? right->item : left->item;
+            PangoItem* const second = isFromRight ? left->item : right->item;
+            const bool meet = first->offset + first->length == second->offset
+                && first->analysis.font == second->analysis.font && first->analysis.level == second->analysis.level
+                && std::ranges::binary_search(meetings, static_cast<std::size_t>(second->offset));
+            if (!meet) {
+                run = run->next;
+                continue;
+            }
+            // The glyphs stay in their order from the left; each points at its characters from the first one's start.
+            const int shift = second->offset - first->offset;
+            PangoGlyphString* const glyphs = left->glyphs;
+            const int leftGlyphs = glyphs->num_glyphs;
+            pango_glyph_string_set_size(glyphs, leftGlyphs + right->glyphs->num_glyphs);
+            std::copy_n(right->glyphs->glyphs, right->glyphs->num_glyphs, glyphs->glyphs + leftGlyphs);
+            for (int glyph = 0; glyph < right->glyphs->num_glyphs; ++glyph)
+                glyphs->log_clusters[leftGlyphs + glyph] =
+                    right->glyphs->log_clusters[glyph] + (isFromRight ? 0 : shift);
+            if (isFromRight) {
+                for (int glyph = 0; glyph < leftGlyphs; ++glyph)
+                    glyphs->log_clusters[glyph] += shift;
+            }
+            left->item->offset = first->offset;
+            left->item->length = first->length + second->length;
+            left->item->num_chars = first->num_chars + second->num_chars;
+            pango_glyph_item_free(right);
+            line->runs = g_slist_delete_link(line->runs, run->next);
+        }
+    }
 }
 
 } // namespace curtain::platform
