@@ -55,20 +55,49 @@ bool makesEmoji(gunichar character)
     return character == 0xfe0f || character == 0x20e3;
 }
 
-/// Whether the text holds enough emoji for a long run, by a look at its bytes: every such character is of
-/// three bytes from U+2000 or of four from U+1F000.
+/// What may stand within a run of emoji besides them: joiners, selectors and tags, and the symbols that a selector
+/// makes emoji of.
+bool mayBeWithinEmoji(gunichar character)
+{
+    return (character >= 0x2000 && character < 0x2c00) || (character >= 0xfe00 && character <= 0xfe0f)
+        || (character >= 0xe0020 && character <= 0xe007f);
+}
+
+/// Skin tones start no cluster of their own, but after another skin tone or at the text's start.
+bool isSkinTone(gunichar character)
+{
+    return character >= 0x1f3fb && character <= 0x1f3ff;
+}
+
+/// Whether the text holds enough emoji in a row for a long run, by a look at its characters. Besides emoji, a run holds
+/// only what makes or joins them, the digits and signs of keycaps among them; anything else, such as a space or a
+/// letter, ends it. The characters of two bytes, and of three below U+2000 or from U+3000 to U+EFFF, are none of these.
 bool mayHoldLongRun(std::string_view text)
 {
     std::size_t found = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        // Of the characters of three bytes, only those from U+2000 and from U+F000 on.
+    for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        const bool mayBeEmoji = lead == 0xe2 || lead == 0xef || (lead == 0xf0 && text.substr(at + 1, 1) == "\x9f");
-        if (!mayBeEmoji)
+        if (lead < 0x80) {
+            if (!((lead >= '0' && lead <= '9') || lead == '#' || lead == '*'))
+                found = 0;
+            ++at;
             continue;
-        const gunichar character = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
-        if (character < 0x110000 && (isEmojiByDefault(character) || makesEmoji(character)) && ++found >= kLongRun)
-            return true;
+        }
+        if (lead != 0xe2 && lead < 0xef) {
+            found = 0;
+            at += lead < 0xe0 ? 2 : 3;
+            continue;
+        }
+        const gunichar character = g_utf8_get_char(text.data() + at);
+        at = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data());
+        if (isSkinTone(character))
+            continue;
+        if (isEmojiByDefault(character) || makesEmoji(character)) {
+            if (++found >= kLongRun)
+                return true;
+        } else if (!mayBeWithinEmoji(character)) {
+            found = 0;
+        }
     }
     return false;
 }
