@@ -132,6 +132,13 @@ BENCHMARK_CAPTURE(layOutText, arabicWithMarksIn200x0, kWordsOf[2], CCSize(200, 0
 BENCHMARK_CAPTURE(layOutText, hebrewWithPointsIn200x0, kWordsOf[3], CCSize(200, 0))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, thaiIn200x0, kWordsOf[4], CCSize(200, 0))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, devanagariIn200x0, kWordsOf[5], CCSize(200, 0))->Unit(benchmark::kMillisecond);
+// Emoji among words, as chat has them, and long runs of them, whose font Pango measures lines of again and again.
+const std::string kEmojiInSentences =
+    repeated("See you at the \U0001F3DF\uFE0F at 8 \U0001F557, bring \U0001F355 and \U0001F389\U0001F389! "
+             "\U0001F44D\U0001F3FD \U0001F1EB\U0001F1F7 ",
+             600);
+BENCHMARK_CAPTURE(layOutText, emojiInSentencesIn200x0, kEmojiInSentences, CCSize(200, 0))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, marksOnALetterIn0x0, "\u0628" + repeated("\u0651", 32000), CCSize())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, pointsUnderALetterIn200x0, "\u05d0" + repeated("\u05b4", 32000), CCSize(200, 0))
@@ -147,6 +154,13 @@ void layOutAtSize(benchmark::State& state, const std::string& text, CCSize limit
 BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x20, "x" + repeated("\u0301\u200e", 4000), CCSize(3, 20))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x0, "x" + repeated("\u0301\u200e", 15000), CCSize(3, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, smilesIn4000x0At1, repeated("\U0001F600", 16000), CCSize(4000, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, flagLettersIn200x0At1, repeated("\U0001F1E6", 16000), CCSize(200, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, joinedEmojiIn200x0At1, repeated("\U0001F468\u200d\U0001F469", 5400), CCSize(200, 0),
+                  1.f)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, tabsIn200x0, repeated("\t", 95000), CCSize(200, 0))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutAtSize, tabsIn200x0At1, repeated("\t", 95000), CCSize(200, 0), 1.f)

@@ -1,5 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/linux/text/font_catalog.h"
+#include "platform/linux/text/line_breaker.h"
 #include "platform/text_rasterizer.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,87 @@ testing::AssertionResult drawsAsPangoAlone(std::string_view text, const Font& fo
     for (std::size_t line = 0; line < client.lines.size(); ++line) {
         if (client.lines[line] != pango.lines[line])
             return testing::AssertionFailure() << "line " << line + 1 << " of " << client.lines.size() << " differs";
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Each glyph of a line that draws something, as its font, its number and where it stands, from the line's left.
+std::vector<std::string> glyphsOf(PangoLayoutLine* line)
+{
+    std::vector<std::string> glyphs;
+    int x = 0;
+    for (GSList* run = line->runs; run; run = run->next) {
+        const auto* const item = static_cast<PangoGlyphItem*>(run->data);
+        const platform::FontDescription font(pango_font_describe(item->item->analysis.font));
+        const platform::Owned<char, g_free> name(pango_font_description_to_string(font.get()));
+        for (int glyph = 0; glyph < item->glyphs->num_glyphs; ++glyph) {
+            const PangoGlyphInfo& info = item->glyphs->glyphs[glyph];
+            if (info.glyph != PANGO_GLYPH_EMPTY)
+                glyphs.push_back(std::string(name.get()) + " " + std::to_string(info.glyph) + " at "
+                                 + std::to_string(x + info.geometry.x_offset) + ","
+                                 + std::to_string(info.geometry.y_offset));
+            x += info.geometry.width;
+        }
+    }
+    return glyphs;
+}
+
+/// Lines drawn in colour as Pango draws them, each from the left, a line's height below the one before.
+std::vector<Bytes> drawnInColour(const std::vector<PangoLayoutLine*>& lines, int width, const platform::SizedFont& font)
+{
+    const int height = saturate(std::ceil(font.lineHeight));
+    const platform::Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, std::max<int>(1, int(lines.size()) * height)));
+    const platform::Canvas canvas(cairo_create(surface.get()));
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        cairo_move_to(canvas.get(), 0, double(line * height) + font.baseline);
+        pango_cairo_show_layout_line(canvas.get(), lines[line]);
+    }
+    cairo_surface_flush(surface.get());
+    std::vector<Bytes> drawn;
+    const unsigned char* const pixels = cairo_image_surface_get_data(surface.get());
+    const std::size_t bytesPerLine = std::size_t(cairo_image_surface_get_stride(surface.get())) * height;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        drawn.emplace_back(pixels + line * bytesPerLine, pixels + (line + 1) * bytesPerLine);
+    return drawn;
+}
+
+/// Whether the client's lines of the text hold the glyphs of one layout of Pango alone, line for line, each where that
+/// layout puts it, and draw as its lines do. Colour glyphs are compared so, since a block draws only how much of each
+/// pixel its glyphs cover.
+testing::AssertionResult placesGlyphsAsPangoAlone(std::string_view text, const Font& font, const CCSize& limit)
+{
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    const std::shared_ptr<const platform::SizedFont> sized = catalog.sized(font);
+    std::vector<platform::Owned<PangoLayout>> layouts;
+    std::vector<PangoLayoutLine*> kept;
+    platform::breakIntoLines(text, catalog.context(), sized->description.get(), limit, sized->lineHeight,
+                             {platform::Bitmap::kMaxSide, platform::Bitmap::kMaxSide}, layouts, kept);
+
+    const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+    pango_layout_set_font_description(layout.get(), sized->description.get());
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), limit.width > 0 ? int(limit.width * PANGO_SCALE) : -1);
+    PangoAttrList* const attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+    std::vector<PangoLayoutLine*> lines;
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next)
+        lines.push_back(static_cast<PangoLayoutLine*>(line->data));
+
+    if (kept.size() != lines.size())
+        return testing::AssertionFailure() << kept.size() << " lines, where Pango has " << lines.size();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (glyphsOf(kept[line]) != glyphsOf(lines[line]))
+            return testing::AssertionFailure() << "line " << line + 1 << " of " << lines.size() << " differs";
+    }
+    const int width = limit.width > 0 ? int(limit.width) + 40 : 2000;
+    const std::vector<Bytes> client = drawnInColour(kept, width, *sized), pango = drawnInColour(lines, width, *sized);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (client[line] != pango[line])
+            return testing::AssertionFailure() << "line " << line + 1 << " of " << lines.size() << " draws otherwise";
     }
     return testing::AssertionSuccess();
 }
@@ -422,6 +504,36 @@ TEST(TextDirections, DrawsLongTextsOfControlsAsPangoAloneInAnyPieces)
     for (int text = 0; text < 12; ++text) {
         const std::string mixed = randomText(random, 1500 + random() % 2000, 3 + text % 5, true);
         EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {100 + 40.f * (text % 4), 0})) << text;
+    }
+}
+
+TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
+{
+    // Flags whose letters a font also pairs across the pairs, as the United States in "XUSA", keycaps, skin tones,
+    // sequences of joiners, emoji made so by a selector, and emoji among words, spaces and letters of either direction.
+    const std::string flags = "\U0001F1FA\U0001F1F8\U0001F1EF\U0001F1F5\U0001F1E6\U0001F1E6",
+                      unpaired = "\U0001F1FD\U0001F1FA\U0001F1F8\U0001F1E6\U0001F1E6",
+                      keycaps = "1\ufe0f\u20e3#\ufe0f\u20e32\u20e3", tones = "\U0001F44D\U0001F3FD\U0001F44B\U0001F3FF",
+                      family = "\U0001F468\u200d\U0001F469\u200d\U0001F467\U0001F468\u200d\U0001F469",
+                      selected = "\u2764\ufe0f\u263a\ufe0f\u231a", smiles = "\U0001F600\U0001F601\U0001F602";
+    const std::string texts[] = {
+        repeated(flags, 50),
+        repeated(unpaired, 50) + "\U0001F1F8",
+        repeated(keycaps, 50),
+        repeated(tones, 50),
+        repeated(family, 40),
+        repeated(selected, 50),
+        repeated(smiles + flags + keycaps + tones + family + selected, 10),
+        repeated("ab " + repeated(smiles, 12) + " cd" + repeated(family, 6) + "e, ", 5),
+        kArabicWord + " " + repeated(smiles + flags, 25) + " " + kHebrewWord + repeated(tones + " ", 20),
+        repeated(kAlef + keycaps, 30),
+    };
+    for (const float size : {1.f, 3.f, 12.f, 20.f}) {
+        for (const float width : {1.f, 37.f, 200.f, 1000.f}) {
+            for (const std::string& text : texts)
+                EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0}))
+                    << text.substr(0, 24) << " at " << size << " in " << width;
+        }
     }
 }
 

@@ -373,6 +373,26 @@ TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
+TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
+{
+    // Pango measured each line again at every emoji within some 150 pixels of the box's edge, shaping the line each
+    // time: from 2.5 to 62 seconds on the optimised build.
+    const std::string flags = repeated("\U0001F1E6", 16000), keycaps = repeated("1\ufe0f\u20e3", 9300),
+                      joined = repeated("\U0001F468\u200d\U0001F469", 2700);
+    const struct {
+        const std::string& text;
+        float size;
+        CCSize limit;
+    } cases[] = {
+        {flags, 1, {4000, 0}}, {flags, 1, {200, 0}}, {keycaps, 1, {4000, 0}},
+        {joined, 1, {200, 0}}, {joined, 3, {1, 0}},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [text, size, limit] : cases)
+        EXPECT_GT(measureText(text, {"Helvetica", size}, limit).height, 0) << text.substr(0, 8) << " in " << limit;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
 {
     const int most = platform::kMostMarksInARow;

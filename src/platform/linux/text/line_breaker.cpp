@@ -2,6 +2,7 @@
 
 #include "base/saturate.h"
 #include "platform/linux/text/directional_controls.h"
+#include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/levels.h"
 
@@ -205,7 +206,10 @@ float wrapWidth(float width, float widest)
     return width > 0 ? std::min(width, widest) : widest;
 }
 
-Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
+/// Lines wrap at `width`; where it is that of a box, and not only that of the widest block, runs of emoji are shaped in
+/// stretches, since only a line that wraps within one is measured again and again.
+Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width,
+                          bool isBoxed)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
@@ -261,8 +265,11 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     const std::string_view text =
         disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
     splitInvisibleRuns(context, font, text, attributes.get());
+    const std::vector<std::size_t> meetings =
+        isBoxed ? splitEmojiRuns(context, font, text, width, attributes.get()) : std::vector<std::size_t>();
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    joinStretches(layout.get(), meetings);
     return layout;
 }
 
@@ -319,6 +326,9 @@ public:
     {
     }
 
+    /// Whether the box is narrower than the widest block, so that its lines may wrap within a run of emoji.
+    bool isBoxed() const { return m_limit.width > 0 && m_limit.width < m_widest; }
+
     /// Whether a line was wider than the largest block, or held more runs than any text worth drawing has, so that the
     /// block is laid out only so far: the text then counts as at least this wide.
     std::optional<float> tooWide() const { return m_isTooWide ? std::optional(m_widest) : std::nullopt; }
@@ -360,9 +370,9 @@ public:
                     tooCostly = std::numeric_limits<std::size_t>::max();
             }
             Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
-            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
+            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest), isBoxed());
             if (takesLeadingFont(piece, layout.get(), at))
-                layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
+                layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest), isBoxed());
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));

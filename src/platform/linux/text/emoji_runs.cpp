@@ -1,0 +1,292 @@
+#include "platform/linux/text/emoji_runs.h"
+
+#include "platform/linux/text/handles.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace curtain::platform {
+
+namespace {
+
+/// Clusters in a row that make a run long. Shorter runs are left whole.
+constexpr std::size_t kLongRun = 16;
+
+/// Clusters a stretch holds at most. Pango shapes the stretch at the box's edge from its start at each place within it
+/// where the line may break, so a stretch costs the square of its length a line; shorter ones cost Pango more runs.
+constexpr std::size_t kLongestStretch = 8;
+
+/// Clusters a stretch holds: so many that a line holds four or five stretches, an emoji being near twice as wide as
+/// the font's size, and at least one.
+std::size_t stretchFor(const PangoFontDescription* font, float width)
+{
+    const double size = double(pango_font_description_get_size(font)) / PANGO_SCALE;
+    if (!(size > 0))
+        return kLongestStretch;
+    return static_cast<std::size_t>(std::clamp(double(width) / (8 * size), 1.0, double(kLongestStretch)));
+}
+
+bool isRegionalIndicator(gunichar character)
+{
+    return character >= 0x1f1e6 && character <= 0x1f1ff;
+}
+
+/// Characters that Unicode presents as emoji by default: the pictographs, flags' letters and skin tones above the
+/// basic plane, and those within it that have no text presentation of their own.
+bool isEmojiByDefault(gunichar character)
+{
+    if (character >= 0x1f000)
+        return character <= 0x1faff;
+    static constexpr std::pair<gunichar, gunichar> kWithin[] = {
+        {0x231a, 0x231b}, {0x23e9, 0x23ec}, {0x23f0, 0x23f0}, {0x23f3, 0x23f3}, {0x25fd, 0x25fe}, {0x2614, 0x2615},
+        {0x2648, 0x2653}, {0x267f, 0x267f}, {0x2693, 0x2693}, {0x26a1, 0x26a1}, {0x26aa, 0x26ab}, {0x26bd, 0x26be},
+        {0x26c4, 0x26c5}, {0x26ce, 0x26ce}, {0x26d4, 0x26d4}, {0x26ea, 0x26ea}, {0x26f2, 0x26f3}, {0x26f5, 0x26f5},
+        {0x26fa, 0x26fa}, {0x26fd, 0x26fd}, {0x2705, 0x2705}, {0x270a, 0x270b}, {0x2728, 0x2728}, {0x274c, 0x274c},
+        {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
+        {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55},
+    };
+    return std::ranges::any_of(
+        kWithin, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+/// The selector of emoji presentation, and the keycap that encloses a digit.
+bool makesEmoji(gunichar character)
+{
+    return character == 0xfe0f || character == 0x20e3;
+}
+
+/// What may stand within a run of emoji besides them: joiners, selectors and tags, and the symbols that a selector
+/// makes emoji of.
+bool mayBeWithinEmoji(gunichar character)
+{
+    return (character >= 0x2000 && character < 0x2c00) || (character >= 0xfe00 && character <= 0xfe0f)
+        || (character >= 0xe0020 && character <= 0xe007f);
+}
+
+/// Skin tones start no cluster of their own, but after another skin tone or at the text's start.
+bool isSkinTone(gunichar character)
+{
+    return character >= 0x1f3fb && character <= 0x1f3ff;
+}
+
+/// Whether the text holds enough emoji in a row for a long run, by a look at its characters. Besides emoji, a run holds
+/// only what makes or joins them, the digits and signs of keycaps among them; anything else, such as a space or a
+/// letter, ends it. The characters of two bytes, and of three below U+2000 or from U+3000 to U+EFFF, are none of these.
+bool mayHoldLongRun(std::string_view text)
+{
+    std::size_t found = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            if (!((lead >= '0' && lead <= '9') || lead == '#' || lead == '*'))
+                found = 0;
+            ++at;
+            continue;
+        }
+        if (lead != 0xe2 && lead < 0xef) {
+            found = 0;
+            at += lead < 0xe0 ? 2 : 3;
+            continue;
+        }
+        const gunichar character = g_utf8_get_char(text.data() + at);
+        at = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data());
+        if (isSkinTone(character))
+            continue;
+        if (isEmojiByDefault(character) || makesEmoji(character)) {
+            if (++found >= kLongRun)
+                return true;
+        } else if (!mayBeWithinEmoji(character)) {
+            found = 0;
+        }
+    }
+    return false;
+}
+
+/// Whether a cluster, from `start` up to `end`, is an emoji: it starts with one, or a selector or keycap makes it one.
+bool isEmoji(const char* start, const char* end)
+{
+    if (isEmojiByDefault(g_utf8_get_char(start)))
+        return true;
+    for (const char* character = g_utf8_next_char(start); character < end; character = g_utf8_next_char(character)) {
+        if (makesEmoji(g_utf8_get_char(character)))
+            return true;
+    }
+    return false;
+}
+
+/// Of one layout of the letters of flags from `start` up to `end`, as offsets from `start`: where it starts a cluster
+/// of glyphs, and where a run. A font joins two letters into a flag that it knows wherever they meet, and only then
+/// pairs the letters that are left, so that a flag may take the second letter of one pair and the first of the next;
+/// and Pango shapes a letter that is left alone in a run of its own.
+struct FlagLayout {
+    std::vector<std::size_t> clusters;
+    std::vector<std::size_t> runs;
+};
+
+FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, const char* start, const char* end)
+{
+    const Owned<PangoLayout> layout(pango_layout_new(context));
+    pango_layout_set_font_description(layout.get(), font);
+    pango_layout_set_text(layout.get(), start, static_cast<int>(end - start));
+    FlagLayout found;
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+            const auto* const glyphs = static_cast<PangoGlyphItem*>(run->data);
+            found.runs.push_back(static_cast<std::size_t>(glyphs->item->offset));
+            for (int glyph = 0; glyph < glyphs->glyphs->num_glyphs; ++glyph)
+                found.clusters.push_back(
+                    static_cast<std::size_t>(glyphs->item->offset + glyphs->glyphs->log_clusters[glyph]));
+        }
+    }
+    std::ranges::sort(found.clusters);
+    std::ranges::sort(found.runs);
+    return found;
+}
+
+/// A place where a stretch may end, and whether one layout of the text starts a run there too, so that the stretches
+/// stay apart on a line as that layout's runs do.
+struct Cut {
+    const char* place = nullptr;
+    bool isRunStart = false;
+};
+
+/// The places within a run of emoji clusters where a stretch may end: between two clusters, and between two letters of
+/// flags only where one layout of the run's letters parts them too.
+std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
+                        const std::vector<const char*>& clusters, const char* end)
+{
+    std::vector<Cut> cuts;
+    for (std::size_t cluster = 1; cluster < clusters.size();) {
+        const char* const place = clusters[cluster];
+        const auto isFlagLetter = [](const char* character) { return isRegionalIndicator(g_utf8_get_char(character)); };
+        if (!isFlagLetter(place) || !isFlagLetter(g_utf8_prev_char(place))) {
+            cuts.push_back({place});
+            ++cluster;
+            continue;
+        }
+        // The letters of flags from the cluster before, as far as they go.
+        const char* const first = clusters[cluster - 1];
+        std::size_t last = cluster;
+        while (last < clusters.size() && isFlagLetter(clusters[last]))
+            ++last;
+        const char* const stop = last < clusters.size() ? clusters[last] : end;
+        const FlagLayout laidOut = flagLayout(context, font, first, stop);
+        for (; cluster < last; ++cluster) {
+            const auto offset = static_cast<std::size_t>(clusters[cluster] - first);
+            if (std::ranges::binary_search(laidOut.clusters, offset))
+                cuts.push_back({clusters[cluster], std::ranges::binary_search(laidOut.runs, offset)});
+        }
+        if (last < clusters.size()) {
+            cuts.push_back({clusters[last]});
+            ++cluster;
+        }
+    }
+    return cuts;
+}
+
+/// Gives every other stretch of the run an attribute, each ending at a cut at least `stretch` clusters on, and adds
+/// the places where they meet.
+void split(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+           const std::vector<const char*>& clusters, const char* end, std::size_t stretch, PangoAttrList* attributes,
+           std::vector<std::size_t>& meetings)
+{
+    std::vector<const char*> ends;
+    std::size_t cluster = 0;
+    std::size_t since = 0;
+    for (const Cut& cut : cutsIn(context, font, clusters, end)) {
+        while (clusters[cluster] < cut.place)
+            ++cluster;
+        if (cluster - since >= stretch) {
+            ends.push_back(cut.place);
+            since = cluster;
+            if (!cut.isRunStart)
+                meetings.push_back(static_cast<std::size_t>(cut.place - text.data()));
+        }
+    }
+    ends.push_back(end);
+    for (std::size_t apartAt = 1; apartAt < ends.size(); apartAt += 2) {
+        PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+        apart->start_index = static_cast<guint>(ends[apartAt - 1] - text.data());
+        apart->end_index = static_cast<guint>(ends[apartAt] - text.data());
+        pango_attr_list_insert(attributes, apart);
+    }
+}
+
+} // namespace
+
+std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                                        float width, PangoAttrList* attributes)
+{
+    std::vector<std::size_t> meetings;
+    if (!mayHoldLongRun(text))
+        return meetings;
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),
+                        breaks.data(), static_cast<int>(breaks.size()));
+    // The clusters of the run of emoji clusters so far.
+    std::vector<const char*> run;
+    const auto endRun = [&](const char* end) {
+        if (run.size() >= kLongRun)
+            split(context, font, text, run, end, stretchFor(font, width), attributes, meetings);
+        run.clear();
+    };
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    const char* character = start;
+    for (std::size_t at = 1; at < breaks.size(); ++at) {
+        character = g_utf8_next_char(character);
+        if (!breaks[at].is_char_break && character < end)
+            continue;
+        if (isEmoji(start, character))
+            run.push_back(start);
+        else
+            endRun(start);
+        start = character;
+    }
+    endRun(end);
+    return meetings;
+}
+
+void joinStretches(PangoLayout* layout, const std::vector<std::size_t>& meetings)
+{
+    if (meetings.empty())
+        return;
+    for (GSList* entry = pango_layout_get_lines_readonly(layout); entry; entry = entry->next) {
+        auto* const line = static_cast<PangoLayoutLine*>(entry->data);
+        for (GSList* run = line->runs; run && run->next;) {
+            auto* const left = static_cast<PangoGlyphItem*>(run->data);
+            auto* const right = static_cast<PangoGlyphItem*>(run->next->data);
+            // Runs stand from the left; of those laid out from the right, the right one comes first.
+            const bool isFromRight = left->item->analysis.level % 2 == 1;
+            PangoItem* const first = isFromRight ? right->item : left->item;
+            PangoItem* const second = isFromRight ? left->item : right->item;
+            const bool meet = first->offset + first->length == second->offset
+                && first->analysis.font == second->analysis.font && first->analysis.level == second->analysis.level
+                && std::ranges::binary_search(meetings, static_cast<std::size_t>(second->offset));
+            if (!meet) {
+                run = run->next;
+                continue;
+            }
+            // The glyphs stay in their order from the left; each points at its characters from the first one's start.
+            const int shift = second->offset - first->offset;
+            PangoGlyphString* const glyphs = left->glyphs;
+            const int leftGlyphs = glyphs->num_glyphs;
+            pango_glyph_string_set_size(glyphs, leftGlyphs + right->glyphs->num_glyphs);
+            std::copy_n(right->glyphs->glyphs, right->glyphs->num_glyphs, glyphs->glyphs + leftGlyphs);
+            for (int glyph = 0; glyph < right->glyphs->num_glyphs; ++glyph)
+                glyphs->log_clusters[leftGlyphs + glyph] =
+                    right->glyphs->log_clusters[glyph] + (isFromRight ? 0 : shift);
+            if (isFromRight) {
+                for (int glyph = 0; glyph < leftGlyphs; ++glyph)
+                    glyphs->log_clusters[glyph] += shift;
+            }
+            left->item->offset = first->offset;
+            left->item->length = first->length + second->length;
+            left->item->num_chars = first->num_chars + second->num_chars;
+            pango_glyph_item_free(right);
+            line->runs = g_slist_delete_link(line->runs, run->next);
+        }
+    }
+}
+
+} // namespace curtain::platform

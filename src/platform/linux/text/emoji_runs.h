@@ -1,0 +1,28 @@
+#pragma once
+
+// Long runs of emoji shaped in stretches, so that breaking them into lines takes time linear in the text.
+
+#include <pango/pango.h>
+
+#include <string_view>
+#include <vector>
+
+namespace curtain::platform {
+
+/// Pango measures a line that ends within a run of one font again at each place where it may break within about three
+/// of the font's average characters of the box's edge, each time shaping the run from the line's start. Colour emoji
+/// fonts report the average of their largest size, some fifty pixels, at every size, so a long run of small emoji is
+/// shaped hundreds of times a line. This gives every other stretch of a few emoji of each long run an attribute that
+/// changes nothing else, so that Pango shapes the stretches apart. The stretches end only between clusters that the
+/// shaper keeps apart in one layout of the run, so that every glyph stands as that layout puts it. A text without such
+/// a run is left as it is. The stretches are shorter in a box narrower, by the font's size, that the lines wrap in at
+/// `width`. Answers the places where stretches meet, in bytes of the text, in order.
+std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                                        float width, PangoAttrList* attributes);
+
+/// Joins again the stretches that meet on a line of the layout into one run, as one layout of the text has them. Cairo
+/// places the colour glyphs of a run from where the run starts, which at sizes of fractions of a pixel draws them a
+/// little otherwise from another start.
+void joinStretches(PangoLayout* layout, const std::vector<std::size_t>& meetings);
+
+} // namespace curtain::platform
