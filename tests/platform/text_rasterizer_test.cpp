@@ -1,5 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
+#include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/text_rasterizer.h"
@@ -128,6 +129,38 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
     EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).size(), 5000u);
     EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).empty());
     EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).empty());
+}
+
+TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
+{
+    // Pieces of such a line grow faster than others, and end where Pango alone ends the line.
+    const platform::Font font{"Helvetica", 20};
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    const auto byPango = [&](const std::string& text) {
+        const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+        pango_layout_set_font_description(layout.get(), catalog.sized(font)->description.get());
+        pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        return CCSize(std::ceil(pango_units_to_double(logical.width)),
+                      std::ceil(pango_units_to_double(logical.height)));
+    };
+    const std::string texts[] = {
+        repeated("lorem ipsum dolor ", 200),
+        repeated("\u0628\u0651\u0651\u0651", 2500),
+        repeated("\u0647", 3000) + " x",
+        "x" + repeated("\ufe0f", 12000),
+        repeated("\u6211\u4eec", 600) + repeated("\u0301", 20000),
+    };
+    for (const std::string& text : texts) {
+        for (const std::size_t length : {1500ul, 5000ul, 9000ul, text.size()}) {
+            if (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
+                continue;
+            const std::string start = text.substr(0, length);
+            EXPECT_EQ(measureText(start, font).width, byPango(start).width)
+                << start.size() << " of " << text.substr(0, 8);
+        }
+    }
 }
 
 TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
