@@ -69,7 +69,7 @@ bool StartFitter::guess(std::size_t length)
     for (;;) {
         if (m_guessed > 0 && m_guesses.empty())
             return false;
-        // The guesses stop short of what was laid out at a break of line, or where a layout would take too long.
+        // The guesses stop short of what was laid out where a layout of more would take too long.
         const bool isAll = m_guessed == m_text.size() || (!m_guesses.empty() && m_guesses.size() - 1 < m_guessed);
         // Past what they cover, a start is no narrower than they are.
         if (!m_guesses.empty() && (length < m_guesses.size() || isAll || m_guesses.back() - margin() > m_room))

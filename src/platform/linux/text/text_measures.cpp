@@ -142,7 +142,8 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
                 line = 0;
             }
             std::fill_n(guesses.begin() + static_cast<std::ptrdiff_t>(here), length, guess());
-            line += widths[kept];
+            // A glyph drawn back over the one before it takes no width from a start of the line.
+            line += std::max(widths[kept], 0);
             kept += length;
         } else {
             std::fill_n(guesses.begin() + static_cast<std::ptrdiff_t>(here), length, guess());
