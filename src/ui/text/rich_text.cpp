@@ -23,7 +23,7 @@ std::size_t fittingLength(const TextInfo& style, std::string_view text, float ro
         for (std::size_t more = lengths.size(); more > 0 && lengths.back() < text.size(); --more)
             lengths.push_back(nextCharacter(text, lengths.back()));
     } while (lengths.back() < text.size() && fits(lengths.back()));
-    return *std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), fits));
+    return fitter.confirmed(*std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), fits)));
 }
 
 } // namespace

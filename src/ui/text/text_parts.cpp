@@ -8,6 +8,8 @@
 #include "scene/actions/timing_actions.h"
 #include "scene/sprites/sprite.h"
 
+#include <algorithm>
+
 namespace curtain {
 
 CCSize measureLabel(std::string_view text, const std::string& fontName, float fontSize)
@@ -39,9 +41,26 @@ bool StartFitter::fits(std::size_t length)
         return false;
     if (length <= covered && width + margin() < m_room)
         return true;
-    if (length <= covered && isCrowdedNearTheEdge())
-        return width + margin() / 3 <= m_room;
+    if (length <= covered && isCrowdedNearTheEdge()) {
+        if (width + margin() / 3 > m_room)
+            return false;
+        m_guessedToFit.push_back(length);
+        return true;
+    }
     return m_measuredFits(length);
+}
+
+std::size_t StartFitter::confirmed(std::size_t length)
+{
+    if (std::ranges::find(m_guessedToFit, length) == m_guessedToFit.end() || m_measuredFits(length))
+        return length;
+    // Back to a start that its guess says fits whatever its measure.
+    auto fitting =
+        std::lower_bound(m_guesses.begin(), m_guesses.begin() + static_cast<std::ptrdiff_t>(length), m_room - margin());
+    std::size_t shorter = static_cast<std::size_t>(fitting - m_guesses.begin());
+    while (shorter > 0 && (static_cast<unsigned char>(m_text[shorter]) & 0xc0) == 0x80)
+        --shorter;
+    return shorter;
 }
 
 bool StartFitter::isCrowdedNearTheEdge()

@@ -28,13 +28,18 @@ public:
 
     bool fits(std::size_t length);
 
+    /// The start of so many bytes that a search found, or a shorter one where only a guess said that it fits and its
+    /// measure says otherwise.
+    std::size_t confirmed(std::size_t length);
+
 private:
     /// Makes the guesses cover `length` where they can, and answers whether there are any.
     bool guess(std::size_t length);
     float margin() const;
     /// Whether the guesses have many bytes near the room's edge: then the text has runs of characters without width
     /// (marks, joiners, selectors) of a length that no word has, which would have many long starts measured there, and
-    /// the guesses answer for those too, keeping a third of the margin clear of the edge.
+    /// the guesses answer for those too, keeping a third of the margin clear of the edge, and the start found is
+    /// measured once.
     bool isCrowdedNearTheEdge();
 
     std::string_view m_text;
@@ -46,6 +51,7 @@ private:
     std::vector<float> m_guesses;
     std::size_t m_guessed = 0;
     std::optional<bool> m_isCrowded;
+    std::vector<std::size_t> m_guessedToFit;
 };
 
 /// A hidden white bar, for a caret or an underline.

@@ -140,7 +140,7 @@ private:
             else
                 growing = false;
         }
-        return text.substr(0, length);
+        return text.substr(0, fitter.confirmed(length));
     }
 
     CCNode& m_parent;
