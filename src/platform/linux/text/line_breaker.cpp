@@ -382,7 +382,9 @@ public:
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
             m_hasOverflowed = m_hasOverflowed || overflows(lines);
             if (isShort && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
-                grownFrom = growsAsOneLine(text, at, pieceSize, lines) ? pieceSize : 0;
+                grownFrom = kGrowthOfOneLine * pieceSize < tooCostly && growsAsOneLine(text, at, pieceSize, lines)
+                    ? pieceSize
+                    : 0;
                 pieceSize *= grownFrom > 0 ? kGrowthOfOneLine : 2;
                 continue;
             }
