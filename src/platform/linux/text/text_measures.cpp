@@ -70,13 +70,16 @@ constexpr std::size_t kMarksGuessed = 8;
 /// stops before a text would make too many.
 constexpr std::size_t kMostRunsGuessed = 2048;
 
-/// Where the guess of a text ends: where its changes of script and controls of direction pass kMostRunsGuessed.
+/// Where the guess of a text ends: where its changes of script and controls of direction pass kMostRunsGuessed, or at
+/// its first tab, which takes Pango longer to lay out on a line without a box than the starts that it would spare.
 std::size_t guessedLength(std::string_view text)
 {
     std::size_t changes = 0;
     GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
+        if (character == '\t')
+            return static_cast<std::size_t>(at - text.data());
         const bool isControl =
             (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
         const GUnicodeScript script = g_unichar_get_script(character);
