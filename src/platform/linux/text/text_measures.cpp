@@ -139,17 +139,16 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const std::size_t here = static_cast<std::size_t>(at - text.data());
         const std::size_t length = static_cast<std::size_t>(g_utf8_next_char(at) - at);
-        if (laidOut.substr(kept, length) == text.substr(here, length)) {
-            if (startsLine[kept]) {
-                widest = std::max(widest, line);
-                line = 0;
-            }
-            std::fill_n(guesses.begin() + static_cast<std::ptrdiff_t>(here), length, guess());
+        const bool isLaidOut = laidOut.substr(kept, length) == text.substr(here, length);
+        if (isLaidOut && startsLine[kept]) {
+            widest = std::max(widest, line);
+            line = 0;
+        }
+        std::fill_n(guesses.begin() + static_cast<std::ptrdiff_t>(here), length, guess());
+        if (isLaidOut) {
             // A glyph drawn back over the one before it takes no width from a start of the line.
             line += std::max(widths[kept], 0);
             kept += length;
-        } else {
-            std::fill_n(guesses.begin() + static_cast<std::ptrdiff_t>(here), length, guess());
         }
     }
     guesses[text.size()] = guess();
