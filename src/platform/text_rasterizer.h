@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace curtain::platform {
 
@@ -69,6 +70,13 @@ private:
 /// The size of a text laid out without a limit, as its TextBlock has it, or none where that is not valid. Rich texts
 /// measure the same beginnings of lines over and over, so the sizes of the last short texts measured are kept.
 std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
+
+/// Guesses, from one layout of the text without a limit, of the width of each of its starts: at each byte, and at the
+/// end, the width of the characters before the one that holds it, or of the widest of their lines. They cover the
+/// text up to where a layout of it would take too long; past that there is none. A start measured
+/// alone may differ from its guess by what its last characters join or kern with after it, a few characters' width at
+/// most: rich texts measure only the starts whose guess lies that near the edge of their room.
+std::vector<float> guessStartWidths(std::string_view text, const Font& font);
 
 inline CCSize measureText(std::string_view text, const Font& font, const CCSize& limit = {})
 {

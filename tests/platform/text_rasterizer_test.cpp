@@ -1,5 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
+#include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/text_rasterizer.h"
@@ -93,6 +94,71 @@ TEST(TextRasterizer, MeasuresATextAgainAsALayoutOfItMeasuresIt)
                 for (int round = 0; round < 2; ++round)
                     EXPECT_EQ(platform::unboundedSize(prefix, font), afresh) << prefix << " in " << font.name;
             }
+        }
+    }
+}
+
+TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsMeasure)
+{
+    const std::string family = "\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466";
+    const std::string texts[] = {
+        "Wrap at words, not within them. Office affairs, fine waffles: AV Wa To.",
+        "\u6211\u4eec\u7684\u6e38\u620f\uff0c\u5feb\u6765\u53c2\u52a0\u5427\uff01",
+        "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 \u0641\u064a \u0627\u0644\u0644\u0639\u0628\u0629 "
+        "\u0644\u0627",
+        "\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u05dc\u05b0\u05db\u05bb\u05dc\u05bc\u05b8\u05dd",
+        "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a \u0928\u092e\u0938\u094d\u0924\u0947 "
+        "\u0915\u094d\u0937",
+        "x\u05d0 12 (ab) " + family + " \U0001f44b\U0001f3fd \U0001f1e9\U0001f1ea \u2764\ufe0f",
+        "one\ntwo and three\n\nfour",
+        "\u0628" + repeated("\u0651", 300) + "\u0628\u0628",
+    };
+    for (const platform::Font& font : {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}}) {
+        for (const std::string& text : texts) {
+            const std::vector<float> guesses = platform::guessStartWidths(text, font);
+            ASSERT_EQ(guesses.size(), text.size() + 1) << text;
+            for (std::size_t end = 1; end <= text.size(); ++end) {
+                if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+                    continue;
+                const float measured = measureText(std::string_view(text).substr(0, end), font).width;
+                EXPECT_NEAR(guesses[end], measured, 2 * font.size + 2) << text.substr(0, end) << " in " << font.name;
+            }
+        }
+    }
+    // Where a layout of one line would take Pango long, or a text cannot be laid out, there is no guess.
+    EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).size(), 5000u);
+    EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).empty());
+    EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).empty());
+}
+
+TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
+{
+    // Pieces of such a line grow faster than others, and end where Pango alone ends the line.
+    const platform::Font font{"Helvetica", 20};
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    const auto byPango = [&](const std::string& text) {
+        const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+        pango_layout_set_font_description(layout.get(), catalog.sized(font)->description.get());
+        pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        return CCSize(std::ceil(pango_units_to_double(logical.width)),
+                      std::ceil(pango_units_to_double(logical.height)));
+    };
+    const std::string texts[] = {
+        repeated("lorem ipsum dolor ", 200),
+        repeated("\u0628\u0651\u0651\u0651", 2500),
+        repeated("\u0647", 3000) + " x",
+        "x" + repeated("\ufe0f", 12000),
+        repeated("\u6211\u4eec", 600) + repeated("\u0301", 20000),
+    };
+    for (const std::string& text : texts) {
+        for (const std::size_t length : {1500ul, 5000ul, 9000ul, text.size()}) {
+            if (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
+                continue;
+            const std::string start = text.substr(0, length);
+            EXPECT_EQ(measureText(start, font).width, byPango(start).width)
+                << start.size() << " of " << text.substr(0, 8);
         }
     }
 }

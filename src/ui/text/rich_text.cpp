@@ -13,16 +13,17 @@ namespace {
 /// How many bytes, in whole characters, make a label no wider than the room.
 std::size_t fittingLength(const TextInfo& style, std::string_view text, float room)
 {
-    const auto fits = [&](std::size_t length) {
+    StartFitter fitter(text, style.family, style.size, room, [&](std::size_t length) {
         return measureLabel(text.substr(0, length), style.family, style.size).width <= room;
-    };
+    });
+    const auto fits = [&](std::size_t length) { return fitter.fits(length); };
     // Doubling finds a length that is too much without ever measuring all of a long text.
     std::vector<std::size_t> lengths{0};
     do {
         for (std::size_t more = lengths.size(); more > 0 && lengths.back() < text.size(); --more)
             lengths.push_back(nextCharacter(text, lengths.back()));
     } while (lengths.back() < text.size() && fits(lengths.back()));
-    return *std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), fits));
+    return fitter.confirmed(*std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), fits)));
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "base/saturate.h"
 #include "gfx/render_stats.h"
 #include "gfx/text_bitmap.h"
+#include "platform/text_rasterizer.h"
 #include "scene/actions/color_actions.h"
 #include "scene/actions/timing_actions.h"
 #include "scene/sprites/sprite.h"
+
+#include <algorithm>
 
 namespace curtain {
 
@@ -14,6 +17,92 @@ CCSize measureLabel(std::string_view text, const std::string& fontName, float fo
     if (text.empty())
         return CCSizeZero;
     return plainTextSize(text, fontName, saturate(fontSize * contentScaleFactor())) / contentScaleFactor();
+}
+
+StartFitter::StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
+                         std::function<bool(std::size_t)> measuredFits)
+    : m_text(text)
+    , m_fontName(fontName)
+    , m_fontSize(fontSize)
+    , m_room(room)
+    , m_measuredFits(std::move(measuredFits))
+{
+}
+
+bool StartFitter::fits(std::size_t length)
+{
+    // Most lines of ordinary words are shorter, and take a fraction of a millisecond to measure.
+    constexpr std::size_t kLongestMeasured = 256;
+    if (length <= kLongestMeasured || !guess(length))
+        return m_measuredFits(length);
+    const std::size_t covered = m_guesses.size() - 1;
+    const float width = m_guesses[std::min(length, covered)];
+    if (width - margin() > m_room)
+        return false;
+    if (length <= covered && width + margin() < m_room)
+        return true;
+    if (length <= covered && isCrowdedNearTheEdge()) {
+        if (width + margin() / 3 > m_room)
+            return false;
+        m_guessedToFit.push_back(length);
+        return true;
+    }
+    return m_measuredFits(length);
+}
+
+std::size_t StartFitter::confirmed(std::size_t length)
+{
+    if (std::ranges::find(m_guessedToFit, length) == m_guessedToFit.end() || m_measuredFits(length))
+        return length;
+    // Back to a start that its guess says fits whatever its measure.
+    auto fitting =
+        std::lower_bound(m_guesses.begin(), m_guesses.begin() + static_cast<std::ptrdiff_t>(length), m_room - margin());
+    std::size_t shorter = static_cast<std::size_t>(fitting - m_guesses.begin());
+    while (shorter > 0 && (static_cast<unsigned char>(m_text[shorter]) & 0xc0) == 0x80)
+        --shorter;
+    return shorter;
+}
+
+bool StartFitter::isCrowdedNearTheEdge()
+{
+    // A line of words of any script has no more than a few characters to an em, and an emoji of a family with skin
+    // tones some 40 bytes, so a line of them about 160 bytes there.
+    constexpr std::ptrdiff_t kMostBytesNearTheEdge = 512;
+    if (!m_isCrowded) {
+        const auto nearer = std::lower_bound(m_guesses.begin(), m_guesses.end(), m_room - margin());
+        m_isCrowded = std::upper_bound(nearer, m_guesses.end(), m_room + margin()) - nearer > kMostBytesNearTheEdge;
+    }
+    return *m_isCrowded;
+}
+
+float StartFitter::margin() const
+{
+    // Wider than what joining or kerning with the characters after a start, or a cluster that the start cuts, changes,
+    // with the pixels that a label's picture rounds to.
+    const float scale = contentScaleFactor();
+    return (2 * std::trunc(m_fontSize * scale) + 4) / scale;
+}
+
+bool StartFitter::guess(std::size_t length)
+{
+    for (;;) {
+        if (m_guessed > 0 && m_guesses.empty())
+            return false;
+        // The guesses stop short of what was laid out where a layout of more would take too long.
+        const bool isAll = m_guessed == m_text.size() || (!m_guesses.empty() && m_guesses.size() - 1 < m_guessed);
+        // Past what they cover, a start is no narrower than they are.
+        if (!m_guesses.empty() && (length < m_guesses.size() || isAll || m_guesses.back() - margin() > m_room))
+            return true;
+        m_guessed = std::min(m_text.size(), 2 * std::max(length, m_guessed));
+        while (m_guessed < m_text.size() && (static_cast<unsigned char>(m_text[m_guessed]) & 0xc0) == 0x80)
+            ++m_guessed;
+        const float scale = contentScaleFactor();
+        m_isCrowded.reset();
+        m_guesses =
+            platform::guessStartWidths(m_text.substr(0, m_guessed), {m_fontName, std::trunc(m_fontSize * scale)});
+        for (float& width : m_guesses)
+            width /= scale;
+    }
 }
 
 CCSprite* createBar(const CCSize& size)

@@ -4,7 +4,10 @@
 
 #include "base/geometry.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace curtain {
 
@@ -12,6 +15,44 @@ class CCSprite;
 
 /// The size, in points, that a system-font label with this text would have.
 CCSize measureLabel(std::string_view text, const std::string& fontName, float fontSize);
+
+/// Whether a start of a text, of so many bytes, is no wider than a room, for a rich text that looks for how much of it
+/// a line holds. A short start is measured as `measuredFits` says. A long one takes as long to measure as its bytes,
+/// and a search measures a dozen of them for a line, so a guess from one layout of the text answers for it where the
+/// guess lies further from the room's edge than measures and guesses ever differ; only near the edge is it measured.
+/// A line of ordinary text is short, and is found as ever.
+class StartFitter {
+public:
+    StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
+                std::function<bool(std::size_t)> measuredFits);
+
+    bool fits(std::size_t length);
+
+    /// The start of so many bytes that a search found, or a shorter one where only a guess said that it fits and its
+    /// measure says otherwise.
+    std::size_t confirmed(std::size_t length);
+
+private:
+    /// Makes the guesses cover `length` where they can, and answers whether there are any.
+    bool guess(std::size_t length);
+    float margin() const;
+    /// Whether the guesses have many bytes near the room's edge: then the text has runs of characters without width
+    /// (marks, joiners, selectors) of a length that no word has, which would have many long starts measured there, and
+    /// the guesses answer for those too, keeping a third of the margin clear of the edge, and the start found is
+    /// measured once.
+    bool isCrowdedNearTheEdge();
+
+    std::string_view m_text;
+    const std::string& m_fontName;
+    float m_fontSize;
+    float m_room;
+    std::function<bool(std::size_t)> m_measuredFits;
+    /// In points, of the first `m_guessed` bytes.
+    std::vector<float> m_guesses;
+    std::size_t m_guessed = 0;
+    std::optional<bool> m_isCrowded;
+    std::vector<std::size_t> m_guessedToFit;
+};
 
 /// A hidden white bar, for a caret or an underline.
 CCSprite* createBar(const CCSize& size = CCSizeZero);

@@ -30,6 +30,7 @@ public:
 
     const std::string& text() const { return m_text; }
     const std::string& fontName() const { return m_fontName; }
+    float fontSize() const { return m_fontSize; }
     CCNode* makeNode() const override { return makeLabel(m_text); }
 
     // For a piece of the text.

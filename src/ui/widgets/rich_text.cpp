@@ -3,6 +3,7 @@
 #include "base/scoped_flag.h"
 #include "base/utf8.h"
 #include "ui/text/text_budget.h"
+#include "ui/text/text_parts.h"
 
 #include <unordered_set>
 
@@ -127,16 +128,19 @@ private:
     /// The step grows while the text fits and then shrinks, so a long text is never measured as a whole.
     std::string_view fittingStart(const RichElementText& run, std::string_view text) const
     {
+        const float room = m_lineWidth ? *m_lineWidth - m_lines.back().size.width : 0;
+        StartFitter fitter(text, run.fontName(), run.fontSize(), room,
+                           [&](std::size_t length) { return fits(run.widthOf(text.substr(0, length))); });
         std::size_t length = 0;
         bool growing = true;
         for (std::size_t step = 1; step > 0 && length < text.size(); step = growing ? step * 2 : step / 2) {
             const std::size_t longer = length + utf8Prefix(text.substr(length), step).size();
-            if (fits(run.widthOf(text.substr(0, longer))))
+            if (fitter.fits(longer))
                 length = longer;
             else
                 growing = false;
         }
-        return text.substr(0, length);
+        return text.substr(0, fitter.confirmed(length));
     }
 
     CCNode& m_parent;

@@ -79,6 +79,28 @@ test("rich text stops before the label that would take it past what one text's p
         {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
 end)
 
+test("rich texts of letters crowded with marks or selectors keep every character, on lines no wider than the room", function()
+    local shadda, selector = "\217\145", "\239\184\143"
+    for _, text in ipairs({("\216\168" .. shadda:rep(128)):rep(40), ("\216\168" .. shadda:rep(30)):rep(150),
+        "x" .. selector:rep(4000), ("a" .. selector:rep(200) .. "\n"):rep(12)}) do
+        local node = add(KVRichText:createWithStringAndMaxWitdh(text, 12, "Helvetica", WHITE, 100))
+        local rich = RichText:create()
+        rich:ignoreContentAdaptWithSize(false)
+        rich:setSize(CCSize(100, 0))
+        rich:pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 12))
+        stage.scene():addChild(rich)
+        rich:formatText()
+        for _, labels in ipairs({children(node), children(rich:getVirtualRenderer())}) do
+            local shown = {}
+            for i, label in ipairs(labels) do
+                shown[i] = label:getString()
+                expect.equal(label:getContentSize().width <= 100, true, #text .. ": line " .. i)
+            end
+            expect.equal((table.concat(shown):gsub("\n", "")), (text:gsub("\n", "")))
+        end
+    end
+end)
+
 -- Draws a frame, and answers the colours along a row as runs of letters: w for white, r for red, and . for neither.
 local function runsAlong(y)
     stage.step()

@@ -347,6 +347,8 @@ public:
         // The least size of a piece found to cost too much, and where, until a piece further on costs far less.
         std::size_t tooCostly = std::numeric_limits<std::size_t>::max();
         std::size_t tooCostlyAt = 0;
+        // The size of the last piece, where the piece after it has grown by kGrowthOfOneLine.
+        std::size_t grownFrom = 0;
         do {
             const std::size_t reach = forcedEnd > at ? forcedEnd
                 : at + pieceSize >= text.size()      ? text.size()
@@ -359,6 +361,12 @@ public:
             // is laid out whatever it costs, so what it may cost is known before.
             if (forcedEnd <= at && pieceSize > kSmallestPiece) {
                 const std::size_t expected = expectedWork(breaks, cut.end - at);
+                // A piece grown by more than twice is laid out only where every piece on the way would have grown.
+                if (const std::size_t from = std::exchange(grownFrom, 0);
+                    from > 0 && 4 * expected > kMostExpectedWork) {
+                    pieceSize = 2 * from;
+                    continue;
+                }
                 if (expected > kMostExpectedWork) {
                     tooCostly = pieceSize;
                     tooCostlyAt = at;
@@ -384,7 +392,10 @@ public:
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
             m_hasOverflowed = m_hasOverflowed || overflows(lines);
             if (isShort && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
-                pieceSize *= 2;
+                grownFrom = kGrowthOfOneLine * pieceSize < tooCostly && growsAsOneLine(text, at, pieceSize, lines)
+                    ? pieceSize
+                    : 0;
+                pieceSize *= grownFrom > 0 ? kGrowthOfOneLine : 2;
                 continue;
             }
             if (isShort && lines.size() == 1) {
@@ -434,6 +445,30 @@ private:
     /// it is laid out: a few milliseconds' worth, so that many paragraphs of which the box shows a line each take no
     /// more than a fraction of a second.
     static constexpr std::size_t kMostExpectedWork = kSpanWork / 16;
+    /// A line that no box breaks, of a text measured or drawn without one, is laid out again as its pieces grow, so
+    /// such a piece grows faster.
+    static constexpr std::size_t kGrowthOfOneLine = 8;
+    /// About what a layout of one line takes no longer than a millisecond or two for, though Pango takes time
+    /// quadratic in them.
+    static constexpr std::size_t kMostRunsOfOneLine = 512;
+
+    /// Whether a piece may grow by kGrowthOfOneLine at once, with the same lines as if it had grown twice at a time:
+    /// so where no box breaks its one line, and the text that it grows into breaks no line nor paragraph, so that each
+    /// piece on the way would have held one line and grown, but where it turns out to hold too many unbreakable spans.
+    /// Its runs, and its width short of the widest block, keep it from taking Pango long.
+    bool growsAsOneLine(std::string_view text, std::size_t at, std::size_t pieceSize,
+                        const std::vector<PangoLayoutLine*>& lines) const
+    {
+        if (m_limit.width > 0 || lines.size() != 1 || at + pieceSize >= text.size())
+            return false;
+        if (kGrowthOfOneLine * g_slist_length(lines[0]->runs) > kMostRunsOfOneLine
+            || kGrowthOfOneLine * widthOf(lines[0]) > m_widest)
+            return false;
+        const std::string_view into = text.substr(at, kGrowthOfOneLine * pieceSize);
+        constexpr std::string_view kBreaks = "\n\v\f\r\x1c\x1d\x1e";
+        return into.find_first_of(kBreaks) == std::string_view::npos && into.find("\u0085") == std::string_view::npos
+            && into.find("\u2028") == std::string_view::npos && into.find("\u2029") == std::string_view::npos;
+    }
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
     /// does, since no later text changes its lines; then `next` is where the next piece starts, within a paragraph if

@@ -56,9 +56,9 @@ struct Excess {
     std::size_t end = 0;
 };
 
-/// From `from` on, the first stretch of marks past the bound of a run, with the characters without glyph among them;
+/// From `from` on, the first stretch of marks past `most` in a run, with the characters without glyph among them;
 /// empty at the text's end if there is none.
-Excess nextExcess(std::string_view text, std::size_t from)
+Excess nextExcess(std::string_view text, std::size_t from, std::size_t most)
 {
     std::size_t marks = 0;
     std::size_t start = text.size();
@@ -76,7 +76,7 @@ Excess nextExcess(std::string_view text, std::size_t from)
         const std::size_t here = at;
         const gunichar character = characterAt(text, at);
         if (isMark(character)) {
-            if (++marks > kMostMarksInARow && start == text.size())
+            if (++marks > most && start == text.size())
                 start = here;
         } else if (marks > 0 && !isWithoutGlyph(character)) {
             if (start < text.size())
@@ -89,9 +89,9 @@ Excess nextExcess(std::string_view text, std::size_t from)
 
 } // namespace
 
-std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy)
+std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy, std::size_t most)
 {
-    Excess excess = nextExcess(text, 0);
+    Excess excess = nextExcess(text, 0, most);
     if (excess.start == text.size())
         return text;
     copy.clear();
@@ -105,7 +105,7 @@ std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy)
                 copy.append(text.substr(here, at - here));
         }
         copied = excess.end;
-        excess = nextExcess(text, copied);
+        excess = nextExcess(text, copied, most);
     }
     copy.append(text.substr(copied));
     return copy;

@@ -15,7 +15,7 @@ constexpr std::size_t kMostMarksInARow = 128;
 /// The text without the marks that follow kMostMarksInARow others in a row, counting across characters without glyph,
 /// which end no run. Such marks would sit where the ones before them do, over them, or where a font stacks them, far
 /// above their letter, and they neither break, join nor take a direction. Answers the text itself when it has no such
-/// run, and otherwise `copy`.
-std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy);
+/// run, and otherwise `copy`. A guess at widths may keep fewer, as `most`.
+std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy, std::size_t most = kMostMarksInARow);
 
 } // namespace curtain::platform
