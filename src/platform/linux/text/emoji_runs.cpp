@@ -3,6 +3,7 @@
 #include "platform/linux/text/handles.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace curtain::platform {
@@ -280,9 +281,11 @@ void joinStretches(PangoLayout* layout, const std::vector<std::size_t>& meetings
                 for (int glyph = 0; glyph < leftGlyphs; ++glyph)
                     glyphs->log_clusters[glyph] += shift;
             }
-            left->item->offset = first->offset;
-            left->item->length = first->length + second->length;
-            left->item->num_chars = first->num_chars + second->num_chars;
+            // The run keeps the first item, whose place among the text's characters Pango knows, grown by the second.
+            if (isFromRight)
+                std::swap(left->item, right->item);
+            first->length += second->length;
+            first->num_chars += second->num_chars;
             pango_glyph_item_free(right);
             line->runs = g_slist_delete_link(line->runs, run->next);
         }
