@@ -659,6 +659,29 @@ TEST(TextRasterizer, DrawsAStrokeFromTheGlyphsCoverageMuchAsCairoStrokesTheirOut
     }
 }
 
+TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPictures)
+{
+    // A toned thumb, a sequence of joiners and a cluster of skin tones, at a size where each picture holds more than a
+    // million pixels.
+    for (const std::string& text : {std::string("\U0001f44d\U0001f3fd"), std::string("a \U0001f469\u200d\U0001f4bb"),
+                                    repeated("\U0001f3fd", 3)}) {
+        const platform::TextBlock block(text, {"", 1024}, {200, 200}, {4000, 4000});
+        ASSERT_TRUE(block.isValid());
+        const int side = std::min(saturate(std::max(block.size().width, block.size().height)), 1600) + 10;
+        auto bitmap = platform::Bitmap::blank(side, side, platform::Bitmap::Alpha::Premultiplied);
+        ASSERT_TRUE(bitmap);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(block.draw(*bitmap, {{}, {float(side - 10), float(side - 10)}},
+                               {.stroke = TextStyle::Stroke{{255, 0, 0}, 5}}));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << text.size();
+        // The band of the stroke's colour lies around the picture.
+        std::size_t red = 0;
+        for (std::size_t at = 0; at < bitmap->pixels.size(); at += 4)
+            red += bitmap->pixels[at] == 255 && bitmap->pixels[at + 1] == 0 && bitmap->pixels[at + 3] == 255;
+        EXPECT_GT(red, std::size_t(side)) << text.size();
+    }
+}
+
 TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
 {
     testing::internal::CaptureStderr();

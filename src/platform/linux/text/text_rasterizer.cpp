@@ -6,6 +6,8 @@
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
 
+#include <hb-ot.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,13 +64,41 @@ constexpr double kMostStrokeWork = 1.5e6;
 /// over another. It is negligible in a line of a few hundred letters.
 constexpr double kSegmentsSquaredPerWork = 256;
 
+/// A glyph of a font of pictures has no outline: Cairo traces its picture, a square path for each pixel that it covers,
+/// so that the path of one emoji at 1,024 points holds millions of segments and hundreds of megabytes, and that of a
+/// line of emoji at 400 points as many. The lines' pictures are not traced where they hold more pixels than this
+/// together: since an emoji covers most of its picture, and a path holds some five segments for each pixel covered,
+/// theirs would pass the estimate's bound many times over, by the square of its segments alone.
+constexpr double kMostTracedPixels = 256.0 * 256;
+
+/// Adds to `pixels` those of the pictures that Cairo would trace for the glyphs without outline that the line shows,
+/// from the glyphs' extents, which the layout has measured already; stops past kMostTracedPixels.
+void addTracedPixels(PangoLayoutLine* line, double& pixels)
+{
+    for (GSList* runs = line->runs; runs && pixels <= kMostTracedPixels; runs = runs->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(runs->data);
+        PangoFont* const font = run->item->analysis.font;
+        if (!font || !hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font))))
+            continue;
+        for (int at = 0; at < run->glyphs->num_glyphs && pixels <= kMostTracedPixels; ++at) {
+            PangoRectangle ink;
+            pango_font_get_glyph_extents(font, run->glyphs->glyphs[at].glyph, &ink, nullptr);
+            pixels += (double(ink.width) / PANGO_SCALE + 1) * (double(ink.height) / PANGO_SCALE + 1);
+        }
+    }
+}
+
 /// An estimate of that, in those terms.
 double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, float width, float lineHeight)
 {
     const double rows = std::max(lineHeight, 1.f) + width;
     const double overlap = 1 + std::log2(1 + width / std::max(lineHeight, 1.f));
     double work = 0;
+    double tracedPixels = 0;
     for (PangoLayoutLine* line : lines) {
+        addTracedPixels(line, tracedPixels);
+        if (tracedPixels > kMostTracedPixels)
+            return std::numeric_limits<double>::infinity();
         cairo_new_path(canvas);
         cairo_move_to(canvas, 0, 0);
         pango_cairo_layout_line_path(canvas, line);
