@@ -291,6 +291,30 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
+TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
+{
+    // Each "x" and each alef starts a run: 4,096 of them make the busiest line laid out, wherever a line may be cut.
+    const platform::Font font{"Courier", 1};
+    const std::string busiest = repeated("x\u05d0", 2048);
+    const struct {
+        std::string text;
+        CCSize limit;
+        bool isLaidOut;
+    } cases[] = {
+        {busiest, {}, true},
+        {busiest + "x", {}, false},
+        {busiest + " x", {}, false},
+        {busiest + "\n" + busiest, {}, true},
+        {busiest + "\u2029x" + busiest, {}, true},
+        {busiest + "x", {1e9f, 0}, false},
+    };
+    for (const auto& [text, limit, isLaidOut] : cases) {
+        const CCSize size = platform::TextBlock(text, font, limit).size();
+        EXPECT_EQ(size.width > 0 && size.width <= platform::Bitmap::kMaxSide, isLaidOut)
+            << text.size() << " " << limit << " " << size;
+    }
+}
+
 TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
 {
     // Nested past the bidi algorithm's limit, closing what is not open, or open at a separator within a paragraph,

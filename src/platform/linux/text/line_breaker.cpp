@@ -302,6 +302,33 @@ Paragraph paragraphAt(std::string_view text, std::size_t from)
     return {from + end, from + next};
 }
 
+/// Whether a paragraph of the text changes script more than so many times. Pango starts a run of a line at each
+/// character of a script other than that of the last character with a script of its own, whatever else starts one, so
+/// a line that holds such a paragraph whole has more runs than that. Any break of line or paragraph counts afresh.
+bool changesScriptMoreThan(std::string_view text, std::size_t most)
+{
+    std::size_t changes = 0;
+    GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        const bool isBreak = (character >= '\n' && character <= '\r') || (character >= 0x1c && character <= 0x1e)
+            || character == 0x85 || character == 0x2028 || character == 0x2029;
+        if (isBreak) {
+            changes = 0;
+            last = G_UNICODE_SCRIPT_COMMON;
+            continue;
+        }
+        const GUnicodeScript script = g_unichar_get_script(character);
+        const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED
+            && script != G_UNICODE_SCRIPT_UNKNOWN;
+        if (isOwn && script != last && ++changes > most)
+            return true;
+        if (isOwn)
+            last = script;
+    }
+    return false;
+}
+
 std::size_t startOfCharacter(std::string_view text, std::size_t at)
 {
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80)
@@ -376,6 +403,12 @@ public:
                 // Past the place where it was found, so that no piece grows into what was found to cost too much.
                 if (4 * expected <= kMostExpectedWork && at != tooCostlyAt)
                     tooCostly = std::numeric_limits<std::size_t>::max();
+            }
+            // Without a box narrower than the widest block, a paragraph is one line or too wide, and one of so many
+            // runs is too busy: there is no need to lay it out to know.
+            if (!isBoxed() && changesScriptMoreThan(text.substr(at, cut.end - at), kMostRuns)) {
+                m_isTooWide = true;
+                return;
             }
             Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest), isBoxed());
@@ -493,9 +526,10 @@ private:
     /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
     /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
     /// texture only where its characters are a pixel wide or have no width at all.
+    static constexpr std::size_t kMostRuns = 4096;
+
     static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
     {
-        constexpr std::size_t kMostRuns = 4096;
         constexpr std::size_t kMostControls = 1024;
         if (g_slist_length(line.runs) > kMostRuns)
             return true;
