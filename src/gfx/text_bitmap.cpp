@@ -91,11 +91,12 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
     };
     if (isRefused(sizeFor(CCSizeZero), largest))
         return std::nullopt;
-    const platform::TextBlock block(text, {definition.m_fontName, static_cast<float>(definition.m_fontSize)}, wanted,
-                                    CCSize(largest.side, largest.side) - margin);
-    if (!block.isValid())
+    const auto block =
+        platform::TextBlock::laidOut(text, {definition.m_fontName, static_cast<float>(definition.m_fontSize)}, wanted,
+                                     CCSize(largest.side, largest.side) - margin);
+    if (!block->isValid())
         return std::nullopt;
-    const CCSize needed = block.size();
+    const CCSize needed = block->size();
     const CCSize size = sizeFor(needed);
     if (isRefused(size, largest))
         return std::nullopt;
@@ -107,7 +108,7 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
     const CCSize box = size - margin;
     auto bitmap =
         platform::Bitmap::blank(saturate(size.width), saturate(size.height), platform::Bitmap::Alpha::Premultiplied);
-    if (!bitmap || !block.draw(*bitmap, {origin, box}, style))
+    if (!bitmap || !block->draw(*bitmap, {origin, box}, style))
         return std::nullopt;
     return bitmap;
 }

@@ -62,6 +62,15 @@ public:
     /// Draws onto a premultiplied bitmap, from the top of the box, whose y counts down from the bitmap's top row.
     [[nodiscard]] bool draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const;
 
+    /// Whether this block has the lines that one of the same text, font and limit laid out with another `largest`
+    /// would have: where the largest block bounded neither its width, as a box narrower than both does, nor its height.
+    bool keepsLinesWithin(const CCSize& largest) const;
+
+    /// A block as the constructor makes it. The last one made here is kept, so that a text drawn again with another
+    /// stroke, shadow or colour, whose picture's margins change only the largest block, is not laid out again.
+    static std::shared_ptr<const TextBlock> laidOut(std::string_view text, const Font& font, const CCSize& limit,
+                                                    const CCSize& largest);
+
 private:
     struct Lines;
     std::unique_ptr<Lines> m_lines;

@@ -9,6 +9,7 @@
 #include "gfx/image.h"
 #include "gfx/purge_hooks.h"
 #include "gfx/render_stats.h"
+#include "gfx/text_bitmap.h"
 #include "gfx/texture_cache.h"
 #include "gfx/texture_pvr.h"
 #include "support/files/packed_data.h"
@@ -17,6 +18,7 @@
 #include "support/gfx/gl_context.h"
 #include "support/hex.h"
 #include "support/log_capture.h"
+#include "support/repeated_text.h"
 #include "support/sample_images.h"
 #include "support/wait.h"
 
@@ -170,6 +172,99 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << text.size();
     }
     Settings::shared().set("text.maxBitmapBytes", defaultBytes);
+}
+
+TEST_F(Textures, ATextDrawnAgainInAnotherStyleOrBoxDrawsAsAFreshOne)
+{
+    // Each style changes the one before, as a script's calls do one after another.
+    using Change = void (*)(ccFontDefinition&);
+    const Change changes[] = {
+        [](ccFontDefinition&) {},
+        [](ccFontDefinition& font) {
+            font.m_stroke = {true, {255, 0, 0}, 3};
+        },
+        [](ccFontDefinition& font) {
+            font.m_shadow = {true, {3, -2}, 1, 0.5f};
+        },
+        [](ccFontDefinition& font) {
+            font.m_fontFillColor = {0, 255, 0};
+        },
+        [](ccFontDefinition& font) {
+            font.m_shadow = {true, {-9, 7}, 2, 1};
+        },
+        [](ccFontDefinition& font) {
+            font.m_stroke = {true, {0, 0, 255}, 0.5f};
+        },
+        [](ccFontDefinition& font) { font.m_stroke = {}; },
+        [](ccFontDefinition& font) { font.m_alignment = kCCTextAlignmentRight; },
+        [](ccFontDefinition& font) {
+            font.m_stroke = {true, {255, 0, 0}, 12};
+        },
+        [](ccFontDefinition& font) { font.m_shadow = {}; },
+        [](ccFontDefinition& font) { font.m_dimensions.width += 40; },
+        [](ccFontDefinition& font) { font.m_fontSize = 17; },
+    };
+    const auto styles = [&](const ccFontDefinition& first) {
+        std::vector<ccFontDefinition> all{first};
+        for (const Change change : changes) {
+            all.push_back(all.back());
+            change(all.back());
+        }
+        return all;
+    };
+    const auto boxed = [](std::string font, float width) {
+        ccFontDefinition definition;
+        definition.m_fontName = std::move(font);
+        definition.m_fontSize = 20;
+        definition.m_alignment = kCCTextAlignmentLeft;
+        definition.m_dimensions = {width, 0};
+        return definition;
+    };
+    // Of words, of a long pointed text that is laid out in pieces, and of lines without a box or in one wider than
+    // any picture, whose lines the largest picture bounds.
+    const struct {
+        std::string text;
+        ccFontDefinition font;
+    } texts[] = {
+        {"Curtain call, 开幕 שלום", boxed("Helvetica", 200)},
+        {repeated("\u05d0\u05b4\u05b8\u05bc ", 250), boxed("Helvetica", 200)},
+        {repeated("\u0628\u0651", 300), boxed("Helvetica", 150)},
+        {std::string(60, 'x') + "\n" + std::string(30, 'x'), boxed("Courier", 0)},
+        {std::string(60, 'x'), boxed("Courier", 2000)},
+    };
+    // The picture and what is logged of it.
+    const auto draw = [&](const std::string& text, const ccFontDefinition& style, int side) {
+        log.clear();
+        std::optional<platform::Bitmap> drawn = renderText(text, style, side);
+        return std::pair(std::move(drawn), log.lines());
+    };
+    for (const auto& [text, first] : texts) {
+        const std::optional<platform::Bitmap> plain = renderText(text, first);
+        ASSERT_TRUE(plain);
+        // Pictures too small for the text, just large enough for it, for which a stroke or a shadow makes it too
+        // large, and far larger.
+        for (const int side : {plain->height / 2, std::max(plain->width, plain->height), platform::Bitmap::kMaxSide}) {
+            std::vector<std::pair<std::optional<platform::Bitmap>, std::vector<std::string>>> fresh;
+            for (const ccFontDefinition& style : styles(first)) {
+                EXPECT_TRUE(renderText("-", boxed("Helvetica", 0)).has_value());
+                fresh.push_back(draw(text, style, side));
+            }
+            std::size_t at = 0;
+            for (const ccFontDefinition& style : styles(first)) {
+                const auto [drawn, logged] = draw(text, style, side);
+                const auto& [expected, expectedLog] = fresh[at++];
+                const std::string where =
+                    std::to_string(text.size()) + " bytes at " + std::to_string(side) + ", " + std::to_string(at);
+                EXPECT_EQ(logged, expectedLog) << where;
+                ASSERT_EQ(drawn.has_value(), expected.has_value()) << where;
+                if (!drawn)
+                    continue;
+                EXPECT_EQ(drawn->width, expected->width) << where;
+                EXPECT_EQ(drawn->height, expected->height) << where;
+                EXPECT_TRUE(drawn->pixels == expected->pixels) << where;
+            }
+        }
+    }
 }
 
 TEST_F(Textures, SizesAreInPixelsAndLimitedByTheGpu)

@@ -65,6 +65,52 @@ test("fill, stroke and shadow show in their colours", function()
     assert(ink(label, dark).count > 50)
 end)
 
+test("a label given a stroke, a shadow, a colour, an alignment, a box or a size shows as one made with them", function()
+    local text = ("Curtain \216\168\217\145\217\145 call \228\184\173 "):rep(3)
+    local function picture(label)
+        show(label)
+        stage.step()
+        local size, pixels = label:getContentSize(), {}
+        for y = 0, size.height - 1 do
+            for x = 0, size.width - 1 do
+                pixels[#pixels + 1] = table.concat({stage.pixel(x, y)}, ",")
+            end
+        end
+        return {size = {width = size.width, height = size.height}, pixels = table.concat(pixels, " ")}
+    end
+    -- Each change without `update`, for the label made with them, and with it, for the label drawn again.
+    local changes = {
+        function(label, update) label:enableStroke(ccc3(255, 0, 0), 2, update) end,
+        function(label, update) label:enableShadow(CCSize(3, -3), 1, 0, update) end,
+        function(label, update) label:setFontFillColor(ccc3(0, 255, 0), update) end,
+        function(label) label:setHorizontalAlignment(RIGHT) end,
+        function(label, update) label:disableStroke(update) end,
+        function(label) label:setDimensions(CCSize(150, 0)) end,
+        function(label) label:setFontSize(18) end,
+        function(label, update) label:enableShadow(CCSize(-5, 6), 1, 1, update) end,
+    }
+    local changed = CCLabelTTF:create(text, "Helvetica", 16, CCSize(120, 0), LEFT)
+    changed:retain()
+    for i, change in ipairs(changes) do
+        change(changed, true)
+        local drawn = picture(changed)
+        picture(CCLabelTTF:create("-", "Helvetica", 16))
+        local made = CCLabelTTF:create()
+        made:setFontSize(16)
+        made:setDimensions(CCSize(120, 0))
+        made:setHorizontalAlignment(LEFT)
+        for j = 1, i do
+            changes[j](made, false)
+        end
+        made:setString(text)
+        local expected = picture(made)
+        assert(drawn.size.width > 100, "a picture after change " .. i)
+        expect.equal(drawn.size, expected.size, "size after change " .. i)
+        assert(drawn.pixels == expected.pixels, "pixels after change " .. i)
+    end
+    changed:release()
+end)
+
 test("only a change to the picture renders again", function()
     local label = CCLabelTTF:create()
     local steps = {

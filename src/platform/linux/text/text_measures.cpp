@@ -175,4 +175,29 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font)
     return size;
 }
 
+std::shared_ptr<const TextBlock> TextBlock::laidOut(std::string_view text, const Font& font, const CCSize& limit,
+                                                    const CCSize& largest)
+{
+    // One block, of a text of at most what a block lays out, so what is kept stays bounded; a label that a script
+    // makes and then gives a stroke and a shadow draws it three times in a row.
+    struct Kept {
+        std::uint64_t generation = 0;
+        std::string text;
+        Font font;
+        CCSize limit;
+        std::shared_ptr<const TextBlock> block;
+    };
+    const std::uint64_t generation = FontCatalog::shared().generation();
+    static Kept kept;
+    if (kept.block && kept.generation == generation && kept.text == text && kept.font.name == font.name
+        && kept.font.size == font.size && kept.limit == limit && kept.block->keepsLinesWithin(largest))
+        return kept.block;
+    // The last block goes first, so that no more than one is held while the next is laid out.
+    kept = {};
+    auto block = std::make_shared<const TextBlock>(text, font, limit, largest);
+    if (block->isValid())
+        kept = {generation, std::string(text), font, limit, block};
+    return block;
+}
+
 } // namespace curtain::platform

@@ -154,6 +154,8 @@ struct TextBlock::Lines {
     std::vector<PangoLayoutLine*> kept;
     /// Of a text wider than the largest block.
     float leastWidth = 0;
+    CCSize limit;
+    CCSize largest;
 };
 
 namespace {
@@ -176,12 +178,14 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     m_lines = std::make_unique<Lines>();
     m_lines->lineHeight = sized->lineHeight;
     m_lines->baseline = sized->baseline;
+    m_lines->limit = limit;
+    m_lines->largest = boundedLargest(largest);
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
     std::string bounded;
     m_lines->leastWidth =
         breakIntoLines(withBoundedMarkRuns(valid.get(), bounded), catalog.context(), sized->description.get(), limit,
-                       sized->lineHeight, boundedLargest(largest), m_lines->layouts, m_lines->kept)
+                       sized->lineHeight, m_lines->largest, m_lines->layouts, m_lines->kept)
             .value_or(0);
 }
 
@@ -195,6 +199,21 @@ CCSize TextBlock::size() const
     for (PangoLayoutLine* line : m_lines->kept)
         width = std::max(width, widthOf(line));
     return {std::ceil(width), m_lines->kept.size() * m_lines->lineHeight};
+}
+
+bool TextBlock::keepsLinesWithin(const CCSize& largest) const
+{
+    if (!m_lines)
+        return false;
+    const CCSize other = boundedLargest(largest);
+    if (other == m_lines->largest)
+        return true;
+    // The line breaker weighs the largest block's width only against a box at least as wide, and stops at its height
+    // only once the lines pass it. The lines' heights add up as they are taken, so a line's height spares the rounding.
+    const float widest = std::min(other.width, m_lines->largest.width) + 1;
+    const float highest = std::min(other.height, m_lines->largest.height);
+    return m_lines->limit.width > 0 && m_lines->limit.width < widest && m_lines->leastWidth == 0
+        && size().height + m_lines->lineHeight <= highest;
 }
 
 bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const
