@@ -7,6 +7,8 @@
 #include "support/geometry_checks.h"
 #include "support/scratch_folder.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -686,7 +688,13 @@ TEST(TextRasterizer, DrawsAStrokeFromTheGlyphsCoverageMuchAsCairoStrokesTheirOut
 TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPictures)
 {
     // A toned thumb, a sequence of joiners and a cluster of skin tones, at a size where each picture holds more than a
-    // million pixels.
+    // million pixels. Their traced paths took hundreds of megabytes, far more than the pictures' coverage; time is no
+    // measure of that under the sanitizers, which slow the coverage's own code.
+    const auto peakMegabytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
     for (const std::string& text : {std::string("\U0001f44d\U0001f3fd"), std::string("a \U0001f469\u200d\U0001f4bb"),
                                     repeated("\U0001f3fd", 3)}) {
         const platform::TextBlock block(text, {"", 1024}, {200, 200}, {4000, 4000});
@@ -694,10 +702,10 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
         const int side = std::min(saturate(std::max(block.size().width, block.size().height)), 1600) + 10;
         auto bitmap = platform::Bitmap::blank(side, side, platform::Bitmap::Alpha::Premultiplied);
         ASSERT_TRUE(bitmap);
-        const auto start = std::chrono::steady_clock::now();
+        const long before = peakMegabytes();
         ASSERT_TRUE(block.draw(*bitmap, {{}, {float(side - 10), float(side - 10)}},
                                {.stroke = TextStyle::Stroke{{255, 0, 0}, 5}}));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << text.size();
+        EXPECT_LT(peakMegabytes() - before, 100) << text.size();
         // The band of the stroke's colour lies around the picture.
         std::size_t red = 0;
         for (std::size_t at = 0; at < bitmap->pixels.size(); at += 4)
