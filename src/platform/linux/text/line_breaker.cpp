@@ -5,6 +5,7 @@
 #include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/levels.h"
+#include "platform/linux/text/mark_runs.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,19 +22,11 @@ struct Span {
     std::size_t end = 0;
 };
 
-/// Whether a character is one of those that hold no glyph: formats such as joiners and marks of direction, and
-/// variation selectors.
-bool isInvisible(gunichar character)
-{
-    return g_unichar_type(character) == G_UNICODE_FORMAT || (character >= 0xfe00 && character <= 0xfe0f)
-        || (character >= 0xe0100 && character <= 0xe01ef);
-}
-
 /// Whether a character adds no width to a line: one without glyph, or a mark that sits on the character before it.
 bool isWithoutWidth(gunichar character)
 {
     const GUnicodeType type = g_unichar_type(character);
-    return isInvisible(character) || type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+    return isWithoutGlyph(character) || type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
 }
 
 /// Where lines may break within a part of a text, as far as the cost of laying it out goes.
@@ -137,14 +130,14 @@ void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font,
     JoiningLetters joining(text, context, font);
     const char* const end = text.data() + text.size();
     for (const char* character = text.data(); character < end;) {
-        if (!isInvisible(g_utf8_get_char(character))) {
+        if (!isWithoutGlyph(g_utf8_get_char(character))) {
             character = g_utf8_next_char(character);
             continue;
         }
         const char* const first = character;
         std::size_t run = 0;
         bool isInRun = true;
-        for (; character < end && isInvisible(g_utf8_get_char(character)); character = g_utf8_next_char(character)) {
+        for (; character < end && isWithoutGlyph(g_utf8_get_char(character)); character = g_utf8_next_char(character)) {
             isInRun = isInRun && staysInRun(g_utf8_get_char(character));
             ++run;
         }
@@ -184,7 +177,7 @@ bool mayTakeFontBefore(gunichar character)
     case G_UNICODE_SPACE_SEPARATOR:
         return character != 0x1680;
     default:
-        return isInvisible(character);
+        return isWithoutGlyph(character);
     }
 }
 

@@ -11,13 +11,6 @@ bool isVariationSelector(gunichar character)
     return (character >= 0xfe00 && character <= 0xfe0f) || (character >= 0xe0100 && character <= 0xe01ef);
 }
 
-/// Formats such as joiners and marks of direction, and variation selectors, hold no glyph, and the shaper looks past
-/// them from a mark for the letter that it sits on.
-bool isWithoutGlyph(gunichar character)
-{
-    return g_unichar_type(character) == G_UNICODE_FORMAT || isVariationSelector(character);
-}
-
 /// A mark that extends the letter before it and has a glyph of its own. The blocks of Chinese characters, Yi and Korean
 /// syllables hold none.
 bool isMark(gunichar character)
@@ -88,6 +81,11 @@ Excess nextExcess(std::string_view text, std::size_t from, std::size_t most)
 }
 
 } // namespace
+
+bool isWithoutGlyph(gunichar character)
+{
+    return g_unichar_type(character) == G_UNICODE_FORMAT || isVariationSelector(character);
+}
 
 std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy, std::size_t most)
 {
