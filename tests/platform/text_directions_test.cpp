@@ -529,7 +529,7 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
         repeated(kAlef + keycaps, 30),
     };
     for (const float size : {1.f, 3.f, 12.f, 20.f}) {
-        for (const float width : {1.f, 37.f, 200.f, 1000.f}) {
+        for (const float width : {0.f, 1.f, 37.f, 200.f, 1000.f}) {
             for (const std::string& text : texts)
                 EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0}))
                     << text.substr(0, 24) << " at " << size << " in " << width;

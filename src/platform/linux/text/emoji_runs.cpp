@@ -213,13 +213,22 @@ void split(PangoContext* context, const PangoFontDescription* font, std::string_
     }
 }
 
+/// Whether the text may be as wide as `width`, so that a line of it may wrap: a character is no wider than a tab,
+/// a little over two of the font's size, a byte. A text shorter than that is laid out as one run of each font as fast.
+bool mayReach(const PangoFontDescription* font, std::string_view text, float width)
+{
+    constexpr double kWidestByte = 4;
+    const double size = double(pango_font_description_get_size(font)) / PANGO_SCALE;
+    return !(size > 0) || kWidestByte * size * double(text.size()) >= width;
+}
+
 } // namespace
 
 std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
                                         float width, PangoAttrList* attributes)
 {
     std::vector<std::size_t> meetings;
-    if (!mayHoldLongRun(text))
+    if (!mayHoldLongRun(text) || !mayReach(font, text, width))
         return meetings;
     std::vector<PangoLogAttr> breaks(g_utf8_strlen(text.data(), std::ssize(text)) + 1);
     pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(context),

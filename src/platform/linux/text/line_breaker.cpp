@@ -199,10 +199,9 @@ float wrapWidth(float width, float widest)
     return width > 0 ? std::min(width, widest) : widest;
 }
 
-/// Lines wrap at `width`; where it is that of a box, and not only that of the widest block, runs of emoji are shaped in
-/// stretches, since only a line that wraps within one is measured again and again.
-Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width,
-                          bool isBoxed)
+/// Lines wrap at `width`, that of a box or of the widest block. Runs of emoji are shaped in stretches, since a line
+/// that wraps within one is measured again and again, even where it wraps only to be found too wide.
+Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font);
@@ -258,8 +257,7 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     const std::string_view text =
         disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
     splitInvisibleRuns(context, font, text, attributes.get());
-    const std::vector<std::size_t> meetings =
-        isBoxed ? splitEmojiRuns(context, font, text, width, attributes.get()) : std::vector<std::size_t>();
+    const std::vector<std::size_t> meetings = splitEmojiRuns(context, font, text, width, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     joinStretches(layout.get(), meetings);
@@ -346,7 +344,7 @@ public:
     {
     }
 
-    /// Whether the box is narrower than the widest block, so that its lines may wrap within a run of emoji.
+    /// Whether the box is narrower than the widest block, so that a paragraph may take more than one line.
     bool isBoxed() const { return m_limit.width > 0 && m_limit.width < m_widest; }
 
     /// Whether a line was wider than the largest block, or held more runs than any text worth drawing has, so that the
@@ -404,9 +402,9 @@ public:
                 return;
             }
             Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
-            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest), isBoxed());
+            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
             if (takesLeadingFont(piece, layout.get(), at))
-                layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest), isBoxed());
+                layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
