@@ -557,5 +557,19 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
     }
 }
 
+TEST(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)
+{
+    // The first piece of each holds one line far short of the box's edge, and grows at once to hold a few.
+    const std::string texts[] = {
+        repeated("lorem ipsum dolor ", 1500),
+        repeated("\u4e2d\u6587\u5b57 ", 3000),
+        repeated(kArabicWord + " " + kHebrewWord + " ab, ", 900),
+    };
+    for (const float width : {700.f, 3000.f}) {
+        for (const std::string& text : texts)
+            EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", 1}, {width, 0})) << text.substr(0, 12) << width;
+    }
+}
+
 } // namespace
 } // namespace curtain::test

@@ -235,7 +235,8 @@ struct Cut {
 };
 
 /// The places within a run of emoji clusters where a stretch may end: between two clusters, and between two letters of
-/// flags only where one layout of the run's letters parts them too. Where a run of flags is one cluster for longer than
+/// flags only where one layout of the run's letters parts them too, or where a line holds one flag. Where a run of
+/// flags is one cluster for longer than
 /// `stretch` flags, and lines `width` wide hold kFlagsOfALine of them, a stretch may also end between the two letters
 /// of one of them where every line of one layout that holds the place parts its glyphs there.
 std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
@@ -260,7 +261,9 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
         // A flag may be two glyphs.
         const bool holdsFlags =
             laidOut.font && double(width) * PANGO_SCALE >= double(2 * kFlagsOfALine) * std::max(laidOut.widestGlyph, 1);
-        // A flag is one glyph at least, and none is narrower than the narrowest.
+        // A flag is one glyph at least, and none is narrower than the narrowest. Where a line holds one flag, each
+        // line of one layout is shaped alone, and a stretch may end wherever a line may.
+        const bool holdsOne = double(width) * PANGO_SCALE < 2.0 * laidOut.narrowestGlyph;
         const double fits = double(width) * PANGO_SCALE / std::max(laidOut.narrowestGlyph, 1);
         const auto mostFlags = static_cast<std::size_t>(std::min(fits, double(clusters.size()))) + 1;
         std::optional<FlagShaper> shaper;
@@ -271,7 +274,7 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
         for (; cluster < last; ++cluster) {
             const auto offset = static_cast<std::size_t>(clusters[cluster] - first);
             ++since;
-            if (std::ranges::binary_search(laidOut.clusters, offset)) {
+            if (holdsOne || std::ranges::binary_search(laidOut.clusters, offset)) {
                 cuts.push_back({clusters[cluster], std::ranges::binary_search(laidOut.runs, offset)});
                 since = 0;
                 continue;
