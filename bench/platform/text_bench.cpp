@@ -162,6 +162,15 @@ BENCHMARK_CAPTURE(layOutAtSize, flagLettersIn200x0At1, repeated("\U0001F1E6", 16
 BENCHMARK_CAPTURE(layOutAtSize, joinedEmojiIn200x0At1, repeated("\U0001F468\u200d\U0001F469", 5400), CCSize(200, 0),
                   1.f)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, joinedEmojiIn4000x0At1, repeated("\U0001F468\u200d\U0001F469", 5400), CCSize(4000, 0),
+                  1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, flagsPairedAcrossTheirPairsIn4000x0At1,
+                  repeated("\U0001F1FD\U0001F1FA\U0001F1F8\U0001F1E6", 4000), CCSize(4000, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutAtSize, flagsPairedAcrossTheirPairsIn200x0At1,
+                  repeated("\U0001F1FD\U0001F1FA\U0001F1F8\U0001F1E6", 4000), CCSize(200, 0), 1.f)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, tabsIn200x0, repeated("\t", 95000), CCSize(200, 0))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutAtSize, tabsIn200x0At1, repeated("\t", 95000), CCSize(200, 0), 1.f)
     ->Unit(benchmark::kMillisecond);

@@ -516,9 +516,29 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
                       keycaps = "1\ufe0f\u20e3#\ufe0f\u20e32\u20e3", tones = "\U0001F44D\U0001F3FD\U0001F44B\U0001F3FF",
                       family = "\U0001F468\u200d\U0001F469\u200d\U0001F467\U0001F468\u200d\U0001F469",
                       selected = "\u2764\ufe0f\u263a\ufe0f\u231a", smiles = "\U0001F600\U0001F601\U0001F602";
+    // Flags' letters of which every neighbouring pair is a flag that the font knows, but the first, so that the run is
+    // one cluster and its glyphs (X, US, AX, US, ...) stand across the pairs; one where the pairs start a line's glyphs
+    // and not the run's (X, then IS, IS, ... where a line starts with SI); and letters at random.
+    const std::string chained = "\U0001F1FD\U0001F1FA\U0001F1F8\U0001F1E6", iceland = "\U0001F1EE\U0001F1F8";
+    std::mt19937 random(30);
+    const auto randomFlags = [&](std::size_t letters) {
+        std::string text;
+        for (std::size_t letter = 0; letter < letters; ++letter) {
+            const std::string_view kLetters = "ABEGILMNRSTUX";
+            const gunichar character = 0x1f1e6 + (kLetters[random() % kLetters.size()] - 'A');
+            char bytes[8] = {};
+            text.append(bytes, std::size_t(g_unichar_to_utf8(character, bytes)));
+        }
+        return text;
+    };
     const std::string texts[] = {
         repeated(flags, 50),
         repeated(unpaired, 50) + "\U0001F1F8",
+        repeated(chained, 60),
+        "ab " + repeated(chained, 41) + "\U0001F1FD, " + repeated(chained, 30),
+        "\U0001F1FD" + repeated(iceland, 100),
+        randomFlags(300),
+        randomFlags(301) + " " + randomFlags(200),
         repeated(keycaps, 50),
         repeated(tones, 50),
         repeated(family, 40),
@@ -534,6 +554,20 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
                 EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0}))
                     << text.substr(0, 24) << " at " << size << " in " << width;
         }
+    }
+}
+
+TEST(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)
+{
+    // The first piece of each holds one line far short of the box's edge, and grows at once to hold a few.
+    const std::string texts[] = {
+        repeated("lorem ipsum dolor ", 1500),
+        repeated("\u4e2d\u6587\u5b57 ", 3000),
+        repeated(kArabicWord + " " + kHebrewWord + " ab, ", 900),
+    };
+    for (const float width : {700.f, 3000.f}) {
+        for (const std::string& text : texts)
+            EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", 1}, {width, 0})) << text.substr(0, 12) << width;
     }
 }
 

@@ -470,14 +470,17 @@ TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
     // Pango measured each line again at every emoji within some 150 pixels of the box's edge, shaping the line each
     // time: from 2.5 to 62 seconds on the optimised build.
     const std::string flags = repeated("\U0001F1E6", 16000), keycaps = repeated("1\ufe0f\u20e3", 9300),
-                      joined = repeated("\U0001F468\u200d\U0001F469", 2700);
+                      joined = repeated("\U0001F468\u200d\U0001F469", 2700),
+                      // Every neighbouring pair a flag but the first: one cluster of glyphs.
+        chained = repeated("\U0001F1FD\U0001F1FA\U0001F1F8\U0001F1E6", 4000);
     const struct {
         const std::string& text;
         float size;
         CCSize limit;
     } cases[] = {
-        {flags, 1, {4000, 0}}, {flags, 1, {200, 0}}, {keycaps, 1, {4000, 0}},
-        {joined, 1, {200, 0}}, {joined, 3, {1, 0}},
+        {flags, 1, {4000, 0}},  {flags, 1, {200, 0}}, {keycaps, 1, {4000, 0}},
+        {joined, 1, {200, 0}},  {joined, 3, {1, 0}},  {chained, 1, {4000, 0}},
+        {chained, 1, {200, 0}}, {chained, 1, {8, 0}}, {chained, 1, {1, 0}},
     };
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [text, size, limit] : cases)

@@ -3,6 +3,9 @@
 #include "platform/linux/text/handles.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -118,10 +121,14 @@ bool isEmoji(const char* start, const char* end)
 /// Of one layout of the letters of flags from `start` up to `end`, as offsets from `start`: where it starts a cluster
 /// of glyphs, and where a run. A font joins two letters into a flag that it knows wherever they meet, and only then
 /// pairs the letters that are left, so that a flag may take the second letter of one pair and the first of the next;
-/// and Pango shapes a letter that is left alone in a run of its own.
+/// and Pango shapes a letter that is left alone in a run of its own. Where every pair in a row is a flag, the run is
+/// one cluster; the font that shapes it, and the widest of its glyphs, tell where a glyph within it starts.
 struct FlagLayout {
     std::vector<std::size_t> clusters;
     std::vector<std::size_t> runs;
+    Owned<PangoFont> font;
+    int widestGlyph = 0;
+    int narrowestGlyph = std::numeric_limits<int>::max();
 };
 
 FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, const char* start, const char* end)
@@ -134,14 +141,90 @@ FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, c
         for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
             const auto* const glyphs = static_cast<PangoGlyphItem*>(run->data);
             found.runs.push_back(static_cast<std::size_t>(glyphs->item->offset));
-            for (int glyph = 0; glyph < glyphs->glyphs->num_glyphs; ++glyph)
+            if (!found.font && glyphs->item->analysis.font)
+                found.font.reset(PANGO_FONT(g_object_ref(glyphs->item->analysis.font)));
+            for (int glyph = 0; glyph < glyphs->glyphs->num_glyphs; ++glyph) {
                 found.clusters.push_back(
                     static_cast<std::size_t>(glyphs->item->offset + glyphs->glyphs->log_clusters[glyph]));
+                const int width = glyphs->glyphs->glyphs[glyph].geometry.width;
+                found.widestGlyph = std::max(found.widestGlyph, width);
+                found.narrowestGlyph = std::min(found.narrowestGlyph, width);
+            }
         }
     }
     std::ranges::sort(found.clusters);
     std::ranges::sort(found.runs);
     return found;
+}
+
+/// Shapes letters of flags alone, glyph by glyph, to find where a glyph starts within a cluster of several flags.
+class FlagShaper {
+public:
+    explicit FlagShaper(PangoFont* font)
+        : m_font(pango_font_get_hb_font(font))
+    {
+    }
+
+    /// The offsets from `start` at which a glyph of the letters from `start` up to `end` starts, in order.
+    const std::vector<std::size_t>& glyphStarts(const char* start, const char* end)
+    {
+        hb_buffer_clear_contents(m_buffer.get());
+        hb_buffer_set_direction(m_buffer.get(), HB_DIRECTION_LTR);
+        hb_buffer_set_script(m_buffer.get(), HB_SCRIPT_COMMON);
+        hb_buffer_set_cluster_level(m_buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+        const auto length = static_cast<int>(end - start);
+        hb_buffer_add_utf8(m_buffer.get(), start, length, 0, length);
+        hb_shape(m_font, m_buffer.get(), nullptr, 0);
+        unsigned int count = 0;
+        const hb_glyph_info_t* const glyphs = hb_buffer_get_glyph_infos(m_buffer.get(), &count);
+        m_starts.clear();
+        for (unsigned int glyph = 0; glyph < count; ++glyph)
+            m_starts.push_back(glyphs[glyph].cluster);
+        std::ranges::sort(m_starts);
+        return m_starts;
+    }
+
+    /// Whether a glyph of the letters from `start` up to `end` starts at `at`.
+    bool startsGlyph(const char* start, const char* end, const char* at)
+    {
+        return std::ranges::binary_search(glyphStarts(start, end), static_cast<std::size_t>(at - start));
+    }
+
+private:
+    hb_font_t* m_font;
+    const std::unique_ptr<hb_buffer_t, Releaser<hb_buffer_destroy>> m_buffer{hb_buffer_create()};
+    std::vector<std::size_t> m_starts;
+};
+
+/// Flags a line of one layout holds at least, within a run of them, for a stretch to end between the two letters of
+/// one: a line of fewer may pair letters around such a place that longer lines part.
+constexpr std::size_t kFlagsOfALine = 3;
+
+/// Whether a stretch may end between the two letters of the flag `flag`, of those that start at `flags` and end at
+/// `end`: so where a glyph starts there in every line of one layout that may hold the place, by a look at lines that
+/// start and end within kFlagsOfALine flags of it, and, where a line of `mostFlags` may hold the place and the first
+/// flag too, in one layout of them all. The font's flags look no further, so that a line that starts or ends further on
+/// within the run holds the same glyphs near the place as one that starts or ends there.
+bool mayCutFlag(FlagShaper& shaper, const std::vector<const char*>& flags, const char* end, std::size_t flag,
+                std::size_t mostFlags, const std::vector<std::size_t>& wholeStarts)
+{
+    const auto at = [&](std::size_t index) { return index < flags.size() ? flags[index] : end; };
+    const char* const place = g_utf8_next_char(flags[flag]);
+    if (flag < kFlagsOfALine - 1 || flag + kFlagsOfALine > flags.size() || place >= at(flag + 1))
+        return false;
+    if (flag <= mostFlags && !std::ranges::binary_search(wholeStarts, static_cast<std::size_t>(place - flags.front())))
+        return false;
+    for (std::size_t first = flag + 1 - kFlagsOfALine; first <= flag; ++first) {
+        for (std::size_t last = flag + 1; last <= flag + kFlagsOfALine; ++last) {
+            // Lines that start and end within the look are no shorter than a line holds.
+            const bool isWithin = first > flag + 1 - kFlagsOfALine && last < flag + kFlagsOfALine;
+            if (isWithin && last - first < kFlagsOfALine)
+                continue;
+            if (!shaper.startsGlyph(at(first), at(last), place))
+                return false;
+        }
+    }
+    return true;
 }
 
 /// A place where a stretch may end, and whether one layout of the text starts a run there too, so that the stretches
@@ -152,9 +235,12 @@ struct Cut {
 };
 
 /// The places within a run of emoji clusters where a stretch may end: between two clusters, and between two letters of
-/// flags only where one layout of the run's letters parts them too.
+/// flags only where one layout of the run's letters parts them too, or where a line holds one flag. Where a run of
+/// flags is one cluster for longer than
+/// `stretch` flags, and lines `width` wide hold kFlagsOfALine of them, a stretch may also end between the two letters
+/// of one of them where every line of one layout that holds the place parts its glyphs there.
 std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
-                        const std::vector<const char*>& clusters, const char* end)
+                        const std::vector<const char*>& clusters, const char* end, float width, std::size_t stretch)
 {
     std::vector<Cut> cuts;
     for (std::size_t cluster = 1; cluster < clusters.size();) {
@@ -172,10 +258,38 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
             ++last;
         const char* const stop = last < clusters.size() ? clusters[last] : end;
         const FlagLayout laidOut = flagLayout(context, font, first, stop);
+        // A flag may be two glyphs.
+        const bool holdsFlags =
+            laidOut.font && double(width) * PANGO_SCALE >= double(2 * kFlagsOfALine) * std::max(laidOut.widestGlyph, 1);
+        // A flag is one glyph at least, and none is narrower than the narrowest. Where a line holds one flag, each
+        // line of one layout is shaped alone, and a stretch may end wherever a line may.
+        const bool holdsOne = double(width) * PANGO_SCALE < 2.0 * laidOut.narrowestGlyph;
+        const double fits = double(width) * PANGO_SCALE / std::max(laidOut.narrowestGlyph, 1);
+        const auto mostFlags = static_cast<std::size_t>(std::min(fits, double(clusters.size()))) + 1;
+        std::optional<FlagShaper> shaper;
+        std::vector<std::size_t> wholeStarts;
+        const std::vector<const char*> flags(clusters.begin() + std::ptrdiff_t(cluster - 1),
+                                             clusters.begin() + std::ptrdiff_t(last));
+        std::size_t since = 0;
         for (; cluster < last; ++cluster) {
             const auto offset = static_cast<std::size_t>(clusters[cluster] - first);
-            if (std::ranges::binary_search(laidOut.clusters, offset))
+            ++since;
+            if (holdsOne || std::ranges::binary_search(laidOut.clusters, offset)) {
                 cuts.push_back({clusters[cluster], std::ranges::binary_search(laidOut.runs, offset)});
+                since = 0;
+                continue;
+            }
+            if (!holdsFlags || since < stretch)
+                continue;
+            if (!shaper) {
+                shaper.emplace(laidOut.font.get());
+                wholeStarts = shaper->glyphStarts(first, stop);
+            }
+            const std::size_t flag = cluster - 1 - (last - flags.size());
+            if (mayCutFlag(*shaper, flags, stop, flag, mostFlags, wholeStarts)) {
+                cuts.push_back({g_utf8_next_char(flags[flag])});
+                since = 0;
+            }
         }
         if (last < clusters.size()) {
             cuts.push_back({clusters[last]});
@@ -188,14 +302,15 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
 /// Gives every other stretch of the run an attribute, each ending at a cut at least `stretch` clusters on, and adds
 /// the places where they meet.
 void split(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-           const std::vector<const char*>& clusters, const char* end, std::size_t stretch, PangoAttrList* attributes,
-           std::vector<std::size_t>& meetings)
+           const std::vector<const char*>& clusters, const char* end, float width, std::size_t stretch,
+           PangoAttrList* attributes, std::vector<std::size_t>& meetings)
 {
     std::vector<const char*> ends;
+    const std::size_t meetingsBefore = meetings.size();
     std::size_t cluster = 0;
     std::size_t since = 0;
-    for (const Cut& cut : cutsIn(context, font, clusters, end)) {
-        while (clusters[cluster] < cut.place)
+    for (const Cut& cut : cutsIn(context, font, clusters, end, width, stretch)) {
+        while (cluster < clusters.size() && clusters[cluster] < cut.place)
             ++cluster;
         if (cluster - since >= stretch) {
             ends.push_back(cut.place);
@@ -203,6 +318,14 @@ void split(PangoContext* context, const PangoFontDescription* font, std::string_
             if (!cut.isRunStart)
                 meetings.push_back(static_cast<std::size_t>(cut.place - text.data()));
         }
+    }
+    // The stretches at the run's ends take no attribute, so that what stands around the run, such as a space that takes
+    // the font of the emoji before it, is shaped with the run as in one layout: the first stretch grows by one.
+    if (ends.size() % 2 == 1) {
+        const auto first = static_cast<std::size_t>(ends.front() - text.data());
+        if (meetings.size() > meetingsBefore && meetings[meetingsBefore] == first)
+            meetings.erase(meetings.begin() + std::ptrdiff_t(meetingsBefore));
+        ends.erase(ends.begin());
     }
     ends.push_back(end);
     for (std::size_t apartAt = 1; apartAt < ends.size(); apartAt += 2) {
@@ -237,7 +360,7 @@ std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDe
     std::vector<const char*> run;
     const auto endRun = [&](const char* end) {
         if (run.size() >= kLongRun)
-            split(context, font, text, run, end, stretchFor(font, width), attributes, meetings);
+            split(context, font, text, run, end, width, stretchFor(font, width), attributes, meetings);
         run.clear();
     };
     const char* const end = text.data() + text.size();

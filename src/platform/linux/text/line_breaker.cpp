@@ -416,10 +416,9 @@ public:
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
             m_hasOverflowed = m_hasOverflowed || overflows(lines);
             if (isShort && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
-                grownFrom = kGrowthOfOneLine * pieceSize < tooCostly && growsAsOneLine(text, at, pieceSize, lines)
-                    ? pieceSize
-                    : 0;
-                pieceSize *= grownFrom > 0 ? kGrowthOfOneLine : 2;
+                const std::size_t growth = growthOf(text, at, pieceSize, lines);
+                grownFrom = growth > 2 && growth * pieceSize < tooCostly ? pieceSize : 0;
+                pieceSize *= grownFrom > 0 ? growth : 2;
                 continue;
             }
             if (isShort && lines.size() == 1) {
@@ -475,6 +474,24 @@ private:
     /// About what a layout of one line takes no longer than a millisecond or two for, though Pango takes time
     /// quadratic in them.
     static constexpr std::size_t kMostRunsOfOneLine = 512;
+
+    /// How much a piece too short to settle a line grows: by kGrowthOfOneLine where it growsAsOneLine, and where its
+    /// one line stops far short of a box's edge, by as much as makes the few lines that a piece holds where lines are
+    /// long, by the line's width, up to kGrowthOfOneLine and as far as its runs allow, since a long line is laid out
+    /// again at each growth.
+    std::size_t growthOf(std::string_view text, std::size_t at, std::size_t pieceSize,
+                         const std::vector<PangoLayoutLine*>& lines) const
+    {
+        if (growsAsOneLine(text, at, pieceSize, lines))
+            return kGrowthOfOneLine;
+        if (m_limit.width <= 0 || lines.size() != 1 || at + pieceSize >= text.size())
+            return 2;
+        const double width = std::max(double(widthOf(lines[0])), 1.0);
+        const double fills = double(kUnsettledLines + 2) * wrapWidth(m_limit.width, m_widest) / width;
+        // Pango takes time quadratic in a line's runs, and a line of too many is laid out in vain.
+        const double runs = double(kMostRunsOfOneLine) / std::max(g_slist_length(lines[0]->runs), 1u);
+        return static_cast<std::size_t>(std::clamp(std::min(fills, runs), 2.0, double(kGrowthOfOneLine)));
+    }
 
     /// Whether a piece may grow by kGrowthOfOneLine at once, with the same lines as if it had grown twice at a time:
     /// so where no box breaks its one line, and the text that it grows into breaks no line nor paragraph, so that each
@@ -593,7 +610,7 @@ private:
         const std::size_t bytesPerSpan = last.text.size() / std::max<std::size_t>(last.unbreakable.size(), 1);
         const std::size_t lines = std::clamp(bytesPerLine * kLinesPerPiece, kSmallestPiece, kFirstPiece);
         return std::max(std::min(lines, std::max(bytesPerSpan * kSpansPerPiece, kSmallestPiece)),
-                        bytesPerLine * (kUnsettledLines + 2));
+                        bytesPerLine * (kUnsettledLines + 6));
     }
 
     /// The last paragraph of those from `at` on that a layout takes: the text's end cuts it short, or it ends where a
