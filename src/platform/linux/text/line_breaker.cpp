@@ -327,10 +327,15 @@ std::size_t runStarts(std::string_view text, std::size_t most, bool isByLine)
             wasRightToLeft.reset();
             continue;
         }
-        const GUnicodeScript script = g_unichar_get_script(character);
+        // Of the characters of words in Latin letters, only the letters have a script of their own and a direction.
+        const bool isAscii = character < 0x80;
+        const GUnicodeScript script = !isAscii              ? g_unichar_get_script(character)
+            : g_ascii_isalpha(static_cast<char>(character)) ? G_UNICODE_SCRIPT_LATIN
+                                                            : G_UNICODE_SCRIPT_COMMON;
         const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED
             && script != G_UNICODE_SCRIPT_UNKNOWN;
-        const FriBidiCharType type = fribidi_get_bidi_type(character);
+        const FriBidiCharType type =
+            isAscii ? (isOwn ? FRIBIDI_TYPE_LTR : FRIBIDI_TYPE_ON) : fribidi_get_bidi_type(character);
         const bool isStrong = isByDirection && FRIBIDI_IS_STRONG(type);
         const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
         if (((isOwn && script != last) || turns) && ++starts > most)
@@ -392,7 +397,8 @@ public:
         }
         JoiningLetters joining(text, m_context, m_font);
         m_joining = &joining;
-        std::size_t pieceSize = first.isPlain && first.end == text.size() ? text.size() : kFirstPiece;
+        std::size_t pieceSize =
+            first.isPlain && first.end == text.size() && text.size() <= kLongestOnePiece ? text.size() : kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
         bool endsEmpty = false;
@@ -430,8 +436,9 @@ public:
                     tooCostly = std::numeric_limits<std::size_t>::max();
             }
             // Without a box narrower than the widest block, a paragraph is one line or too wide, and one of so many
-            // runs is too busy: there is no need to lay it out to know.
-            if (!isBoxed() && startsMoreRunsThan(text.substr(at, cut.end - at), kMostRuns)) {
+            // runs is too busy: there is no need to lay it out to know. A piece of no more bytes has no more runs.
+            if (!isBoxed() && cut.end - at > kMostRuns
+                && startsMoreRunsThan(text.substr(at, cut.end - at), kMostRuns)) {
                 m_isTooWide = true;
                 return;
             }
@@ -486,7 +493,9 @@ private:
     /// with no span within it that may not break. Its pieces then cost nothing that bounds their growth, and are never
     /// wider than the widest block without wrapping past it, so they grow, each laid out, until one holds the line and
     /// no more, or is refused; so a plain line that starts more runs than a line may hold is refused before any layout,
-    /// and one that ends the text is laid out as one piece. A rich text measures many long starts of such a text.
+    /// and one that ends the text is laid out as one piece where that costs no more than the pieces would before one
+    /// was refused as too wide or too busy: so where it is no longer than kLongestOnePiece, as long as the busiest line
+    /// of letters of two scripts by turns. A rich text measures many long starts of such a text.
     struct UnboxedLine {
         std::size_t end = 0;
         bool isPlain = false;
@@ -509,6 +518,7 @@ private:
     }
 
     static constexpr std::size_t kFirstPiece = 1024;
+    static constexpr std::size_t kLongestOnePiece = 8 * kFirstPiece;
     static constexpr std::size_t kIsolateLookahead = 256;
     /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
     static constexpr std::string_view kSeparator = "\x1c";
