@@ -397,8 +397,7 @@ public:
         }
         JoiningLetters joining(text, m_context, m_font);
         m_joining = &joining;
-        std::size_t pieceSize =
-            first.isPlain && first.end == text.size() && text.size() <= kLongestOnePiece ? text.size() : kFirstPiece;
+        std::size_t pieceSize = first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
         bool endsEmpty = false;
@@ -512,9 +511,17 @@ private:
                 break;
             line.end = static_cast<std::size_t>(g_utf8_next_char(at) - text.data());
         }
-        line.isPlain = breaksIn(m_context, text, {0, line.end}).unbreakable.empty();
-        line.isTooBusy = startsMoreRunsThan(text.substr(0, line.end), kMostRuns);
+        // A line of no more bytes than a line may hold runs has no more runs. Where the line is neither refused nor
+        // laid out as one piece, whether it is plain changes nothing, and is not looked for.
+        line.isTooBusy = line.end > kMostRuns && startsMoreRunsThan(text.substr(0, line.end), kMostRuns);
+        line.isPlain =
+            (line.isTooBusy || isOnePiece(text, line)) && breaksIn(m_context, text, {0, line.end}).unbreakable.empty();
         return line;
+    }
+
+    static bool isOnePiece(std::string_view text, const UnboxedLine& line)
+    {
+        return line.end == text.size() && text.size() <= kLongestOnePiece;
     }
 
     static constexpr std::size_t kFirstPiece = 1024;
