@@ -310,10 +310,10 @@ constexpr std::size_t kMostRuns = 4096;
 /// script other than that of the last character with a script of its own, and, where no control of direction sets the
 /// levels, at or before each strong character of the other direction than the last strong one, since their levels
 /// differ; whatever else starts one. Where a line is counted, any break of line or paragraph counts afresh, and the
-/// answer is that of the busiest.
-std::size_t runStarts(std::string_view text, std::size_t most, bool isByLine)
+/// answer is that of the busiest. The text before it may hold controls that set its levels too.
+std::size_t runStarts(std::string_view text, std::string_view before, std::size_t most, bool isByLine)
 {
-    const bool isByDirection = countDirectionalControls(text, 1) == 0;
+    const bool isByDirection = countDirectionalControls(before, 1) == 0 && countDirectionalControls(text, 1) == 0;
     std::size_t starts = 0;
     std::size_t busiest = 0;
     GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
@@ -349,9 +349,9 @@ std::size_t runStarts(std::string_view text, std::size_t most, bool isByLine)
 }
 
 /// Whether a paragraph of the text starts more runs than so many, so that a line that holds it whole has more.
-bool startsMoreRunsThan(std::string_view text, std::size_t most)
+bool startsMoreRunsThan(std::string_view text, std::string_view before, std::size_t most)
 {
-    return runStarts(text, most, true) > most;
+    return runStarts(text, before, most, true) > most;
 }
 
 std::size_t startOfCharacter(std::string_view text, std::size_t at)
@@ -437,7 +437,7 @@ public:
             // Without a box narrower than the widest block, a paragraph is one line or too wide, and one of so many
             // runs is too busy: there is no need to lay it out to know. A piece of no more bytes has no more runs.
             if (!isBoxed() && cut.end - at > kMostRuns
-                && startsMoreRunsThan(text.substr(at, cut.end - at), kMostRuns)) {
+                && startsMoreRunsThan(text.substr(at, cut.end - at), text.substr(0, at), kMostRuns)) {
                 m_isTooWide = true;
                 return;
             }
@@ -513,7 +513,7 @@ private:
         }
         // A line of no more bytes than a line may hold runs has no more runs. Where the line is neither refused nor
         // laid out as one piece, whether it is plain changes nothing, and is not looked for.
-        line.isTooBusy = line.end > kMostRuns && startsMoreRunsThan(text.substr(0, line.end), kMostRuns);
+        line.isTooBusy = line.end > kMostRuns && startsMoreRunsThan(text.substr(0, line.end), {}, kMostRuns);
         line.isPlain =
             (line.isTooBusy || isOnePiece(text, line)) && breaksIn(m_context, text, {0, line.end}).unbreakable.empty();
         return line;
@@ -1059,7 +1059,7 @@ std::optional<float> breakIntoLines(std::string_view text, PangoContext* context
 
 std::size_t countRunStarts(std::string_view text, std::size_t most)
 {
-    return runStarts(text, most, false);
+    return runStarts(text, {}, most, false);
 }
 
 float widthOf(PangoLayoutLine* line)
