@@ -87,6 +87,11 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 /// most: rich texts measure only the starts whose guess lies that near the edge of their room.
 std::vector<float> guessStartWidths(std::string_view text, const Font& font);
 
+/// How many runs the text starts, changing script or direction, each a run that Pango takes time for wherever its lines
+/// break, up to one more than `most`. A line laid out without a box that starts more than some thousands is refused
+/// before it is laid out, as too busy to draw.
+std::size_t countRunStarts(std::string_view text, std::size_t most);
+
 inline CCSize measureText(std::string_view text, const Font& font, const CCSize& limit = {})
 {
     if (!(limit.width > 0) && !(limit.height > 0))

@@ -295,9 +295,11 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
 
 TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
 {
-    // Each "x" and each alef starts a run: 4,096 of them make the busiest line laid out, wherever a line may be cut.
+    // Each "x" and each alef starts a run: 4,096 of them make the busiest line laid out, wherever a line may be cut. So
+    // does each "x" and each right-to-left mark after it, of another level, but not where an override sets the levels.
     const platform::Font font{"Courier", 1};
     const std::string busiest = repeated("x\u05d0", 2048);
+    const std::string turns = repeated("x\u200f", 2048);
     const struct {
         std::string text;
         CCSize limit;
@@ -309,6 +311,9 @@ TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
         {busiest + "\n" + busiest, {}, true},
         {busiest + "\u2029x" + busiest, {}, true},
         {busiest + "x", {1e9f, 0}, false},
+        {turns, {}, true},
+        {turns + "x", {}, false},
+        {"\u202d" + turns + "x", {}, true},
     };
     for (const auto& [text, limit, isLaidOut] : cases) {
         const CCSize size = platform::TextBlock(text, font, limit).size();

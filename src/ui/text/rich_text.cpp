@@ -78,7 +78,8 @@ void KVRichText::placeSegment(const TextInfo& segment)
 std::optional<float> KVRichText::placeLabel(const TextInfo& style, std::string_view text)
 {
     const CCSize expected = measureLabel(text, style.family, style.size);
-    if (!m_budget.spend(expected, {m_pen.x + expected.width, m_pen.y == 0 ? expected.height : -m_pen.y}, style.family))
+    if (!m_budget.spend(expected, {m_pen.x + expected.width, m_pen.y == 0 ? expected.height : -m_pen.y}, style.family,
+                        text))
         return std::nullopt;
     CCLabelTTF* label = CCLabelTTF::create(std::string(text), style.family, style.size);
     const CCSize size = label->getContentSize();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace curtain {
 
@@ -12,20 +13,23 @@ namespace curtain {
 /// lines, would take all memory and seconds. So the labels of one rich text together take no more bytes than the
 /// picture of one text may (the setting "text.maxBitmapBytes"), each label counted with what it takes besides its
 /// picture, its copy of the font's name among it, and reach no further from the text's top left corner than a
-/// texture's side. The label that would pass that is not made, nor any after it, and one line is logged.
+/// texture's side. Each change of script or direction in a label starts a run that its layout takes time for, whatever
+/// its size, so the labels together start no more runs than a text of words of any language does in all the bytes
+/// that a text may hold. The label that would pass that is not made, nor any after it, and one line is logged.
 class TextBudget {
 public:
     bool isSpent() const { return m_spent; }
 
-    /// Whether a label of this size may be made, whose far corner would lie so far right of and below the text's top
-    /// left corner, in a font of that name; if it may, it is counted. In points.
-    bool spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName);
+    /// Whether a label of this size and text may be made, whose far corner would lie so far right of and below the
+    /// text's top left corner, in a font of that name; if it may, it is counted. In points.
+    bool spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName, std::string_view text);
 
 private:
     /// Read at the first label, as a label reads it when it is drawn.
     std::optional<TextPictureBound> m_largest;
     double m_bytes = 0;
     CCPoint m_reach;
+    std::size_t m_runs = 0;
     bool m_spent = false;
 };
 

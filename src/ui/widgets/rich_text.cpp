@@ -82,7 +82,7 @@ private:
         const CCSize size = run.sizeOf(piece);
         const Line& line = m_lines.back();
         const CCPoint farCorner(line.size.width + size.width, m_heightAbove + std::max(line.size.height, size.height));
-        if (!m_budget.spend(size, farCorner, run.fontName()))
+        if (!m_budget.spend(size, farCorner, run.fontName(), piece))
             return false;
         put(run, run.makeLabel(piece), width);
         return true;

@@ -79,18 +79,42 @@ test("rich text stops before the label that would take it past what one text's p
         {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
 end)
 
+-- The labels of the text at 12 points in the node and in the widget, as wide as that.
+local function bothRichTexts(text, width)
+    local node = add(KVRichText:createWithStringAndMaxWitdh(text, 12, "Helvetica", WHITE, width))
+    local rich = RichText:create()
+    rich:ignoreContentAdaptWithSize(false)
+    rich:setSize(CCSize(width, 0))
+    rich:pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 12))
+    stage.scene():addChild(rich)
+    rich:formatText()
+    return {children(node), children(rich:getVirtualRenderer())}
+end
+
+test("both rich texts stop before the label that would take them past so many runs of scripts", function()
+    -- Each "x" and each alef starts a run: 16,384 of them are shown, one more is not.
+    local tooLarge = "Rich text: too large to be shown in full"
+    local most = ("x\215\144"):rep(8192)
+    for _, case in ipairs({{most, false}, {most .. "x", true}}) do
+        local text, isCut = case[1], case[2]
+        for _, labels in ipairs(bothRichTexts(text, 300)) do
+            local shown = {}
+            for i, label in ipairs(labels) do shown[i] = label:getString() end
+            shown = table.concat(shown)
+            expect.equal(shown == text, not isCut, #text)
+            expect.equal(text:sub(1, #shown), shown)
+            -- The last line, which would pass them.
+            expect.equal(#text - #shown < 200, true, #shown)
+        end
+        expect.equal(stage.logged(tooLarge), isCut and 2 or 0)
+    end
+end)
+
 test("rich texts of letters crowded with marks or selectors keep every character, on lines no wider than the room", function()
     local shadda, selector = "\217\145", "\239\184\143"
     for _, text in ipairs({("\216\168" .. shadda:rep(128)):rep(40), ("\216\168" .. shadda:rep(30)):rep(150),
         "x" .. selector:rep(4000), ("a" .. selector:rep(200) .. "\n"):rep(12)}) do
-        local node = add(KVRichText:createWithStringAndMaxWitdh(text, 12, "Helvetica", WHITE, 100))
-        local rich = RichText:create()
-        rich:ignoreContentAdaptWithSize(false)
-        rich:setSize(CCSize(100, 0))
-        rich:pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 12))
-        stage.scene():addChild(rich)
-        rich:formatText()
-        for _, labels in ipairs({children(node), children(rich:getVirtualRenderer())}) do
+        for _, labels in ipairs(bothRichTexts(text, 100)) do
             local shown = {}
             for i, label in ipairs(labels) do
                 shown[i] = label:getString()

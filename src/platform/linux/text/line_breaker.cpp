@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -293,31 +294,64 @@ Paragraph paragraphAt(std::string_view text, std::size_t from)
     return {from + end, from + next};
 }
 
-/// Whether a paragraph of the text changes script more than so many times. Pango starts a run of a line at each
-/// character of a script other than that of the last character with a script of its own, whatever else starts one, so
-/// a line that holds such a paragraph whole has more runs than that. Any break of line or paragraph counts afresh.
-bool changesScriptMoreThan(std::string_view text, std::size_t most)
+/// Whether a character ends a line or a paragraph, wherever it stands.
+bool isLineBreak(gunichar character)
 {
-    std::size_t changes = 0;
+    return (character >= '\n' && character <= '\r') || (character >= 0x1c && character <= 0x1e) || character == 0x85
+        || character == 0x2028 || character == 0x2029;
+}
+
+/// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
+/// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
+/// texture only where its characters are a pixel wide or have no width at all.
+constexpr std::size_t kMostRuns = 4096;
+
+/// How many runs the text starts, up to one more than `most`. Pango starts a run of a line at each character of a
+/// script other than that of the last character with a script of its own, and, where no control of direction sets the
+/// levels, at or before each strong character of the other direction than the last strong one, since their levels
+/// differ; whatever else starts one. Where a line is counted, any break of line or paragraph counts afresh, and the
+/// answer is that of the busiest. The text before it may hold controls that set its levels too.
+std::size_t runStarts(std::string_view text, std::string_view before, std::size_t most, bool isByLine)
+{
+    const bool isByDirection = countDirectionalControls(before, 1) == 0 && countDirectionalControls(text, 1) == 0;
+    std::size_t starts = 0;
+    std::size_t busiest = 0;
     GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
+    std::optional<bool> wasRightToLeft;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
-        const bool isBreak = (character >= '\n' && character <= '\r') || (character >= 0x1c && character <= 0x1e)
-            || character == 0x85 || character == 0x2028 || character == 0x2029;
-        if (isBreak) {
-            changes = 0;
+        if (isByLine && isLineBreak(character)) {
+            busiest = std::max(busiest, starts);
+            starts = 0;
             last = G_UNICODE_SCRIPT_COMMON;
+            wasRightToLeft.reset();
             continue;
         }
-        const GUnicodeScript script = g_unichar_get_script(character);
+        // Of the characters of words in Latin letters, only the letters have a script of their own and a direction.
+        const bool isAscii = character < 0x80;
+        const GUnicodeScript script = !isAscii              ? g_unichar_get_script(character)
+            : g_ascii_isalpha(static_cast<char>(character)) ? G_UNICODE_SCRIPT_LATIN
+                                                            : G_UNICODE_SCRIPT_COMMON;
         const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED
             && script != G_UNICODE_SCRIPT_UNKNOWN;
-        if (isOwn && script != last && ++changes > most)
-            return true;
+        const FriBidiCharType type =
+            isAscii ? (isOwn ? FRIBIDI_TYPE_LTR : FRIBIDI_TYPE_ON) : fribidi_get_bidi_type(character);
+        const bool isStrong = isByDirection && FRIBIDI_IS_STRONG(type);
+        const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
+        if (((isOwn && script != last) || turns) && ++starts > most)
+            return starts;
         if (isOwn)
             last = script;
+        if (isStrong)
+            wasRightToLeft = FRIBIDI_IS_RTL(type);
     }
-    return false;
+    return std::max(busiest, starts);
+}
+
+/// Whether a paragraph of the text starts more runs than so many, so that a line that holds it whole has more.
+bool startsMoreRunsThan(std::string_view text, std::string_view before, std::size_t most)
+{
+    return runStarts(text, before, most, true) > most;
 }
 
 std::size_t startOfCharacter(std::string_view text, std::size_t at)
@@ -356,9 +390,14 @@ public:
         // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
         std::string disarmed;
         text = disarmDirectionalControls(text, disarmed);
+        const UnboxedLine first = unboxedLineOf(text);
+        if (first.isPlain && first.isTooBusy) {
+            m_isTooWide = true;
+            return;
+        }
         JoiningLetters joining(text, m_context, m_font);
         m_joining = &joining;
-        std::size_t pieceSize = kFirstPiece;
+        std::size_t pieceSize = first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
         bool endsEmpty = false;
@@ -396,8 +435,9 @@ public:
                     tooCostly = std::numeric_limits<std::size_t>::max();
             }
             // Without a box narrower than the widest block, a paragraph is one line or too wide, and one of so many
-            // runs is too busy: there is no need to lay it out to know.
-            if (!isBoxed() && changesScriptMoreThan(text.substr(at, cut.end - at), kMostRuns)) {
+            // runs is too busy: there is no need to lay it out to know. A piece of no more bytes has no more runs.
+            if (!isBoxed() && cut.end - at > kMostRuns
+                && startsMoreRunsThan(text.substr(at, cut.end - at), text.substr(0, at), kMostRuns)) {
                 m_isTooWide = true;
                 return;
             }
@@ -448,7 +488,44 @@ public:
     }
 
 private:
+    /// Where no box breaks the text's first line: up to where a break of any kind ends it, and whether it is plain,
+    /// with no span within it that may not break. Its pieces then cost nothing that bounds their growth, and are never
+    /// wider than the widest block without wrapping past it, so they grow, each laid out, until one holds the line and
+    /// no more, or is refused; so a plain line that starts more runs than a line may hold is refused before any layout,
+    /// and one that ends the text is laid out as one piece where that costs no more than the pieces would before one
+    /// was refused as too wide or too busy: so where it is no longer than kLongestOnePiece, as long as the busiest line
+    /// of letters of two scripts by turns. A rich text measures many long starts of such a text.
+    struct UnboxedLine {
+        std::size_t end = 0;
+        bool isPlain = false;
+        bool isTooBusy = false;
+    };
+
+    UnboxedLine unboxedLineOf(std::string_view text) const
+    {
+        if (isBoxed() || text.size() <= kFirstPiece)
+            return {};
+        UnboxedLine line;
+        for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+            if (isLineBreak(g_utf8_get_char(at)))
+                break;
+            line.end = static_cast<std::size_t>(g_utf8_next_char(at) - text.data());
+        }
+        // A line of no more bytes than a line may hold runs has no more runs. Where the line is neither refused nor
+        // laid out as one piece, whether it is plain changes nothing, and is not looked for.
+        line.isTooBusy = line.end > kMostRuns && startsMoreRunsThan(text.substr(0, line.end), {}, kMostRuns);
+        line.isPlain =
+            (line.isTooBusy || isOnePiece(text, line)) && breaksIn(m_context, text, {0, line.end}).unbreakable.empty();
+        return line;
+    }
+
+    static bool isOnePiece(std::string_view text, const UnboxedLine& line)
+    {
+        return line.end == text.size() && text.size() <= kLongestOnePiece;
+    }
+
     static constexpr std::size_t kFirstPiece = 1024;
+    static constexpr std::size_t kLongestOnePiece = 8 * kFirstPiece;
     static constexpr std::size_t kIsolateLookahead = 256;
     /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
     static constexpr std::string_view kSeparator = "\x1c";
@@ -530,11 +607,6 @@ private:
         return !(m_limit.width > 0 && m_limit.width < m_widest) && lines.size() > 1
             && std::any_of(lines.begin() + 1, lines.end(), continues);
     }
-
-    /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
-    /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
-    /// texture only where its characters are a pixel wide or have no width at all.
-    static constexpr std::size_t kMostRuns = 4096;
 
     static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
     {
@@ -983,6 +1055,11 @@ std::optional<float> breakIntoLines(std::string_view text, PangoContext* context
     LineBreaker breaker(context, font, limit, lineHeight, largest);
     breaker.breakText(text, layouts, kept);
     return breaker.tooWide();
+}
+
+std::size_t countRunStarts(std::string_view text, std::size_t most)
+{
+    return runStarts(text, {}, most, false);
 }
 
 float widthOf(PangoLayoutLine* line)
