@@ -1,6 +1,7 @@
 #include "platform/linux/text/text_shadow.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace curtain::platform {
 
@@ -9,49 +10,115 @@ namespace {
 constexpr double kShadowOpacity = 1.0 / 3;
 constexpr float kMaxBlur = 1000;
 
-/// Replaces each of `count` values, `step` apart, with the mean of those within the radius, which need not be whole.
-void boxBlur(std::uint8_t* values, int count, std::ptrdiff_t step, float radius, std::vector<int>& sums)
+/// The mean of the values within a radius of each, which need not be whole: between the means over the whole part of
+/// the radius and over one value further on either side, from the sums of those.
+class BoxMean {
+public:
+    explicit BoxMean(float radius)
+        : m_whole(saturate(radius))
+        , m_fraction(radius - m_whole)
+        , m_divisor(2 * radius + 1)
+    {
+    }
+
+    /// Values that far on either side count in the wider sum.
+    int reach() const { return m_whole + 1; }
+
+    std::uint8_t operator()(int inner, int outer) const
+    {
+        // As std::lerp gives it for sums, which are never negative, without its branches.
+        const float near = float(inner);
+        const float far = float(outer);
+        const float between = near + m_fraction * (far - near);
+        return saturate<std::uint8_t>((far > between ? between : far) / m_divisor + 0.5f);
+    }
+
+private:
+    int m_whole;
+    float m_fraction;
+    float m_divisor;
+};
+
+/// Replaces each of the `count` values of a row with its mean; values beyond the row count as zero.
+void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
 {
-    sums.assign(count + 1, 0);
+    // sums[k] holds the values before the (k - reach)th, so that the windows around each value need no clamping.
+    const int reach = mean.reach();
+    sums.assign(std::size_t(count) + 2 * reach + 1, 0);
     int first = count;
     int last = -1;
     for (int i = 0; i < count; ++i) {
-        sums[i + 1] = sums[i] + values[i * step];
-        if (values[i * step] != 0) {
+        sums[i + reach + 1] = sums[i + reach] + values[i];
+        if (values[i] != 0) {
             first = std::min(first, i);
             last = i;
         }
     }
-    const auto around = [&](int i, int reach) {
-        return sums[std::min(i + reach + 1, count)] - sums[std::max(i - reach, 0)];
-    };
+    if (last < 0)
+        return;
+    std::fill(sums.begin() + count + reach + 1, sums.end(), sums[count + reach]);
 
     // Far from any value that is not zero, the mean is zero and stays so.
-    const int whole = saturate(radius);
-    const int end = last < 0 ? 0 : std::min(last + whole + 2, count);
-    for (int i = std::max(first - whole - 1, 0); i < end; ++i) {
-        const float total = std::lerp(float(around(i, whole)), float(around(i, whole + 1)), radius - whole);
-        values[i * step] = saturate<std::uint8_t>(total / (2 * radius + 1) + 0.5f);
-    }
+    const int end = std::min(last + reach + 1, count);
+    for (int i = std::max(first - reach, 0); i < end; ++i)
+        values[i] = mean(sums[i + 2 * reach] - sums[i + 1], sums[i + 2 * reach + 1] - sums[i]);
 }
 
-/// Columns are blurred a strip at a time, each column of it copied out to lie in a row: one down the picture reads a
-/// byte of each row, and in a large picture every such read would miss the cache.
-constexpr int kStripWidth = 64;
-
-void blurColumns(std::uint8_t* values, int columns, int height, std::ptrdiff_t stride, float radius,
-                 std::vector<int>& sums, std::vector<std::uint8_t>& strip)
+/// Replaces each value with the mean of those within the radius in its column, a row at a time, so that the reads
+/// follow the memory: the sums of the windows of each column move down a row at each step, and the values that leave
+/// them, which are already replaced, are kept as they were in a ring of rows.
+void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
 {
-    strip.resize(std::size_t(columns) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < columns; ++x)
-            strip[std::size_t(x) * height + y] = values[y * stride + x];
+    const int reach = mean.reach();
+    const auto row = [&](int y) { return values + y * stride; };
+    std::vector<bool> isBlank(height);
+    for (int y = 0; y < height; ++y)
+        isBlank[y] = std::all_of(row(y), row(y) + width, [](std::uint8_t value) { return value == 0; });
+
+    std::vector<int> inner(width, 0);
+    std::vector<int> outer(width, 0);
+    const auto add = [&](std::vector<int>& sums, const std::uint8_t* line, int sign) {
+        for (int x = 0; x < width; ++x)
+            sums[x] += sign * line[x];
+    };
+    // Before the first row, the windows hold the rows below it that they reach.
+    for (int y = 0; y < std::min(reach, height); ++y) {
+        if (isBlank[y])
+            continue;
+        if (y < reach - 1)
+            add(inner, row(y), 1);
+        add(outer, row(y), 1);
     }
-    for (int x = 0; x < columns; ++x)
-        boxBlur(strip.data() + std::size_t(x) * height, height, 1, radius, sums);
+
+    const int kept = std::min(reach + 1, height);
+    std::vector<std::uint8_t> ring(std::size_t(kept) * width);
+    const auto was = [&](int y) { return ring.data() + std::size_t(y % kept) * width; };
+    int nonBlankInWindow = 0;
+    for (int y = 0; y < std::min(reach, height); ++y)
+        nonBlankInWindow += !isBlank[y];
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < columns; ++x)
-            values[y * stride + x] = strip[std::size_t(x) * height + y];
+        // The windows of row y: of the whole radius, rows y - reach + 1 to y + reach - 1; one row wider, the outer.
+        if (y + reach - 1 < height && !isBlank[y + reach - 1])
+            add(inner, row(y + reach - 1), 1);
+        if (y + reach < height) {
+            if (!isBlank[y + reach])
+                add(outer, row(y + reach), 1);
+            nonBlankInWindow += !isBlank[y + reach];
+        }
+        if (y - reach >= 0 && !isBlank[y - reach])
+            add(inner, was(y - reach), -1);
+        if (y - reach - 1 >= 0) {
+            if (!isBlank[y - reach - 1])
+                add(outer, was(y - reach - 1), -1);
+            nonBlankInWindow -= !isBlank[y - reach - 1];
+        }
+        if (!isBlank[y])
+            std::memcpy(was(y), row(y), width);
+        if (nonBlankInWindow == 0)
+            continue;
+        std::uint8_t* const line = row(y);
+        for (int x = 0; x < width; ++x)
+            line[x] = mean(inner[x], outer[x]);
     }
 }
 
@@ -64,14 +131,12 @@ void blurMask(cairo_surface_t* mask, float blur)
     const int height = cairo_image_surface_get_height(mask);
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(mask);
 
-    const float radius = (std::sqrt(blur * blur + 1) - 1) / 2;
+    const BoxMean mean((std::sqrt(blur * blur + 1) - 1) / 2);
     std::vector<int> sums;
-    std::vector<std::uint8_t> strip;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < height; ++y)
-            boxBlur(values + y * stride, width, 1, radius, sums);
-        for (int x = 0; x < width; x += kStripWidth)
-            blurColumns(values + x, std::min(kStripWidth, width - x), height, stride, radius, sums, strip);
+            blurRow(values + y * stride, width, mean, sums);
+        blurColumns(values, width, height, stride, mean);
     }
     cairo_surface_mark_dirty(mask);
 }
