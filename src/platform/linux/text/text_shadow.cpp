@@ -42,26 +42,47 @@ private:
 /// Replaces each of the `count` values of a row with its mean; values beyond the row count as zero.
 void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
 {
-    // sums[k] holds the values before the (k - reach)th, so that the windows around each value need no clamping.
-    const int reach = mean.reach();
-    sums.assign(std::size_t(count) + 2 * reach + 1, 0);
-    int first = count;
-    int last = -1;
-    for (int i = 0; i < count; ++i) {
-        sums[i + reach + 1] = sums[i + reach] + values[i];
-        if (values[i] != 0) {
-            first = std::min(first, i);
-            last = i;
-        }
-    }
-    if (last < 0)
+    int first = 0;
+    while (first < count && values[first] == 0)
+        ++first;
+    if (first == count)
         return;
-    std::fill(sums.begin() + count + reach + 1, sums.end(), sums[count + reach]);
-
+    int last = count - 1;
+    while (values[last] == 0)
+        --last;
     // Far from any value that is not zero, the mean is zero and stays so.
-    const int end = std::min(last + reach + 1, count);
-    for (int i = std::max(first - reach, 0); i < end; ++i)
-        values[i] = mean(sums[i + 2 * reach] - sums[i + 1], sums[i + 2 * reach + 1] - sums[i]);
+    const int reach = mean.reach();
+    const int from = std::max(first - reach, 0);
+    const int to = std::min(last + reach + 1, count);
+
+    // sums[k] holds the values before the one `reach` before from + k, so that no window needs clamping.
+    const int base = from - reach;
+    sums.resize(std::size_t(to - from) + 2 * reach + 1);
+    int* const total = sums.data();
+    std::fill(total, total + first - base + 1, 0);
+    for (int at = first; at <= last; ++at)
+        total[at - base + 1] = total[at - base] + values[at];
+    std::fill(total + last - base + 2, total + sums.size(), total[last - base + 1]);
+    for (int at = 0; at < to - from; ++at)
+        values[from + at] = mean(total[at + 2 * reach] - total[at + 1], total[at + 2 * reach + 1] - total[at]);
+}
+
+/// Moves the sums of a window of rows on by a row: adds the row that comes into it and takes away the one that leaves,
+/// where there is such a row and it holds a value that is not zero.
+void slide(std::vector<int>& sums, const std::uint8_t* entering, const std::uint8_t* leaving)
+{
+    int* const sum = sums.data();
+    const int width = static_cast<int>(sums.size());
+    if (entering && leaving) {
+        for (int x = 0; x < width; ++x)
+            sum[x] += entering[x] - leaving[x];
+    } else if (entering) {
+        for (int x = 0; x < width; ++x)
+            sum[x] += entering[x];
+    } else if (leaving) {
+        for (int x = 0; x < width; ++x)
+            sum[x] -= leaving[x];
+    }
 }
 
 /// Replaces each value with the mean of those within the radius in its column, a row at a time, so that the reads
@@ -70,55 +91,45 @@ void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<i
 void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
 {
     const int reach = mean.reach();
-    const auto row = [&](int y) { return values + y * stride; };
     std::vector<bool> isBlank(height);
-    for (int y = 0; y < height; ++y)
-        isBlank[y] = std::all_of(row(y), row(y) + width, [](std::uint8_t value) { return value == 0; });
-
-    std::vector<int> inner(width, 0);
-    std::vector<int> outer(width, 0);
-    const auto add = [&](std::vector<int>& sums, const std::uint8_t* line, int sign) {
-        for (int x = 0; x < width; ++x)
-            sums[x] += sign * line[x];
-    };
-    // Before the first row, the windows hold the rows below it that they reach.
-    for (int y = 0; y < std::min(reach, height); ++y) {
-        if (isBlank[y])
-            continue;
-        if (y < reach - 1)
-            add(inner, row(y), 1);
-        add(outer, row(y), 1);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* const row = values + y * stride;
+        isBlank[y] = std::all_of(row, row + width, [](std::uint8_t value) { return value == 0; });
     }
-
     const int kept = std::min(reach + 1, height);
     std::vector<std::uint8_t> ring(std::size_t(kept) * width);
-    const auto was = [&](int y) { return ring.data() + std::size_t(y % kept) * width; };
-    int nonBlankInWindow = 0;
-    for (int y = 0; y < std::min(reach, height); ++y)
-        nonBlankInWindow += !isBlank[y];
+    // A row above as it was, and one below, or nothing where it is outside the picture or blank.
+    const auto was = [&](int y) -> const std::uint8_t* {
+        return y >= 0 && !isBlank[y] ? ring.data() + std::size_t(y % kept) * width : nullptr;
+    };
+    const auto ahead = [&](int y) -> const std::uint8_t* {
+        return y < height && !isBlank[y] ? values + y * stride : nullptr;
+    };
+
+    // The windows of row y: of the whole radius, rows y - reach + 1 to y + reach - 1; one row wider, the outer. Before
+    // the first row, they hold the rows below it that they reach.
+    std::vector<int> inner(width, 0);
+    std::vector<int> outer(width, 0);
+    int setInOuter = 0;
+    for (int y = 0; y < reach; ++y) {
+        if (y < reach - 1)
+            slide(inner, ahead(y), nullptr);
+        slide(outer, ahead(y), nullptr);
+        setInOuter += ahead(y) != nullptr;
+    }
     for (int y = 0; y < height; ++y) {
-        // The windows of row y: of the whole radius, rows y - reach + 1 to y + reach - 1; one row wider, the outer.
-        if (y + reach - 1 < height && !isBlank[y + reach - 1])
-            add(inner, row(y + reach - 1), 1);
-        if (y + reach < height) {
-            if (!isBlank[y + reach])
-                add(outer, row(y + reach), 1);
-            nonBlankInWindow += !isBlank[y + reach];
-        }
-        if (y - reach >= 0 && !isBlank[y - reach])
-            add(inner, was(y - reach), -1);
-        if (y - reach - 1 >= 0) {
-            if (!isBlank[y - reach - 1])
-                add(outer, was(y - reach - 1), -1);
-            nonBlankInWindow -= !isBlank[y - reach - 1];
-        }
-        if (!isBlank[y])
-            std::memcpy(was(y), row(y), width);
-        if (nonBlankInWindow == 0)
+        slide(inner, ahead(y + reach - 1), was(y - reach));
+        slide(outer, ahead(y + reach), was(y - reach - 1));
+        setInOuter += (ahead(y + reach) != nullptr) - (was(y - reach - 1) != nullptr);
+        std::uint8_t* const row = values + y * stride;
+        if (isBlank[y] && setInOuter == 0)
             continue;
-        std::uint8_t* const line = row(y);
+        if (!isBlank[y])
+            std::memcpy(ring.data() + std::size_t(y % kept) * width, row, width);
+        const int* const near = inner.data();
+        const int* const far = outer.data();
         for (int x = 0; x < width; ++x)
-            line[x] = mean(inner[x], outer[x]);
+            row[x] = mean(near[x], far[x]);
     }
 }
 
