@@ -26,11 +26,12 @@ public:
 
     std::uint8_t operator()(int inner, int outer) const
     {
-        // As std::lerp gives it for sums, which are never negative, without its branches.
+        // As std::lerp and saturate give it for sums, which are never negative, without their branches.
         const float near = float(inner);
         const float far = float(outer);
         const float between = near + m_fraction * (far - near);
-        return saturate<std::uint8_t>((far > between ? between : far) / m_divisor + 0.5f);
+        const float rounded = (far > between ? between : far) / m_divisor + 0.5f;
+        return static_cast<std::uint8_t>(static_cast<int>(std::min(rounded, 255.f)));
     }
 
 private:
