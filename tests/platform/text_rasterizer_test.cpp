@@ -3,6 +3,7 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
+#include "platform/linux/text/text_shadow.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
 #include "support/scratch_folder.h"
@@ -10,6 +11,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -689,6 +692,111 @@ TEST(TextRasterizer, DrawsAStrokeFromTheGlyphsCoverageMuchAsCairoStrokesTheirOut
             }
             EXPECT_LE(apart, inked / 25) << text << " at " << width;
             EXPECT_EQ(inked == 0, *text == 0) << text << " at " << width;
+        }
+    }
+}
+
+/// A shadow's blur as its definition has it, a value at a time: three times over, the mean of each row's values within
+/// the radius and then of each column's, between the means over its whole part and over one value more on each side,
+/// with the values beyond the picture taken as zero.
+std::vector<std::uint8_t> blurredPlainly(std::vector<std::uint8_t> values, int width, int height, float blur)
+{
+    const float radius = (std::sqrt(blur * blur + 1) - 1) / 2;
+    const int whole = saturate(radius);
+    const auto blurLine = [&](int count, auto&& at) {
+        std::vector<std::uint8_t> was(count);
+        for (int i = 0; i < count; ++i)
+            was[i] = at(i);
+        const auto around = [&](int i, int reach) {
+            int sum = 0;
+            for (int j = std::max(i - reach, 0); j <= std::min(i + reach, count - 1); ++j)
+                sum += was[j];
+            return float(sum);
+        };
+        for (int i = 0; i < count; ++i)
+            at(i) = saturate<std::uint8_t>(
+                std::lerp(around(i, whole), around(i, whole + 1), radius - whole) / (2 * radius + 1) + 0.5f);
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < height; ++y)
+            blurLine(width, [&](int x) -> std::uint8_t& { return values[y * width + x]; });
+        for (int x = 0; x < width; ++x)
+            blurLine(height, [&](int y) -> std::uint8_t& { return values[y * width + x]; });
+    }
+    return values;
+}
+
+TEST(TextRasterizer, CastsAShadowOfTheTextsAlphaBlurredThreeTimesOverByRowsAndColumns)
+{
+    // Scattered pixels, a band of blank rows, a blur wider than the picture, and a stroke across it.
+    const auto scattered = [](int x, int y) -> std::uint8_t {
+        return (x * 7 + y * 13) % 11 == 0 ? 40 + (x * y) % 216 : 0;
+    };
+    const auto banded = [](int x, int y) -> std::uint8_t { return y < 9 || y > 30 ? 255 - x * 3 : 0; };
+    const auto stroke = [](int x, int y) -> std::uint8_t { return std::abs(x - 2 * y) < 2 ? 255 : 0; };
+    const struct {
+        int width;
+        int height;
+        std::uint8_t (*alpha)(int, int);
+    } pictures[] = {{37, 23, scattered}, {64, 40, banded}, {5, 3, scattered},
+                    {61, 1, stroke},     {1, 45, banded},  {90, 44, stroke}};
+    for (const auto& picture : pictures) {
+        for (const float blur : {0.f, 0.3f, 1.f, 2.5f, 7.f, 40.f}) {
+            for (const CCSize offset : {CCSize(0, 0), CCSize(3, -2), CCSize(-9, 7)}) {
+                const int width = picture.width;
+                const int height = picture.height;
+                // Grey text, premultiplied, as Cairo keeps it.
+                const auto textOf = [&] {
+                    platform::Surface text(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+                    std::uint8_t* const pixels = cairo_image_surface_get_data(text.get());
+                    const int stride = cairo_image_surface_get_stride(text.get());
+                    for (int y = 0; y < height; ++y) {
+                        for (int x = 0; x < width; ++x) {
+                            const std::uint8_t alpha = picture.alpha(x, y);
+                            const std::uint32_t pixel = std::uint32_t(alpha) << 24 | (alpha / 2) * 0x010101u;
+                            std::memcpy(pixels + y * stride + x * 4, &pixel, 4);
+                        }
+                    }
+                    cairo_surface_mark_dirty(text.get());
+                    return text;
+                };
+                const platform::Surface cast = textOf();
+                platform::castShadow(platform::Canvas(cairo_create(cast.get())).get(), {offset, blur});
+
+                // The shadow's mask, moved by the offset, upward for a positive height, and blurred plainly.
+                std::vector<std::uint8_t> mask(std::size_t(width) * height);
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const int fromX = x - int(offset.width);
+                        const int fromY = y + int(offset.height);
+                        if (fromX >= 0 && fromX < width && fromY >= 0 && fromY < height)
+                            mask[y * width + x] = picture.alpha(fromX, fromY);
+                    }
+                }
+                if (blur > 0)
+                    mask = blurredPlainly(mask, width, height, blur);
+                const platform::Surface shadow(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(cairo_image_surface_get_data(shadow.get())
+                                    + y * cairo_image_surface_get_stride(shadow.get()),
+                                mask.data() + y * width, width);
+                cairo_surface_mark_dirty(shadow.get());
+                const platform::Surface expected = textOf();
+                const platform::Canvas under(cairo_create(expected.get()));
+                cairo_set_operator(under.get(), CAIRO_OPERATOR_DEST_OVER);
+                cairo_set_source_rgba(under.get(), 0, 0, 0, 1.0 / 3);
+                cairo_mask_surface(under.get(), shadow.get(), 0, 0);
+                cairo_surface_flush(expected.get());
+                cairo_surface_flush(cast.get());
+
+                const int stride = cairo_image_surface_get_stride(cast.get());
+                int differing = 0;
+                for (int at = 0; at < stride * height; ++at)
+                    differing += cairo_image_surface_get_data(cast.get())[at]
+                        != cairo_image_surface_get_data(expected.get())[at];
+                EXPECT_EQ(differing, 0) << width << " x " << height << ", blur " << blur << ", offset " << offset.width
+                                        << ", " << offset.height;
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/text/text_outline.h"
 
+#include "base/saturate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +27,82 @@ bool isOnOutline(const std::uint8_t* pixels, int x, int y, int width, int height
         return true;
     return (x > 0 && pixel[-1] == 0) || (x + 1 < width && pixel[1] == 0) || (y > 0 && pixel[-stride] == 0)
         || (y + 1 < height && pixel[stride] == 0);
+}
+
+/// For each pixel, 255 where the outline passes through it and else 0, a row at a time: each pixel but the first and
+/// the last of a row is weighed with its neighbours a few at once, and a row beyond the picture counts as covered.
+std::vector<std::uint8_t> outlinePixels(const std::uint8_t* pixels, int width, int height, std::ptrdiff_t stride)
+{
+    std::vector<std::uint8_t> on(std::size_t(width) * height);
+    const std::vector<std::uint8_t> covered(width, 255);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* const row = pixels + y * stride;
+        const std::uint8_t* const above = y > 0 ? row - stride : covered.data();
+        const std::uint8_t* const below = y + 1 < height ? row + stride : covered.data();
+        std::uint8_t* const out = on.data() + std::size_t(y) * width;
+        for (int x = 1; x + 1 < width; ++x) {
+            const bool isEdge =
+                (row[x] < 255) | (row[x - 1] == 0) | (row[x + 1] == 0) | (above[x] == 0) | (below[x] == 0);
+            out[x] = ((row[x] != 0) & isEdge) ? 255 : 0;
+        }
+        for (const int x : {0, width - 1})
+            out[x] = isOnOutline(pixels, x, y, width, height, stride) ? 255 : 0;
+    }
+    return on;
+}
+
+/// A place near a pixel, and the coverage that the band gives the pixel where the outline passes through that place.
+struct Place {
+    int dx = 0;
+    int dy = 0;
+    std::uint8_t coverage = 0;
+};
+
+/// A pixel is covered as far as the band reaches past its centre, by up to half a pixel on either side.
+std::uint8_t coverageAt(float squared, float reach)
+{
+    return static_cast<std::uint8_t>(std::clamp(reach - std::sqrt(squared), 0.f, 1.f) * 255 + 0.5f);
+}
+
+/// The places nearer than the reach that give a pixel some coverage.
+std::vector<Place> placesWithin(float reach)
+{
+    const float farthest = reach * reach;
+    const int most = saturate(reach) + 1;
+    std::vector<Place> places;
+    for (int dy = -most; dy <= most; ++dy) {
+        for (int dx = -most; dx <= most; ++dx) {
+            const float squared = float(dx * dx + dy * dy);
+            if (squared < farthest && coverageAt(squared, reach) > 0)
+                places.push_back({dx, dy, coverageAt(squared, reach)});
+        }
+    }
+    return places;
+}
+
+/// Within this reach lie some 150 places, past which a distance transform takes less time than a look at each place
+/// from each pixel.
+constexpr float kMostReachLookedAt = 7;
+
+/// The band of a narrow stroke, by a look at each place within its reach from each pixel, a row and a place at a time.
+/// Squared distances between pixels are whole, so the nearest pixel on the outline gives what the distance transform
+/// gives for it.
+void outlineNear(std::uint8_t* pixels, int width, int height, std::ptrdiff_t stride, const std::vector<Place>& places)
+{
+    const std::vector<std::uint8_t> on = outlinePixels(pixels, width, height, stride);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* const line = pixels + y * stride;
+        std::fill(line, line + width, 0);
+        for (const Place& place : places) {
+            if (y + place.dy < 0 || y + place.dy >= height)
+                continue;
+            const std::uint8_t* const from = on.data() + std::size_t(y + place.dy) * width + place.dx;
+            const std::uint8_t coverage = place.coverage;
+            const int end = std::min(width, width - place.dx);
+            for (int x = std::max(0, -place.dx); x < end; ++x)
+                line[x] = std::max<std::uint8_t>(line[x], from[x] & coverage);
+        }
+    }
 }
 
 /// For each pixel, the squared distance to the nearest pixel on the outline in its column: down the rows and back up,
@@ -112,11 +190,15 @@ void outlineCoverage(cairo_surface_t* coverage, float width)
     if (!pixels || columns <= 0 || rows <= 0)
         return;
 
-    std::vector<float> field = distancesInColumns(pixels, columns, rows, stride);
-    RowEnvelope envelope(columns);
-    // A pixel is covered as far as the band reaches past its centre, by up to half a pixel on either side.
     const float reach = width / 2 + 0.5f - kOffCentre;
     const float farthest = reach * reach;
+    if (reach > 0 && reach <= kMostReachLookedAt) {
+        outlineNear(pixels, columns, rows, stride, placesWithin(reach));
+        cairo_surface_mark_dirty(coverage);
+        return;
+    }
+    std::vector<float> field = distancesInColumns(pixels, columns, rows, stride);
+    RowEnvelope envelope(columns);
     for (int y = 0; y < rows; ++y) {
         float* const distances = field.data() + std::size_t(y) * columns;
         std::uint8_t* const line = pixels + y * stride;
@@ -126,9 +208,7 @@ void outlineCoverage(cairo_surface_t* coverage, float width)
         }
         for (int x = 0; x < columns; ++x) {
             const float squared = distances[x];
-            line[x] = squared >= farthest
-                ? 0
-                : static_cast<std::uint8_t>(std::clamp(reach - std::sqrt(squared), 0.f, 1.f) * 255 + 0.5f);
+            line[x] = squared >= farthest ? 0 : coverageAt(squared, reach);
         }
     }
     cairo_surface_mark_dirty(coverage);

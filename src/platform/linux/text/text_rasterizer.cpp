@@ -9,7 +9,9 @@
 #include <hb-ot.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -137,12 +139,19 @@ bool strokeByCoverage(cairo_t* canvas, const TextStyle::Stroke& stroke, const au
     return true;
 }
 
-/// Cairo keeps a pixel as the bytes B, G, R, A.
+/// Cairo keeps a pixel as a word with the blue in its lowest byte and the alpha in its highest: in memory, the bytes B,
+/// G, R, A. A word at a time, a few at once.
 void swapRedAndBlue(Bytes& pixels)
 {
-    std::uint8_t* const end = pixels.data() + pixels.size();
-    for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += 4)
-        std::swap(pixel[0], pixel[2]);
+    static_assert(std::endian::native == std::endian::little);
+    std::uint8_t* const bytes = pixels.data();
+    const std::size_t size = pixels.size() / 4 * 4;
+    for (std::size_t at = 0; at < size; at += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes + at, 4);
+        word = (word & 0xff00ff00) | (word >> 16 & 0xff) | (word & 0xff) << 16;
+        std::memcpy(bytes + at, &word, 4);
+    }
 }
 
 } // namespace
