@@ -92,6 +92,14 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font);
 /// before it is laid out, as too busy to draw.
 std::size_t countRunStarts(std::string_view text, std::size_t most);
 
+/// The width that a block without a limit gives a start of the text whose starts were guessed last, in the same
+/// font, where that text's one layout tells it exactly: from the advances of its glyphs up to some characters short of
+/// the start's end, and a layout of the start's last few dozen characters. None where the start is short or the text
+/// has what a layout of part of it would shape or order otherwise (breaks of line, tabs, controls of direction,
+/// brackets, Arabic digits, long runs of marks), or where no such place lies near enough. `unboundedSize` asks it
+/// first.
+std::optional<float> exactStartWidth(std::string_view start, const Font& font);
+
 inline CCSize measureText(std::string_view text, const Font& font, const CCSize& limit = {})
 {
     if (!(limit.width > 0) && !(limit.height > 0))

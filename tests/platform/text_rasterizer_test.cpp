@@ -136,6 +136,52 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
     EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).empty());
 }
 
+TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
+{
+    const auto filled = [](const std::string& phrase) {
+        return repeated(phrase, static_cast<int>(2600 / phrase.size() + 1));
+    };
+    const std::string texts[] = {
+        filled("Office affairs, fine waffles: AV Wa To. fjord "),
+        filled("lorem ipsum dolor sit amet, \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d 12 "),
+        filled("\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 abc 42 \u0644\u0627 "),
+        filled("\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u05dc\u05b0\u05db\u05bb\u05dc\u05bc\u05b8\u05dd 7 "),
+        filled("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a \u0928\u092e\u0938\u094d\u0924\u0947 "
+               "\u0915\u094d\u0937 "),
+        filled(
+            "Hi \U0001f44b\U0001f3fd \U0001f468\u200d\U0001f469\u200d\U0001f467 \U0001f1e9\U0001f1ea \u2764\ufe0f ok "),
+        filled("\U0001f468\u200d\U0001f469"),
+        filled("\u1100\u1161\u11a8\u1102\u1165 a\u0301\u0302\u0303\u0304\u0305\u0306 "),
+    };
+    for (const platform::Font& font :
+         {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {
+        for (const std::string& text : texts) {
+            ASSERT_FALSE(platform::guessStartWidths(text, font).empty());
+            int exact = 0;
+            for (std::size_t end = 300; end <= text.size(); end += 97) {
+                while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+                    ++end;
+                const std::string_view start = std::string_view(text).substr(0, end);
+                const std::optional<float> width = platform::exactStartWidth(start, font);
+                if (!width)
+                    continue;
+                ++exact;
+                EXPECT_EQ(*width, platform::TextBlock(start, font).size().width) << start << " in " << font.name;
+            }
+            EXPECT_GE(exact, 5) << text.substr(0, 60) << " in " << font.name;
+            // Nothing for another font, nor for a text that is not a start of the one guessed.
+            EXPECT_FALSE(platform::exactStartWidth(text, {font.name, font.size + 1}));
+            EXPECT_FALSE(platform::exactStartWidth("x" + text.substr(1), font));
+        }
+    }
+    // A text that a layout of part of it would order, or break, otherwise is measured as a whole.
+    for (const std::string& text : {filled("a (bc) d "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
+                                    filled("\u0628 \u0661\u0662 ")}) {
+        ASSERT_FALSE(platform::guessStartWidths(text, {"Helvetica", 12}).empty());
+        EXPECT_FALSE(platform::exactStartWidth(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
+    }
+}
+
 TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
 {
     // Pieces of such a line grow faster than others, and end where Pango alone ends the line.

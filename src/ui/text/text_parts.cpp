@@ -93,7 +93,16 @@ bool StartFitter::guess(std::size_t length)
         // Past what they cover, a start is no narrower than they are.
         if (!m_guesses.empty() && (length < m_guesses.size() || isAll || m_guesses.back() - margin() > m_room))
             return true;
-        m_guessed = std::min(m_text.size(), 2 * std::max(length, m_guessed));
+        const std::size_t least = std::max(length, m_guessed);
+        std::size_t wanted = 2 * least;
+        // Enough for the room by the width of what the last guesses covered, with a quarter more, but no more than
+        // four times as much, where a start of characters without width is followed by wide ones: a line much longer
+        // than its first guess is laid out a few times, not once for each doubling.
+        if (!m_guesses.empty() && m_guesses.back() > 0) {
+            const double bytesPerPoint = static_cast<double>(m_guessed) / m_guesses.back();
+            wanted = std::clamp(saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerPoint), wanted, 4 * least);
+        }
+        m_guessed = std::min(m_text.size(), wanted);
         while (m_guessed < m_text.size() && (static_cast<unsigned char>(m_text[m_guessed]) & 0xc0) == 0x80)
             ++m_guessed;
         const float scale = contentScaleFactor();

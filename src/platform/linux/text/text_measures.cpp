@@ -2,7 +2,11 @@
 #include "platform/linux/text/mark_runs.h"
 #include "platform/text_rasterizer.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace curtain::platform {
@@ -92,6 +96,259 @@ std::size_t guessedLength(std::string_view text)
     return text.size();
 }
 
+/// Whether a character starts a cluster of its own wherever it stands after the one before it, and has a script, a
+/// font and a glyph of its own: a letter, a digit, a symbol or a punctuation mark after another such character or a
+/// space. A layout that starts a few of them before a place shapes what comes after it as one of the whole text does.
+bool isAnchor(gunichar character, gunichar before)
+{
+    const auto isBase = [](gunichar candidate) {
+        // Flags' letters pair by their count from the run's start, and skin tones join the emoji before them.
+        if ((candidate >= 0x1f1e6 && candidate <= 0x1f1ff) || (candidate >= 0x1f3fb && candidate <= 0x1f3ff))
+            return false;
+        switch (g_unichar_type(candidate)) {
+        case G_UNICODE_LOWERCASE_LETTER:
+        case G_UNICODE_UPPERCASE_LETTER:
+        case G_UNICODE_TITLECASE_LETTER:
+        case G_UNICODE_MODIFIER_LETTER:
+        case G_UNICODE_OTHER_LETTER:
+        case G_UNICODE_DECIMAL_NUMBER:
+        case G_UNICODE_LETTER_NUMBER:
+        case G_UNICODE_OTHER_NUMBER:
+        case G_UNICODE_CONNECT_PUNCTUATION:
+        case G_UNICODE_DASH_PUNCTUATION:
+        case G_UNICODE_OTHER_PUNCTUATION:
+        case G_UNICODE_MATH_SYMBOL:
+        case G_UNICODE_CURRENCY_SYMBOL:
+        case G_UNICODE_OTHER_SYMBOL:
+            return !isWithoutGlyph(candidate);
+        default:
+            return false;
+        }
+    };
+    return isBase(character) && (before == 0 || isBase(before) || g_unichar_type(before) == G_UNICODE_SPACE_SEPARATOR);
+}
+
+bool isStrong(gunichar character)
+{
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return type == FRIBIDI_TYPE_LTR || type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
+}
+
+/// Whether a character ends what the kept layout of a text can measure starts of exactly: a break of line or a tab,
+/// a control of direction, a character of Arabic numbers or one that mirrors, which the bidi algorithm resolves by
+/// what may lie beyond a start, or one of no use in text.
+bool endsExactStarts(gunichar character)
+{
+    gunichar mirrored = 0;
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    switch (g_unichar_type(character)) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR:
+    case G_UNICODE_UNASSIGNED:
+    case G_UNICODE_PRIVATE_USE:
+    case G_UNICODE_SURROGATE:
+        return true;
+    default:
+        return type == FRIBIDI_TYPE_AN || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)
+            || (character >= 0x200e && character <= 0x200f) || character == 0x061c
+            || g_unichar_get_mirror_char(character, &mirrored);
+    }
+}
+
+/// The direction of a strong character.
+FriBidiCharType directionOf(gunichar character)
+{
+    return fribidi_get_bidi_type(character) == FRIBIDI_TYPE_LTR ? FRIBIDI_TYPE_LTR : FRIBIDI_TYPE_RTL;
+}
+
+/// The sum of the advances of the glyphs of a layout's one line, of a paragraph of the direction given, whose
+/// clusters start at or after `from`, or nothing where the line does not start a cluster at `from`.
+std::optional<std::int64_t> unitsFrom(PangoLayout* layout, std::size_t from, PangoDirection direction)
+{
+    GSList* const lines = pango_layout_get_lines_readonly(layout);
+    if (!lines || lines->next || static_cast<PangoLayoutLine*>(lines->data)->resolved_dir != direction)
+        return std::nullopt;
+    std::int64_t units = 0;
+    bool isCut = false;
+    for (GSList* entry = static_cast<PangoLayoutLine*>(lines->data)->runs; entry; entry = entry->next) {
+        const auto* const run = static_cast<const PangoGlyphItem*>(entry->data);
+        const auto offset = static_cast<std::size_t>(run->item->offset);
+        isCut = isCut || offset == from;
+        for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
+            const std::size_t cluster = offset + static_cast<std::size_t>(run->glyphs->log_clusters[glyph]);
+            isCut = isCut || cluster == from;
+            if (cluster >= from)
+                units += run->glyphs->glyphs[glyph].geometry.width;
+        }
+    }
+    return isCut ? std::optional(units) : std::nullopt;
+}
+
+/// The last text whose starts were guessed, laid out once without a box, as far as the widths of its starts can be
+/// found exactly from it: each as the advances of its glyphs before a place some characters short of its end, where
+/// neither the characters after the start nor those after the place shape those glyphs otherwise, and the advances
+/// of a layout of the rest of the start alone, with enough characters before that place to shape it as the whole
+/// start does. A long start is so measured at the cost of a few dozen characters.
+class KeptStarts {
+public:
+    void keep(std::string_view text, const Font& font, PangoLayout* layout)
+    {
+        m_text.clear();
+        m_units.clear();
+        m_font = font;
+        m_generation = FontCatalog::shared().generation();
+        const char* const start = pango_layout_get_text(layout);
+        std::size_t end = 0;
+        std::size_t withoutWidth = 0;
+        for (const char* at = start; at < start + text.size(); at = g_utf8_next_char(at)) {
+            const gunichar character = g_utf8_get_char(at);
+            if (endsExactStarts(character))
+                break;
+            withoutWidth = g_unichar_ismark(character) || isWithoutGlyph(character) ? withoutWidth + 1 : 0;
+            if (withoutWidth > kMarksGuessed)
+                break;
+            end = static_cast<std::size_t>(g_utf8_next_char(at) - start);
+        }
+        // The paragraph takes the direction of its first strong character, as every start that holds one does.
+        std::optional<FriBidiCharType> first;
+        m_isMixed = false;
+        for (const char* at = start; *at; at = g_utf8_next_char(at)) {
+            if (!isStrong(g_utf8_get_char(at)))
+                continue;
+            const FriBidiCharType direction = directionOf(g_utf8_get_char(at));
+            first = first.value_or(direction);
+            m_isMixed = m_isMixed || direction != *first;
+        }
+        m_direction = first == FRIBIDI_TYPE_RTL ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
+        GSList* const lines = pango_layout_get_lines_readonly(layout);
+        if (!lines || lines->next || static_cast<PangoLayoutLine*>(lines->data)->resolved_dir != m_direction)
+            return;
+        // A start of many runs is measured as before, which may find it too busy to draw: half as many as that takes.
+        constexpr int kMostRuns = 2048;
+        std::vector<std::int64_t> advances(end + 1, 0);
+        std::vector<bool> starts(end + 1, false);
+        int runs = 0;
+        for (GSList* entry = static_cast<PangoLayoutLine*>(lines->data)->runs; entry; entry = entry->next) {
+            const auto* const run = static_cast<const PangoGlyphItem*>(entry->data);
+            const auto offset = static_cast<std::size_t>(run->item->offset);
+            if (++runs > kMostRuns)
+                end = std::min(end, offset);
+            for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
+                const std::size_t cluster = offset + static_cast<std::size_t>(run->glyphs->log_clusters[glyph]);
+                if (cluster < end) {
+                    advances[cluster] += run->glyphs->glyphs[glyph].geometry.width;
+                    starts[cluster] = true;
+                }
+            }
+        }
+        m_units.assign(end + 1, kNoCut);
+        std::int64_t sum = 0;
+        for (std::size_t at = 0; at <= end; ++at) {
+            if (starts[at] || at == end)
+                m_units[at] = sum;
+            sum += advances[at];
+        }
+        m_text.assign(text.substr(0, end));
+    }
+
+    /// The width of a start of the text as a block without a limit has it, where it can be found so.
+    std::optional<float> widthOf(std::string_view start, const Font& font) const
+    {
+        // A block lays a font of less than a point out at one.
+        if (!(font.size >= 1) || start.size() <= kLeastLength || start.size() > m_text.size()
+            || font.size != m_font.size || font.name != m_font.name
+            || FontCatalog::shared().generation() != m_generation
+            || std::string_view(m_text).substr(0, start.size()) != start)
+            return std::nullopt;
+        // The place: a cut of the kept layout, with characters enough after it, one of them strong, that no glyph
+        // before it sees past the start.
+        const std::optional<std::size_t> cut = cutBefore(start.size(), true);
+        if (!cut)
+            return std::nullopt;
+        const std::optional<std::size_t> from = cutBefore(*cut, false);
+        if (!from || *from == 0)
+            return std::nullopt;
+        const std::string_view rest = start.substr(*from);
+        const std::shared_ptr<const SizedFont> sized = FontCatalog::shared().sized(font);
+        const Owned<PangoLayout> layout(pango_layout_new(FontCatalog::shared().context()));
+        pango_layout_set_font_description(layout.get(), sized->description.get());
+        pango_layout_set_text(layout.get(), rest.data(), static_cast<int>(rest.size()));
+        const std::optional<std::int64_t> after = unitsFrom(layout.get(), *cut - *from, m_direction);
+        if (!after)
+            return std::nullopt;
+        const float width = std::ceil(static_cast<float>(pango_units_to_double(
+            static_cast<int>(std::min<std::int64_t>(m_units[*cut] + *after, std::numeric_limits<int>::max())))));
+        // Wider than a block lays out on one line, or than any bitmap holds, it is measured as before.
+        if (!(width < kWidestExact))
+            return std::nullopt;
+        return width;
+    }
+
+private:
+    static constexpr std::int64_t kNoCut = -1;
+    /// Shorter starts take no longer to measure than to find this way.
+    static constexpr std::size_t kLeastLength = 256;
+    /// Characters enough that no font's rules reach across them.
+    static constexpr int kAnchors = 16;
+    /// Further back than this, a start is measured as before.
+    static constexpr std::size_t kFurthest = 1024;
+    static constexpr float kWidestExact = 16384;
+
+    /// A place before `at`, at the start of a character that isAnchor, with kAnchors of them from it to `at`, one
+    /// of them strong where the paragraph has both directions: a cut of the kept layout where `isCut`, and otherwise,
+    /// where the paragraph has a strong character, one of its direction, from which a layout shapes what follows as
+    /// the paragraph does.
+    std::optional<std::size_t> cutBefore(std::size_t at, bool isCut) const
+    {
+        const std::size_t furthest = at > kFurthest ? at - kFurthest : 0;
+        int anchors = 0;
+        bool isStrongSeen = false;
+        for (std::size_t here = at; here > furthest;) {
+            here = startOfCharacterBefore(here);
+            const gunichar character = g_utf8_get_char(m_text.data() + here);
+            const gunichar before =
+                here > 0 ? g_utf8_get_char(m_text.data() + startOfCharacterBefore(here)) : gunichar(0);
+            if (!isAnchor(character, before))
+                continue;
+            ++anchors;
+            isStrongSeen = isStrongSeen || isStrong(character);
+            if (anchors < kAnchors || (m_isMixed && !isStrongSeen))
+                continue;
+            const bool isOfTheParagraph = m_direction == PANGO_DIRECTION_LTR
+                ? !m_isMixed || fribidi_get_bidi_type(character) == FRIBIDI_TYPE_LTR
+                : isStrong(character) && directionOf(character) == FRIBIDI_TYPE_RTL;
+            if (isCut ? m_units[here] != kNoCut : isOfTheParagraph)
+                return here;
+        }
+        return std::nullopt;
+    }
+
+    std::size_t startOfCharacterBefore(std::size_t at) const
+    {
+        do
+            --at;
+        while (at > 0 && (static_cast<unsigned char>(m_text[at]) & 0xc0) == 0x80);
+        return at;
+    }
+
+    std::string m_text;
+    PangoDirection m_direction = PANGO_DIRECTION_LTR;
+    /// Whether the text laid out has strong characters of both directions, so that the levels of the characters
+    /// around a place depend on the strong characters near it.
+    bool m_isMixed = false;
+    Font m_font;
+    std::uint64_t m_generation = 0;
+    /// By byte: the advances of the glyphs of clusters that start before it, where a cluster starts there.
+    std::vector<std::int64_t> m_units;
+};
+
+KeptStarts& keptStarts()
+{
+    static KeptStarts kept;
+    return kept;
+}
+
 } // namespace
 
 std::vector<float> guessStartWidths(std::string_view text, const Font& font)
@@ -108,6 +365,8 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
     const Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
     pango_layout_set_font_description(layout.get(), sized->description.get());
     pango_layout_set_text(layout.get(), laidOut.data(), static_cast<int>(laidOut.size()));
+    const auto same = static_cast<std::size_t>(std::ranges::mismatch(laidOut, text).in1 - laidOut.begin());
+    keptStarts().keep(laidOut.substr(0, same), font, layout.get());
 
     // The width of each character of the laid out text, by the byte it starts at, and where its lines start.
     std::vector<int> widths(laidOut.size() + 1, 0);
@@ -155,12 +414,19 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
     return guesses;
 }
 
+std::optional<float> exactStartWidth(std::string_view start, const Font& font)
+{
+    return keptStarts().widthOf(start, font);
+}
+
 std::optional<CCSize> unboundedSize(std::string_view text, const Font& font)
 {
     // A line of a rich text is as long as its characters make it, and those without width make it as long as the
     // text; a look-up of it takes far less than its layout, and the table holds a megabyte of texts at most.
     constexpr std::size_t kLongestKept = 64 * 1024;
     const auto measure = [&]() -> std::optional<CCSize> {
+        if (const std::optional<float> width = exactStartWidth(text, font))
+            return CCSize(*width, FontCatalog::shared().sized(font)->lineHeight);
         const TextBlock block(text, font);
         return block.isValid() ? std::optional(block.size()) : std::nullopt;
     };
