@@ -8,6 +8,7 @@
 #include "platform/linux/text/mark_runs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -400,6 +401,8 @@ public:
         std::size_t pieceSize = first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
+        // Where one layout ends the line of a piece of one line that may not grow, where that is past forcedEnd.
+        Fitting fitted;
         bool endsEmpty = false;
         // The least size of a piece found to cost too much, and where, until a piece further on costs far less.
         std::size_t tooCostly = std::numeric_limits<std::size_t>::max();
@@ -407,13 +410,21 @@ public:
         // The size of the last piece, where the piece after it has grown by kGrowthOfOneLine.
         std::size_t grownFrom = 0;
         do {
-            const std::size_t reach = forcedEnd > at ? forcedEnd
-                : at + pieceSize >= text.size()      ? text.size()
-                                                     : startOfCharacter(text, at + pieceSize);
+            // Such a piece that ends where the line's characters pass the box's width wraps where one layout wraps the
+            // line, and where the rest of its paragraph fits the line, it ends with the paragraph.
+            const bool isFitted = fitted.end > at && fitted.passed > 0;
+            const bool endsFitted = fitted.end > at && fitted.passed == 0;
+            const std::size_t reach = isFitted  ? fitted.passed
+                : endsFitted                    ? fitted.end
+                : forcedEnd > at                ? forcedEnd
+                : at + pieceSize >= text.size() ? text.size()
+                                                : startOfCharacter(text, at + pieceSize);
             // As Pango finds them in the piece, which has no text before it.
             const Breaks breaks = breaksIn(m_context, text, {at, reach});
-            const Cut cut = forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true}
-                                           : cutAt(text, at, reach, breaks.unbreakable);
+            const Cut cut = isFitted ? Cut{reach, false, false, reach}
+                : endsFitted         ? paragraphCut(text, at)
+                : forcedEnd > at     ? Cut{forcedEnd, false, true, forcedEnd, true}
+                                     : cutAt(text, at, reach, breaks.unbreakable);
             // A size that suited the text before may cost far more in what follows, and a piece that ends a paragraph
             // is laid out whatever it costs, so what it may cost is known before.
             if (forcedEnd <= at && pieceSize > kSmallestPiece) {
@@ -455,7 +466,16 @@ public:
             // unless a larger piece would take too long: then a piece of one line ends where it may break last.
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
             m_hasOverflowed = m_hasOverflowed || overflows(lines);
-            if (isShort && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
+            const auto startOf = [&](std::size_t line) {
+                const std::size_t start = lines[line]->start_index;
+                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
+            };
+            // Where the piece does not wrap there after all, it ends where it may break last.
+            if (isFitted && (lines.size() != 2 || startOf(1) != fitted.end)) {
+                fitted = {};
+                continue;
+            }
+            if (isShort && !isFitted && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
                 const std::size_t growth = growthOf(text, at, pieceSize, lines);
                 grownFrom = growth > 2 && growth * pieceSize < tooCostly ? pieceSize : 0;
                 pieceSize *= grownFrom > 0 ? growth : 2;
@@ -463,12 +483,14 @@ public:
             }
             if (isShort && lines.size() == 1) {
                 forcedEnd = at + lastBreakIn(piece.text);
+                // That may be short of where one layout ends the line, which holds more where the text after the piece
+                // fits it too, and a line that ends where its piece does keeps the width of the space at its end,
+                // which a line that wraps there does not.
+                if (const Fitting fitting = overflows(lines) ? Fitting() : fittingEnd(text, at, pieceSize);
+                    fitting.end >= forcedEnd && fitting.end > at)
+                    fitted = fitting;
                 continue;
             }
-            const auto startOf = [&](std::size_t line) {
-                const std::size_t start = lines[line]->start_index;
-                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
-            };
             const std::size_t settled = cut.isSettled ? lines.size() : isShort ? 1 : lines.size() - kUnsettledLines;
             Resumption next{cut.isSettled ? cut.next : startOf(settled)};
             const std::size_t keptBefore = kept.size();
@@ -673,6 +695,100 @@ private:
                 lineBreak = offset;
         }
         return lineBreak > 0 ? lineBreak : clusterBreak > 0 ? clusterBreak : piece.size();
+    }
+
+    /// Where one layout of the whole text ends a line, as a layout of the text after its start without a box shows.
+    struct Fitting {
+        /// Where the line ends; at the end of its paragraph where the rest of the paragraph fits the box.
+        std::size_t end = 0;
+        /// Where the line's characters have passed the box's width, if they have within the text looked at.
+        std::size_t passed = 0;
+    };
+
+    /// The piece that ends the paragraph that holds `at`, or the text.
+    static Cut paragraphCut(std::string_view text, std::size_t at)
+    {
+        const Paragraph paragraph = paragraphAt(text, at);
+        return paragraph.end == text.size() ? Cut{text.size(), true, true, text.size()}
+                                            : Cut{paragraph.end, false, true, paragraph.next};
+    }
+
+    /// Where one layout of the whole text ends the line that starts at `at`, which a piece of `bytes` holds alone and
+    /// may not grow past, by its cost: the last place where the line may break before its characters pass the box's
+    /// width, found in twice and then four times those bytes. Nothing where they do not show it.
+    Fitting fittingEnd(std::string_view text, std::size_t at, std::size_t bytes)
+    {
+        const std::size_t paragraphEnd = paragraphAt(text, at).end;
+        for (std::size_t looked = 2 * bytes; looked <= 4 * bytes; looked *= 2) {
+            const std::size_t reach = at + looked >= paragraphEnd ? paragraphEnd : startOfCharacter(text, at + looked);
+            const Fitting fitting = fittingIn(text, {at, reach});
+            if (fitting.passed > 0 || fitting.end == paragraphEnd)
+                return fitting;
+            if (reach == paragraphEnd)
+                break;
+        }
+        return {};
+    }
+
+    /// Where the line that starts the text from `bytes.start` to `bytes.end` ends, from the widths of its characters
+    /// in a layout without a box, which Pango lays out in time linear in its bytes, since it looks for no break. As
+    /// Pango wraps words, the line ends at the last place where it may break before it passes the box's width, where
+    /// white space before that place may hang past the box, and where no such place is, at the last place between
+    /// clusters. Nothing where the layout would hold too many unbreakable spans, or where the piece that ends there
+    /// might cost too much.
+    Fitting fittingIn(std::string_view text, Span bytes)
+    {
+        const Breaks breaks = breaksIn(m_context, text, bytes);
+        if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork)
+            return {};
+        Piece piece = pieceOf(text, bytes, breaks.unbreakable);
+        Owned<PangoLayout> layout = layOut(m_context, m_font, piece, -1);
+        if (takesLeadingFont(piece, layout.get(), bytes.start))
+            layout = layOut(m_context, m_font, piece, -1);
+        const char* const laidOut = pango_layout_get_text(layout.get());
+        PangoLayoutLine* const line = pango_layout_get_line_readonly(layout.get(), 0);
+        int characters = 0;
+        const PangoLogAttr* const attributes = pango_layout_get_log_attrs_readonly(layout.get(), &characters);
+        if (!line || characters < 1)
+            return {};
+        // Each character's share of the line's width, in logical order.
+        std::vector<int> widths(static_cast<std::size_t>(characters), 0);
+        for (GSList* run = line->runs; run; run = run->next) {
+            auto* const glyphs = static_cast<PangoGlyphItem*>(run->data);
+            const auto first =
+                static_cast<std::size_t>(g_utf8_pointer_to_offset(laidOut, laidOut + glyphs->item->offset));
+            if (first + static_cast<std::size_t>(glyphs->item->num_chars) <= widths.size())
+                pango_glyph_item_get_logical_widths(glyphs, laidOut, widths.data() + first);
+        }
+        // A piece that ends past the line, which wraps there, holds a second line that may be wider than the box, so
+        // Pango may measure it again at each place before a character without width.
+        const auto costs = [&](std::size_t end) {
+            return (breaks.unbreakable.size() + breaks.beforeNoWidth) * (end - bytes.start) > kSpanWork;
+        };
+        const std::int64_t limit = saturate(wrapWidth(m_limit.width, m_widest) * PANGO_SCALE);
+        const char* const start = laidOut + piece.mark.size();
+        const char* const end = start + piece.text.size();
+        std::size_t character = static_cast<std::size_t>(g_utf8_pointer_to_offset(laidOut, start));
+        if (character >= widths.size())
+            return {};
+        std::int64_t width = widths[character];
+        std::size_t lineBreak = 0;
+        std::size_t clusterBreak = 0;
+        for (const char* place = g_utf8_next_char(start); place < end && ++character < widths.size();
+             place = g_utf8_next_char(place)) {
+            const bool hangs = attributes[character - 1].is_white;
+            const std::size_t offset = bytes.start + static_cast<std::size_t>(place - start);
+            if (width - (hangs ? widths[character - 1] : 0) > limit) {
+                const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
+                return costs(offset) ? Fitting() : Fitting{last, offset};
+            }
+            if (attributes[character].is_line_break)
+                lineBreak = offset;
+            if (attributes[character].is_char_break)
+                clusterBreak = offset;
+            width += widths[character];
+        }
+        return costs(bytes.end) ? Fitting() : Fitting{bytes.end, 0};
     }
 
     /// Enough for kLinesPerPiece lines of this length and no more than about kSpansPerPiece unbreakable spans as dense
