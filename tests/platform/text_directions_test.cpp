@@ -360,6 +360,19 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
     }
 }
 
+TEST(TextDirections, KeepsLongRunsOfCharactersWithoutWidthOnTheLinesOfALongTextAsPangoAlone)
+{
+    // The box cannot hold the first letter, so that Pango measures the lines of a piece that are wider than the box
+    // again at each place before a character without width: a piece of one of the lines after may not grow, by that
+    // cost. The rest of each line, past the box's width, is looked for as far as the line goes.
+    for (const std::string run : {"\u200b", "\u2060", "\u00ad"}) {
+        for (const int length : {100, 600, 2500}) {
+            const std::string text = "W " + repeated("i" + repeated(run, length) + "i ", 24000 / (3 * length + 3));
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {15, 0})) << int(g_utf8_get_char(run.data())) << " " << length;
+        }
+    }
+}
+
 TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
 {
     // The shaper turns letters that an override lays out from the left round, with what it sees beyond the line: the

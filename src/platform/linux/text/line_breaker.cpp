@@ -715,19 +715,24 @@ private:
 
     /// Where one layout of the whole text ends the line that starts at `at`, which a piece of `bytes` holds alone and
     /// may not grow past, by its cost: the last place where the line may break before its characters pass the box's
-    /// width, found in twice and then four times those bytes. Nothing where they do not show it.
+    /// width, looked for in four times those bytes, and then in twice as many each time, up to the paragraph's end.
+    /// Nothing where that would cost too much; then the pieces after it within the text looked at are within the
+    /// same long line, and not looked at again.
     Fitting fittingEnd(std::string_view text, std::size_t at, std::size_t bytes)
     {
+        if (at < m_lookedAtTo)
+            return {};
         const std::size_t paragraphEnd = paragraphAt(text, at).end;
-        for (std::size_t looked = 2 * bytes; looked <= 4 * bytes; looked *= 2) {
+        for (std::size_t looked = 4 * bytes;; looked *= 2) {
             const std::size_t reach = at + looked >= paragraphEnd ? paragraphEnd : startOfCharacter(text, at + looked);
-            const Fitting fitting = fittingIn(text, {at, reach});
-            if (fitting.passed > 0 || fitting.end == paragraphEnd)
-                return fitting;
-            if (reach == paragraphEnd)
-                break;
+            const std::optional<Fitting> fitting = fittingIn(text, {at, reach});
+            if (fitting && (fitting->passed > 0 || fitting->end == paragraphEnd))
+                return *fitting;
+            if (!fitting || reach == paragraphEnd) {
+                m_lookedAtTo = reach;
+                return {};
+            }
         }
-        return {};
     }
 
     /// Where the line that starts the text from `bytes.start` to `bytes.end` ends, from the widths of its characters
@@ -736,11 +741,14 @@ private:
     /// white space before that place may hang past the box, and where no such place is, at the last place between
     /// clusters. Nothing where the layout would hold too many unbreakable spans, or where the piece that ends there
     /// might cost too much.
-    Fitting fittingIn(std::string_view text, Span bytes)
+    std::optional<Fitting> fittingIn(std::string_view text, Span bytes)
     {
         const Breaks breaks = breaksIn(m_context, text, bytes);
-        if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork)
-            return {};
+        if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork
+            || (bytes.end - bytes.start > kMostRunsOfOneLine
+                && startsMoreRunsThan(text.substr(bytes.start, bytes.end - bytes.start), text.substr(0, bytes.start),
+                                      kMostRunsOfOneLine)))
+            return std::nullopt;
         Piece piece = pieceOf(text, bytes, breaks.unbreakable);
         Owned<PangoLayout> layout = layOut(m_context, m_font, piece, -1);
         if (takesLeadingFont(piece, layout.get(), bytes.start))
@@ -750,7 +758,7 @@ private:
         int characters = 0;
         const PangoLogAttr* const attributes = pango_layout_get_log_attrs_readonly(layout.get(), &characters);
         if (!line || characters < 1)
-            return {};
+            return std::nullopt;
         // Each character's share of the line's width, in logical order.
         std::vector<int> widths(static_cast<std::size_t>(characters), 0);
         for (GSList* run = line->runs; run; run = run->next) {
@@ -761,16 +769,17 @@ private:
                 pango_glyph_item_get_logical_widths(glyphs, laidOut, widths.data() + first);
         }
         // A piece that ends past the line, which wraps there, holds a second line that may be wider than the box, so
-        // Pango may measure it again at each place before a character without width.
-        const auto costs = [&](std::size_t end) {
-            return (breaks.unbreakable.size() + breaks.beforeNoWidth) * (end - bytes.start) > kSpanWork;
+        // Pango may measure that line again at each place before a character without width.
+        const auto costs = [&](std::size_t from, std::size_t end) {
+            const std::size_t places = from < end ? breaksIn(m_context, text, {from, end}).beforeNoWidth : 0;
+            return (breaks.unbreakable.size() + places) * (end - bytes.start) > kSpanWork;
         };
         const std::int64_t limit = saturate(wrapWidth(m_limit.width, m_widest) * PANGO_SCALE);
         const char* const start = laidOut + piece.mark.size();
         const char* const end = start + piece.text.size();
         std::size_t character = static_cast<std::size_t>(g_utf8_pointer_to_offset(laidOut, start));
         if (character >= widths.size())
-            return {};
+            return std::nullopt;
         std::int64_t width = widths[character];
         std::size_t lineBreak = 0;
         std::size_t clusterBreak = 0;
@@ -780,7 +789,7 @@ private:
             const std::size_t offset = bytes.start + static_cast<std::size_t>(place - start);
             if (width - (hangs ? widths[character - 1] : 0) > limit) {
                 const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
-                return costs(offset) ? Fitting() : Fitting{last, offset};
+                return costs(last, offset) ? std::nullopt : std::optional(Fitting{last, offset});
             }
             if (attributes[character].is_line_break)
                 lineBreak = offset;
@@ -788,7 +797,7 @@ private:
                 clusterBreak = offset;
             width += widths[character];
         }
-        return costs(bytes.end) ? Fitting() : Fitting{bytes.end, 0};
+        return costs(bytes.end, bytes.end) ? std::nullopt : std::optional(Fitting{bytes.end, 0});
     }
 
     /// Enough for kLinesPerPiece lines of this length and no more than about kSpansPerPiece unbreakable spans as dense
@@ -1152,6 +1161,8 @@ private:
     bool m_ignoresEmbeddings = false;
     /// Of the text being broken into lines.
     JoiningLetters* m_joining = nullptr;
+    /// Where the text ends that a line that was looked for last was found to go on past.
+    std::size_t m_lookedAtTo = 0;
     /// The font that the characters at `m_leadingAt` take in one layout, over so many bytes.
     FontDescription m_leadingFont;
     std::size_t m_leadingAt = 0;
