@@ -391,8 +391,11 @@ public:
                 forcedEnd = at + lastBreakIn(piece.text);
                 // That may be short of where one layout ends the line, which holds more where the text after the piece
                 // fits it too, and a line that ends where its piece does keeps the width of the space at its end,
-                // which a line that wraps there does not.
-                if (const Fitting fitting = overflows(lines) ? Fitting() : fittingEnd(text, at, pieceSize);
+                // which a line that wraps there does not. A line below what the box shows of its paragraph is not
+                // drawn, wherever it ends.
+                const bool isShown =
+                    !m_continues || !(m_limit.height > 0) || m_paragraphHeight + m_lineHeight <= m_limit.height;
+                if (const Fitting fitting = overflows(lines) || !isShown ? Fitting() : fittingEnd(text, at, pieceSize);
                     fitting.end >= forcedEnd && fitting.end > at)
                     fitted = fitting;
                 continue;
@@ -621,7 +624,8 @@ private:
 
     /// Where one layout of the whole text ends the line that starts at `at`, which a piece of `bytes` holds alone and
     /// may not grow past, by its cost: the last place where the line may break before its characters pass the box's
-    /// width, looked for in four times those bytes, and then in twice as many each time, up to the paragraph's end.
+    /// width, looked for in four times those bytes, and then in twice as many each time, and in the rest of the
+    /// paragraph where that is less than twice as many.
     /// Nothing where that would cost too much; then the pieces after it within the text looked at are within the
     /// same long line, and not looked at again.
     Fitting fittingEnd(std::string_view text, std::size_t at, std::size_t bytes)
@@ -630,7 +634,8 @@ private:
             return {};
         const std::size_t paragraphEnd = paragraphAt(text, at).end;
         for (std::size_t looked = 4 * bytes;; looked *= 2) {
-            const std::size_t reach = at + looked >= paragraphEnd ? paragraphEnd : startOfCharacter(text, at + looked);
+            const std::size_t reach =
+                at + 2 * looked >= paragraphEnd ? paragraphEnd : startOfCharacter(text, at + looked);
             const std::optional<Fitting> fitting = fittingIn(text, {at, reach});
             if (fitting && (fitting->passed > 0 || fitting->end == paragraphEnd))
                 return *fitting;
@@ -702,6 +707,11 @@ private:
             if (attributes[character].is_char_break)
                 clusterBreak = offset;
             width += widths[character];
+        }
+        // The last character, which the loop leaves at, may pass the box too.
+        if (character < widths.size() && width - (attributes[character].is_white ? widths[character] : 0) > limit) {
+            const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
+            return costs(last, bytes.end) ? std::nullopt : std::optional(Fitting{last, bytes.end});
         }
         return costs(bytes.end, bytes.end) ? std::nullopt : std::optional(Fitting{bytes.end, 0});
     }
