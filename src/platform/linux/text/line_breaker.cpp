@@ -624,10 +624,9 @@ private:
 
     /// Where one layout of the whole text ends the line that starts at `at`, which a piece of `bytes` holds alone and
     /// may not grow past, by its cost: the last place where the line may break before its characters pass the box's
-    /// width, looked for in four times those bytes, and then in twice as many each time, and in the rest of the
-    /// paragraph where that is less than twice as many.
-    /// Nothing where that would cost too much; then the pieces after it within the text looked at are within the
-    /// same long line, and not looked at again.
+    /// width, looked for in four times those bytes, and then in twice as many each time, or in the rest of the
+    /// paragraph where that is less than twice as many. Nothing where that would cost too much; then the pieces after
+    /// it within the text looked at are within the same long line, and not looked at again.
     Fitting fittingEnd(std::string_view text, std::size_t at, std::size_t bytes)
     {
         if (at < m_lookedAtTo)
