@@ -217,6 +217,45 @@ BENCHMARK_CAPTURE(layOutAtSize, paragraphsOfJoinedRunsIn200x200At1024,
                   repeated("\u0647" + repeated("\u200d\ufe00\u00ad", 300) + "\u0647\n", 27), CCSize(200, 200), 1024.f)
     ->Unit(benchmark::kMillisecond);
 
+/// Letters that join on both sides, with runs of characters without width after some of them, a long run of one kind
+/// now and then: a line's piece that holds such runs soon may not grow, and ends where one layout ends the line.
+std::string lettersAndRunsWithoutWidth(std::string_view letter)
+{
+    static const char* const kRuns[] = {"\u200b", "\u00ad", "\u034f", "\u200d", "\u200c", "\ufe00", "\u2060"};
+    std::mt19937 random(7);
+    std::string text;
+    while (text.size() < 64000) {
+        text += random() % 8 == 0 ? " " : "";
+        text += letter;
+        const bool isLong = random() % 40 == 0;
+        const std::string_view only = kRuns[random() % std::size(kRuns)];
+        for (unsigned length = isLong ? 20 + random() % 100
+                 : random() % 3 == 0  ? random() % 11
+                                      : 0;
+             length > 0; --length)
+            text += isLong ? only : kRuns[random() % std::size(kRuns)];
+    }
+    return text;
+}
+BENCHMARK_CAPTURE(layOutText, lettersAndRunsWithoutWidthIn69x0, lettersAndRunsWithoutWidth("\u0841"), CCSize(69, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, lettersAndRunsWithoutWidthIn400x0, lettersAndRunsWithoutWidth("\u0841"), CCSize(400, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, arabicAndRunsWithoutWidthIn165x0, lettersAndRunsWithoutWidth("\u0647"), CCSize(165, 0))
+    ->Unit(benchmark::kMillisecond);
+
+// A letter a line after one that the box cannot hold, each line with a run of characters without width that makes its
+// piece too costly to grow.
+BENCHMARK_CAPTURE(layOutText, spacesWithoutWidthAfterAWideLetterIn20x0,
+                  "\U0001f600 " + repeated("\u0841" + repeated("\u200b", 100) + " ", 211), CCSize(20, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, wordJoinersAfterAWideLetterIn20x0,
+                  "\U0001f600 " + repeated("\u0841" + repeated("\u2060", 100) + " ", 211), CCSize(20, 0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutText, softHyphensAfterAWideLetterIn20x0,
+                  "\U0001f600 " + repeated("\u0841" + repeated("\u00ad", 300) + " ", 106), CCSize(20, 0))
+    ->Unit(benchmark::kMillisecond);
+
 /// Texts of up to 100,000 bytes made of runs and mixes of a few pieces each, from the pieces below, in boxes and at
 /// sizes of every kind. The label gives the slowest: its pieces in hexadecimal, its box and its font's size.
 void layOutRandomMixes(benchmark::State& state)

@@ -322,13 +322,17 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
     // take the font and the script of the character before them in one layout, where the piece has none before them.
     // Every text of three seeds, and of later seeds those where a piece starts with such a run after a character of
     // another script than the letters after it (a non-joiner before a Mongolian selector in another script, or a run
-    // after a Mongolian selector in a Syriac text), or where a Hanifi Rohingya mark, newer than the bidi library's
-    // tables, stands in a run that a letter joins across (the script's index, the text's).
+    // after a Mongolian selector in a Syriac text), where a Hanifi Rohingya mark, newer than the bidi library's
+    // tables, stands in a run that a letter joins across, or where a line holds a run of U+200B, U+2060 or U+00AD
+    // that a piece of that one line, which its cost keeps from growing, ends within or before, or where such a piece
+    // ends after a space (the script's index, the text's).
     const std::set<std::tuple<unsigned, std::size_t, int>> others = {
-        {32, 3, 1},  {32, 5, 5}, {32, 5, 9}, {37, 5, 11}, {37, 5, 15}, {38, 3, 3}, {38, 4, 1},  {38, 4, 13},
-        {38, 4, 15}, {39, 1, 5}, {39, 5, 7}, {40, 4, 9},  {42, 1, 15}, {43, 1, 1}, {45, 1, 15},
+        {32, 3, 1},  {32, 5, 5},  {32, 5, 9},  {37, 5, 11}, {37, 5, 15}, {38, 3, 3},  {38, 4, 1},
+        {38, 4, 13}, {38, 4, 15}, {39, 1, 5},  {39, 5, 7},  {40, 4, 9},  {42, 1, 15}, {43, 1, 1},
+        {45, 1, 15}, {39, 0, 9},  {44, 4, 11}, {45, 3, 9},  {45, 4, 15}, {48, 5, 3},  {49, 4, 1},
+        {52, 5, 15}, {54, 1, 1},  {54, 3, 9},  {60, 4, 13}, {61, 0, 1},  {77, 3, 11},
     };
-    for (unsigned seed = 30; seed <= 45; ++seed) {
+    for (unsigned seed = 30; seed <= 77; ++seed) {
         std::mt19937 random(seed);
         for (std::size_t script = 0; script < std::size(scripts); ++script) {
             const auto& [letters, mark] = scripts[script];
@@ -352,6 +356,19 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
                 EXPECT_TRUE(drawsAsPangoAlone(mixed, kFont, {width, 0}))
                     << letters[0] << " " << seed << " " << text << " in " << width;
             }
+        }
+    }
+}
+
+TEST(TextDirections, KeepsLongRunsOfCharactersWithoutWidthOnTheLinesOfALongTextAsPangoAlone)
+{
+    // The box cannot hold the first letter, so that Pango measures the lines of a piece that are wider than the box
+    // again at each place before a character without width: a piece of one of the lines after may not grow, by that
+    // cost. The rest of each line, past the box's width, is looked for as far as the line goes.
+    for (const std::string run : {"\u200b", "\u2060", "\u00ad"}) {
+        for (const int length : {100, 600, 2500}) {
+            const std::string text = "W " + repeated("i" + repeated(run, length) + "i ", 24000 / (3 * length + 3));
+            EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {15, 0})) << int(g_utf8_get_char(run.data())) << " " << length;
         }
     }
 }

@@ -613,4 +613,12 @@ DirectionalContext directionalContextAt(std::string_view text, std::size_t at, c
     return levels.context();
 }
 
+PangoDirection directionOf(std::string_view text)
+{
+    // Pango still finds a paragraph's direction so, whatever it advises.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    return pango_find_base_dir(text.data(), static_cast<int>(text.size()));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
 } // namespace curtain::platform

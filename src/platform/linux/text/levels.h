@@ -5,6 +5,8 @@
 
 #include "platform/linux/text/directional_controls.h"
 
+#include <pango/pango.h>
+
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,8 @@ std::string directionalSuffix(std::string_view text, std::string_view after, con
 /// Of the text as disarmed above, where the explicit levels of the paragraph that holds byte `at` stand there.
 DirectionalContext directionalContextAt(std::string_view text, std::size_t at, const DirectionalCarry& carry = {},
                                         std::size_t from = 0);
+
+/// That of the first letter that has one, as Pango finds a paragraph's direction.
+PangoDirection directionOf(std::string_view text);
 
 } // namespace curtain::platform

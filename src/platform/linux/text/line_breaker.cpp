@@ -6,8 +6,11 @@
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/piece.h"
+#include "platform/linux/text/stand_ins.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,12 +19,6 @@
 namespace curtain::platform {
 
 namespace {
-
-/// Bytes of a text, from `start` up to `end`.
-struct Span {
-    std::size_t start = 0;
-    std::size_t end = 0;
-};
 
 /// Whether a character adds no width to a line: one without glyph, or a mark that sits on the character before it.
 bool isWithoutWidth(gunichar character)
@@ -72,54 +69,6 @@ Breaks breaksIn(PangoContext* context, std::string_view text, Span within)
     return found;
 }
 
-/// The text of a layout. It may start with marks that give its first paragraph the direction that the paragraph has
-/// within the whole text, and its first characters the letter before them; marks hold no glyph nor a line of their own.
-struct Piece {
-    std::string_view text;
-    std::string mark;
-    std::vector<Span> unbreakable;
-    /// A joiner after the text where its last letter joins the one after it, which the piece does not hold.
-    std::string_view joinerAfter;
-    /// Whether the mark ends in a joiner, for the letter before the text.
-    bool joinerBefore = false;
-    /// What the explicit levels before the piece hold that its mark cannot.
-    DirectionalCarry carry;
-    /// Marks after the text, for the isolates that it leaves open.
-    std::string suffix;
-    /// The mark with every control in effect, where `mark` gives those that the piece never ends as one level.
-    std::string levels;
-    /// Where the mark holds a separator, which would otherwise draw as a box.
-    std::size_t separator = std::string::npos;
-    /// The font that the first `leadingBytes` of the text take, where it is not the font of the characters after them.
-    const PangoFontDescription* leadingFont = nullptr;
-    std::size_t leadingBytes = 0;
-    /// Where the mark holds a character of the script that those first bytes take in one layout, which has no glyph
-    /// here.
-    std::size_t scriptStandIn = std::string::npos;
-};
-
-/// A piece of a text is shaped without the letters around it. Where the letter before it would join its first one, a
-/// joiner before the piece stands in for that letter, and where its last letter would join the one after, a joiner
-/// after it; the joiner has no glyph, width nor direction.
-std::string_view joinerAt(std::string_view text, std::size_t at, Across across, JoiningLetters& joining)
-{
-    return at > 0 && at < text.size() && joining.joinsAcross(at, across) ? "\u200d" : "";
-}
-
-/// What stands before a piece for the text before it: a joiner where the letter before joins, or else, where the piece
-/// starts with a mark, a word joiner, since the shaper gives a mark that starts a text with nothing before it a dotted
-/// circle to sit on, which one layout, seeing the characters before the line, does not. Neither has a glyph or width.
-std::string_view standInBefore(std::string_view text, std::size_t at, JoiningLetters& joining)
-{
-    const std::string_view joiner = joinerAt(text, at, Across::LineStart, joining);
-    if (!joiner.empty() || at == 0 || at >= text.size())
-        return joiner;
-    const GUnicodeType type = g_unichar_type(g_utf8_get_char(text.data() + at));
-    const bool isMark =
-        type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
-    return isMark ? "\u2060" : "";
-}
-
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
 /// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
 /// apart from any letter. A run that stays in the run of the letter before it takes linear time, and splitting it would
@@ -159,39 +108,6 @@ void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font,
             start = stop;
         }
     }
-}
-
-/// Whether a character may take the font of the character before it: Pango picks no font for characters without
-/// glyph, spaces and selectors, nor for some marks, and gives them that of the text around them. At the start of a
-/// layout that is the font of the characters after them, and in one layout of the whole text, that of those before.
-bool mayTakeFontBefore(gunichar character)
-{
-    switch (g_unichar_type(character)) {
-    case G_UNICODE_CONTROL:
-    case G_UNICODE_FORMAT:
-    case G_UNICODE_LINE_SEPARATOR:
-    case G_UNICODE_PARAGRAPH_SEPARATOR:
-    case G_UNICODE_NON_SPACING_MARK:
-    case G_UNICODE_SPACING_MARK:
-    case G_UNICODE_ENCLOSING_MARK:
-        return true;
-    case G_UNICODE_SPACE_SEPARATOR:
-        return character != 0x1680;
-    default:
-        return isWithoutGlyph(character);
-    }
-}
-
-/// The item of a line that holds the byte at `index` of its layout's text.
-const PangoItem* itemAt(PangoLayoutLine* line, std::size_t index)
-{
-    for (GSList* run = line->runs; run; run = run->next) {
-        const PangoItem* const item = static_cast<PangoGlyphItem*>(run->data)->item;
-        const auto offset = static_cast<std::size_t>(item->offset);
-        if (offset <= index && index < offset + static_cast<std::size_t>(item->length))
-            return item;
-    }
-    return nullptr;
 }
 
 /// The width that a box gives a layout's lines. Past the widest that is worth laying out, they wrap.
@@ -268,15 +184,6 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
 bool isRightToLeft(PangoDirection direction)
 {
     return direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL;
-}
-
-/// That of the first letter that has one.
-PangoDirection directionOf(std::string_view text)
-{
-    // Pango still finds a paragraph's direction so, whatever it advises.
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    return pango_find_base_dir(text.data(), static_cast<int>(text.size()));
-    G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 struct Paragraph {
@@ -395,11 +302,13 @@ public:
             m_isTooWide = true;
             return;
         }
-        JoiningLetters joining(text, m_context, m_font);
-        m_joining = &joining;
+        StandIns standIns(text, m_context, m_font);
+        m_standIns = &standIns;
         std::size_t pieceSize = first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece;
         std::size_t at = 0;
         std::size_t forcedEnd = 0;
+        // Where one layout ends the line of a piece of one line that may not grow, where that is past forcedEnd.
+        Fitting fitted;
         bool endsEmpty = false;
         // The least size of a piece found to cost too much, and where, until a piece further on costs far less.
         std::size_t tooCostly = std::numeric_limits<std::size_t>::max();
@@ -407,13 +316,21 @@ public:
         // The size of the last piece, where the piece after it has grown by kGrowthOfOneLine.
         std::size_t grownFrom = 0;
         do {
-            const std::size_t reach = forcedEnd > at ? forcedEnd
-                : at + pieceSize >= text.size()      ? text.size()
-                                                     : startOfCharacter(text, at + pieceSize);
+            // Such a piece that ends where the line's characters pass the box's width wraps where one layout wraps the
+            // line, and where the rest of its paragraph fits the line, it ends with the paragraph.
+            const bool isFitted = fitted.end > at && fitted.passed > 0;
+            const bool endsFitted = fitted.end > at && fitted.passed == 0;
+            const std::size_t reach = isFitted  ? fitted.passed
+                : endsFitted                    ? fitted.end
+                : forcedEnd > at                ? forcedEnd
+                : at + pieceSize >= text.size() ? text.size()
+                                                : startOfCharacter(text, at + pieceSize);
             // As Pango finds them in the piece, which has no text before it.
             const Breaks breaks = breaksIn(m_context, text, {at, reach});
-            const Cut cut = forcedEnd > at ? Cut{forcedEnd, false, true, forcedEnd, true}
-                                           : cutAt(text, at, reach, breaks.unbreakable);
+            const Cut cut = isFitted ? Cut{reach, false, false, reach}
+                : endsFitted         ? paragraphCut(text, at)
+                : forcedEnd > at     ? Cut{forcedEnd, false, true, forcedEnd, true}
+                                     : cutAt(text, at, reach, breaks.unbreakable);
             // A size that suited the text before may cost far more in what follows, and a piece that ends a paragraph
             // is laid out whatever it costs, so what it may cost is known before.
             if (forcedEnd <= at && pieceSize > kSmallestPiece) {
@@ -443,7 +360,7 @@ public:
             }
             Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
-            if (takesLeadingFont(piece, layout.get(), at))
+            if (m_standIns->takesLeadingFont(piece, layout.get(), at))
                 layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
@@ -455,7 +372,16 @@ public:
             // unless a larger piece would take too long: then a piece of one line ends where it may break last.
             const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
             m_hasOverflowed = m_hasOverflowed || overflows(lines);
-            if (isShort && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
+            const auto startOf = [&](std::size_t line) {
+                const std::size_t start = lines[line]->start_index;
+                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
+            };
+            // Where the piece does not wrap there after all, it ends where it may break last.
+            if (isFitted && (lines.size() != 2 || startOf(1) != fitted.end)) {
+                fitted = {};
+                continue;
+            }
+            if (isShort && !isFitted && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
                 const std::size_t growth = growthOf(text, at, pieceSize, lines);
                 grownFrom = growth > 2 && growth * pieceSize < tooCostly ? pieceSize : 0;
                 pieceSize *= grownFrom > 0 ? growth : 2;
@@ -463,12 +389,17 @@ public:
             }
             if (isShort && lines.size() == 1) {
                 forcedEnd = at + lastBreakIn(piece.text);
+                // That may be short of where one layout ends the line, which holds more where the text after the piece
+                // fits it too, and a line that ends where its piece does keeps the width of the space at its end,
+                // which a line that wraps there does not. A line below what the box shows of its paragraph is not
+                // drawn, wherever it ends.
+                const bool isShown =
+                    !m_continues || !(m_limit.height > 0) || m_paragraphHeight + m_lineHeight <= m_limit.height;
+                if (const Fitting fitting = overflows(lines) || !isShown ? Fitting() : fittingEnd(text, at, pieceSize);
+                    fitting.end >= forcedEnd && fitting.end > at)
+                    fitted = fitting;
                 continue;
             }
-            const auto startOf = [&](std::size_t line) {
-                const std::size_t start = lines[line]->start_index;
-                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
-            };
             const std::size_t settled = cut.isSettled ? lines.size() : isShort ? 1 : lines.size() - kUnsettledLines;
             Resumption next{cut.isSettled ? cut.next : startOf(settled)};
             const std::size_t keptBefore = kept.size();
@@ -479,7 +410,7 @@ public:
             m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
             if (!next.skipsOn && !cut.isSettled && !isShort)
                 pieceSize = nextPieceSize((next.at - at) / settled, piece);
-            findLeadingFont(text, piece, lines, at, next.at);
+            m_standIns->findLeadingFont(piece, lines, at, next.at, m_continues);
             m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
             m_paragraphStart =
                 m_continues ? lastParagraphStart(text.substr(0, next.at), at, m_paragraphStart) : next.at;
@@ -675,6 +606,115 @@ private:
         return lineBreak > 0 ? lineBreak : clusterBreak > 0 ? clusterBreak : piece.size();
     }
 
+    /// Where one layout of the whole text ends a line, as a layout of the text after its start without a box shows.
+    struct Fitting {
+        /// Where the line ends; at the end of its paragraph where the rest of the paragraph fits the box.
+        std::size_t end = 0;
+        /// Where the line's characters have passed the box's width, if they have within the text looked at.
+        std::size_t passed = 0;
+    };
+
+    /// The piece that ends the paragraph that holds `at`, or the text.
+    static Cut paragraphCut(std::string_view text, std::size_t at)
+    {
+        const Paragraph paragraph = paragraphAt(text, at);
+        return paragraph.end == text.size() ? Cut{text.size(), true, true, text.size()}
+                                            : Cut{paragraph.end, false, true, paragraph.next};
+    }
+
+    /// Where one layout of the whole text ends the line that starts at `at`, which a piece of `bytes` holds alone and
+    /// may not grow past, by its cost: the last place where the line may break before its characters pass the box's
+    /// width, looked for in four times those bytes, and then in twice as many each time, or in the rest of the
+    /// paragraph where that is less than twice as many. Nothing where that would cost too much; then the pieces after
+    /// it within the text looked at are within the same long line, and not looked at again.
+    Fitting fittingEnd(std::string_view text, std::size_t at, std::size_t bytes)
+    {
+        if (at < m_lookedAtTo)
+            return {};
+        const std::size_t paragraphEnd = paragraphAt(text, at).end;
+        for (std::size_t looked = 4 * bytes;; looked *= 2) {
+            const std::size_t reach =
+                at + 2 * looked >= paragraphEnd ? paragraphEnd : startOfCharacter(text, at + looked);
+            const std::optional<Fitting> fitting = fittingIn(text, {at, reach});
+            if (fitting && (fitting->passed > 0 || fitting->end == paragraphEnd))
+                return *fitting;
+            if (!fitting || reach == paragraphEnd) {
+                m_lookedAtTo = reach;
+                return {};
+            }
+        }
+    }
+
+    /// Where the line that starts the text from `bytes.start` to `bytes.end` ends, from the widths of its characters
+    /// in a layout without a box, which Pango lays out in time linear in its bytes, since it looks for no break. As
+    /// Pango wraps words, the line ends at the last place where it may break before it passes the box's width, where
+    /// white space before that place may hang past the box, and where no such place is, at the last place between
+    /// clusters. Nothing where the layout would hold too many unbreakable spans, or where the piece that ends there
+    /// might cost too much.
+    std::optional<Fitting> fittingIn(std::string_view text, Span bytes)
+    {
+        const Breaks breaks = breaksIn(m_context, text, bytes);
+        if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork
+            || (bytes.end - bytes.start > kMostRunsOfOneLine
+                && startsMoreRunsThan(text.substr(bytes.start, bytes.end - bytes.start), text.substr(0, bytes.start),
+                                      kMostRunsOfOneLine)))
+            return std::nullopt;
+        Piece piece = pieceOf(text, bytes, breaks.unbreakable);
+        Owned<PangoLayout> layout = layOut(m_context, m_font, piece, -1);
+        if (m_standIns->takesLeadingFont(piece, layout.get(), bytes.start))
+            layout = layOut(m_context, m_font, piece, -1);
+        const char* const laidOut = pango_layout_get_text(layout.get());
+        PangoLayoutLine* const line = pango_layout_get_line_readonly(layout.get(), 0);
+        int characters = 0;
+        const PangoLogAttr* const attributes = pango_layout_get_log_attrs_readonly(layout.get(), &characters);
+        if (!line || characters < 1)
+            return std::nullopt;
+        // Each character's share of the line's width, in logical order.
+        std::vector<int> widths(static_cast<std::size_t>(characters), 0);
+        for (GSList* run = line->runs; run; run = run->next) {
+            auto* const glyphs = static_cast<PangoGlyphItem*>(run->data);
+            const auto first =
+                static_cast<std::size_t>(g_utf8_pointer_to_offset(laidOut, laidOut + glyphs->item->offset));
+            if (first + static_cast<std::size_t>(glyphs->item->num_chars) <= widths.size())
+                pango_glyph_item_get_logical_widths(glyphs, laidOut, widths.data() + first);
+        }
+        // A piece that ends past the line, which wraps there, holds a second line that may be wider than the box, so
+        // Pango may measure that line again at each place before a character without width.
+        const auto costs = [&](std::size_t from, std::size_t end) {
+            const std::size_t places = from < end ? breaksIn(m_context, text, {from, end}).beforeNoWidth : 0;
+            return (breaks.unbreakable.size() + places) * (end - bytes.start) > kSpanWork;
+        };
+        const std::int64_t limit = saturate(wrapWidth(m_limit.width, m_widest) * PANGO_SCALE);
+        const char* const start = laidOut + piece.mark.size();
+        const char* const end = start + piece.text.size();
+        std::size_t character = static_cast<std::size_t>(g_utf8_pointer_to_offset(laidOut, start));
+        if (character >= widths.size())
+            return std::nullopt;
+        std::int64_t width = widths[character];
+        std::size_t lineBreak = 0;
+        std::size_t clusterBreak = 0;
+        for (const char* place = g_utf8_next_char(start); place < end && ++character < widths.size();
+             place = g_utf8_next_char(place)) {
+            const bool hangs = attributes[character - 1].is_white;
+            const std::size_t offset = bytes.start + static_cast<std::size_t>(place - start);
+            if (width - (hangs ? widths[character - 1] : 0) > limit) {
+                const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
+                return costs(last, offset) ? std::nullopt : std::optional(Fitting{last, offset});
+            }
+            if (attributes[character].is_line_break)
+                lineBreak = offset;
+            if (attributes[character].is_char_break)
+                clusterBreak = offset;
+            width += widths[character];
+        }
+        // The last character, which the loop leaves at, may pass the box too.
+        if (character < widths.size() && width - (attributes[character].is_white ? widths[character] : 0) > limit) {
+            const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
+            return costs(last, bytes.end) ? std::nullopt : std::optional(Fitting{last, bytes.end});
+        }
+        return costs(bytes.end, bytes.end) ? std::nullopt : std::optional(Fitting{bytes.end, 0});
+    }
+
     /// Enough for kLinesPerPiece lines of this length and no more than about kSpansPerPiece unbreakable spans as dense
     /// as in the last piece, but where lines are long, a few lines more than wait for the next piece.
     static std::size_t nextPieceSize(std::size_t bytesPerLine, const Piece& last)
@@ -736,10 +776,10 @@ private:
         shortenLevels(piece, levels);
         keepEmbeddings(text, bytes, piece);
         // Last, so that the stand-in is right before the first letter; it has no direction and changes no level.
-        const std::string_view before = standInBefore(text, bytes.start, *m_joining);
+        const std::string_view before = m_standIns->before(bytes.start);
         piece.joinerBefore = before == "\u200d";
         piece.mark += before;
-        piece.joinerAfter = joinerAt(text, bytes.end, Across::LineEnd, *m_joining);
+        piece.joinerAfter = m_standIns->after(bytes.end);
         // The mark stays with the character after it.
         if (!piece.mark.empty() && !piece.text.empty())
             piece.unbreakable.push_back(
@@ -866,115 +906,6 @@ private:
             lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width, m_widest); });
     }
 
-    /// Where the next piece, at `next`, continues a paragraph and starts with characters that take the font of those
-    /// before them, that font, as the layout of the piece before, which holds the characters before them, gives it.
-    void findLeadingFont(std::string_view text, const Piece& piece, const std::vector<PangoLayoutLine*>& lines,
-                         std::size_t at, std::size_t next)
-    {
-        m_leadingFont.reset();
-        if (!m_continues || next <= at || next >= text.size()
-            || !mayTakeFontBefore(g_utf8_get_char(text.data() + next)))
-            return;
-        // Where the piece ended there, the characters before them, which the next ones follow.
-        const std::size_t end = at + piece.text.size();
-        const std::size_t index = piece.mark.size() + (next < end ? next : startOfCharacter(text, next - 1)) - at;
-        const PangoItem* item = nullptr;
-        for (auto line = lines.rbegin(); line != lines.rend() && !item; ++line) {
-            if (static_cast<std::size_t>((*line)->start_index) <= index)
-                item = itemAt(*line, index);
-        }
-        if (!item || !item->analysis.font)
-            return;
-        // Up to where the shaper's run of them ends there, so that the next piece parts its runs where one layout does,
-        // or where the piece ended before that, as far as the characters go.
-        const std::size_t itemEnd = at + static_cast<std::size_t>(item->offset + item->length) - piece.mark.size();
-        std::size_t bytes = itemEnd - next;
-        if (next >= end || itemEnd >= end) {
-            const char* character = text.data() + next;
-            while (character < text.data() + text.size() && mayTakeFontBefore(g_utf8_get_char(character)))
-                character = g_utf8_next_char(character);
-            bytes = static_cast<std::size_t>(character - (text.data() + next));
-        }
-        m_leadingFont.reset(pango_font_describe_with_absolute_size(item->analysis.font));
-        m_leadingAt = next;
-        m_leadingBytes = bytes;
-        // The last character of the piece before that has that script of its own, if any.
-        m_leadingScript = static_cast<GUnicodeScript>(item->analysis.script);
-        m_scriptStandIn.clear();
-        for (const char* character = text.data() + std::min(next, end); character > text.data() + at;) {
-            character = g_utf8_prev_char(character);
-            if (g_unichar_get_script(g_utf8_get_char(character)) == m_leadingScript) {
-                m_scriptStandIn.assign(character, static_cast<std::size_t>(g_utf8_next_char(character) - character));
-                break;
-            }
-        }
-    }
-
-    /// Whether the piece starts with characters that its layout gives another font or script than one layout of the
-    /// whole text does: then the piece names that font for them, or has a character of that script stand before them,
-    /// and is laid out again.
-    bool takesLeadingFont(Piece& piece, PangoLayout* layout, std::size_t at) const
-    {
-        if (!m_leadingFont || m_leadingAt != at || m_leadingBytes == 0 || piece.text.empty())
-            return false;
-        const PangoItem* const item = itemAt(pango_layout_get_line_readonly(layout, 0), piece.mark.size());
-        if (!item || !item->analysis.font)
-            return false;
-        const FontDescription taken(pango_font_describe_with_absolute_size(item->analysis.font));
-        const bool takesFont = !pango_font_description_equal(taken.get(), m_leadingFont.get());
-        const bool takesScript =
-            static_cast<GUnicodeScript>(item->analysis.script) != m_leadingScript && standInScript(piece);
-        if (!takesFont && !takesScript)
-            return false;
-        piece.leadingFont = m_leadingFont.get();
-        piece.leadingBytes = std::min(m_leadingBytes, piece.text.size());
-        return true;
-    }
-
-    /// Pango gives characters without a script of their own that of the text around them: in one layout of the whole
-    /// text that of the characters before them, at the start of a layout that of those after, and the shaper shapes
-    /// a run otherwise by its script. Where the piece starts with such characters and gives them another script, the
-    /// last character before the piece of the script that one layout gives them stands in the mark, without glyph, and
-    /// a non-joiner after it keeps it from joining the piece's first letter. Only a character that keeps the direction
-    /// of the characters after it serves.
-    bool standInScript(Piece& piece) const
-    {
-        if (m_scriptStandIn.empty())
-            return false;
-        const gunichar found = g_utf8_get_char(m_scriptStandIn.data());
-        const FriBidiCharType type = fribidi_get_bidi_type(found);
-        const bool isRightToLeft = FRIBIDI_IS_RTL(type);
-        if (type != FRIBIDI_TYPE_NSM
-            && (!FRIBIDI_IS_STRONG(type) || isRightToLeft != (directionOf(piece.text) == PANGO_DIRECTION_RTL)))
-            return false;
-        const std::string standIn = m_scriptStandIn + "\u200c";
-        // Before what stands in for the letter before, which stays right before the text.
-        const bool endsInStandIn = piece.joinerBefore || piece.mark.ends_with("\u2060");
-        const std::size_t place = piece.mark.size() - (endsInStandIn ? std::string_view("\u200d").size() : 0);
-        const bool wasMarked = !piece.mark.empty();
-        piece.mark.insert(place, standIn);
-        piece.scriptStandIn = place;
-        // The spans within which no line may break move with the text after the mark, and the mark stays with the
-        // character after it.
-        for (Span& span : piece.unbreakable) {
-            span.start =
-                wasMarked && span.start == 0 ? 0 : span.start + (wasMarked ? standIn.size() : piece.mark.size());
-            span.end += wasMarked ? standIn.size() : piece.mark.size();
-        }
-        if (!wasMarked)
-            addUnbreakableFirst(piece);
-        return true;
-    }
-
-    static void addUnbreakableFirst(Piece& piece)
-    {
-        const Span first{0, piece.mark.size() + (g_utf8_next_char(piece.text.data()) - piece.text.data())};
-        if (!piece.unbreakable.empty() && piece.unbreakable.front().start <= first.end)
-            piece.unbreakable.front() = {0, std::max(first.end, piece.unbreakable.front().end)};
-        else
-            piece.unbreakable.insert(piece.unbreakable.begin(), first);
-    }
-
     /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
     static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
     {
@@ -1035,13 +966,9 @@ private:
     std::size_t m_checkedParagraph = std::string_view::npos;
     bool m_ignoresEmbeddings = false;
     /// Of the text being broken into lines.
-    JoiningLetters* m_joining = nullptr;
-    /// The font that the characters at `m_leadingAt` take in one layout, over so many bytes.
-    FontDescription m_leadingFont;
-    std::size_t m_leadingAt = 0;
-    std::size_t m_leadingBytes = 0;
-    GUnicodeScript m_leadingScript = G_UNICODE_SCRIPT_COMMON;
-    std::string m_scriptStandIn;
+    StandIns* m_standIns = nullptr;
+    /// Where the text ends that a line that was looked for last was found to go on past.
+    std::size_t m_lookedAtTo = 0;
     float m_paragraphHeight = 0;
     float m_height = 0;
 };
