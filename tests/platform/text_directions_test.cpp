@@ -585,6 +585,8 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
         for (const std::string& text : few)
             EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", 1}, {width, 0})) << text.substr(0, 24) << width;
     }
+    // Past the bound, a run's first line still draws as one layout has it.
+    EXPECT_TRUE(placesGlyphsAsPangoAlone("\U0001F1FD" + repeated(iceland, 600), {"Helvetica", 1}, {1000, 0}));
 }
 
 TEST(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)
