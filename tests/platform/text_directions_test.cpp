@@ -537,6 +537,8 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
     // one cluster and its glyphs (X, US, AX, US, ...) stand across the pairs; one where the pairs start a line's glyphs
     // and not the run's (X, then IS, IS, ... where a line starts with SI); and letters at random.
     const std::string chained = "\U0001F1FD\U0001F1FA\U0001F1F8\U0001F1E6", iceland = "\U0001F1EE\U0001F1F8";
+    // Flags that the font knows, which pair as Unicode does however long they run.
+    const std::string known = "\U0001F1FA\U0001F1F8\U0001F1EF\U0001F1F5\U0001F1EC\U0001F1E7";
     std::mt19937 random(30);
     const auto randomFlags = [&](std::size_t letters) {
         std::string text;
@@ -552,6 +554,7 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
         repeated(flags, 50),
         repeated(unpaired, 50) + "\U0001F1F8",
         repeated(chained, 60),
+        repeated(known, 100),
         "ab " + repeated(chained, 41) + "\U0001F1FD, " + repeated(chained, 30),
         "\U0001F1FD" + repeated(iceland, 100),
         randomFlags(300),
@@ -572,6 +575,18 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
                     << text.substr(0, 24) << " at " << size << " in " << width;
         }
     }
+    // Lines of two to five small flags, where runs paired across the pairs for more than two lines are cut anyway.
+    const std::string few[] = {
+        repeated(known, 100),
+        "ab " + repeated(known, 30) + "\U0001F1FD cd",
+        repeated(smiles + known + keycaps + tones + family + selected, 10),
+    };
+    for (const float width : {3.f, 4.f, 7.f}) {
+        for (const std::string& text : few)
+            EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", 1}, {width, 0})) << text.substr(0, 24) << width;
+    }
+    // Past the bound, a run's first line still draws as one layout has it.
+    EXPECT_TRUE(placesGlyphsAsPangoAlone("\U0001F1FD" + repeated(iceland, 600), {"Helvetica", 1}, {1000, 0}));
 }
 
 TEST(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)

@@ -227,6 +227,31 @@ bool mayCutFlag(FlagShaper& shaper, const std::vector<const char*>& flags, const
     return true;
 }
 
+/// Flags in a row that a stretch of a run of them holds at most where one layout pairs their letters across Unicode's
+/// pairs and no place suits every line that may hold it. Pango measures each line at every place within three of the
+/// font's average characters of the box's edge, shaping it from the line's start: where those span a few flags, the
+/// run costs little whole, and none is bounded; in a box of lines of a few flags, where they span many, two lines'
+/// worth; otherwise, far more than any such run of real flags, which pair their letters as Unicode does but for a few
+/// after a letter left alone. Past it the stretch ends where the run's own first line starts a glyph, or else between
+/// two flags, and the line that holds the place may pair the letters after it otherwise than one layout.
+constexpr std::size_t kMostPairedFlags = 256;
+constexpr std::size_t kFewestPairedFlags = 4;
+constexpr std::size_t kLinesOfPairedFlags = 2;
+/// Flags within the places that Pango measures a line at past which a run of them is bounded in a box of short lines.
+constexpr double kMeasuredFlags = 32;
+
+std::size_t mostPairedFlags(PangoContext* context, const FlagLayout& laidOut, bool holdsFlags, std::size_t mostFlags)
+{
+    if (holdsFlags)
+        return kMostPairedFlags;
+    const Owned<PangoFontMetrics, pango_font_metrics_unref> metrics(
+        pango_font_get_metrics(laidOut.font.get(), pango_context_get_language(context)));
+    const double measured = 3.0 * pango_font_metrics_get_approximate_char_width(metrics.get());
+    if (measured < kMeasuredFlags * std::max(laidOut.narrowestGlyph, 1))
+        return std::numeric_limits<std::size_t>::max();
+    return std::clamp(kLinesOfPairedFlags * mostFlags, kFewestPairedFlags, kMostPairedFlags);
+}
+
 /// A place where a stretch may end, and whether one layout of the text starts a run there too, so that the stretches
 /// stay apart on a line as that layout's runs do.
 struct Cut {
@@ -266,6 +291,7 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
         const bool holdsOne = double(width) * PANGO_SCALE < 2.0 * laidOut.narrowestGlyph;
         const double fits = double(width) * PANGO_SCALE / std::max(laidOut.narrowestGlyph, 1);
         const auto mostFlags = static_cast<std::size_t>(std::min(fits, double(clusters.size()))) + 1;
+        std::optional<std::size_t> pairedFlags;
         std::optional<FlagShaper> shaper;
         std::vector<std::size_t> wholeStarts;
         const std::vector<const char*> flags(clusters.begin() + std::ptrdiff_t(cluster - 1),
@@ -279,15 +305,27 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
                 since = 0;
                 continue;
             }
-            if (!holdsFlags || since < stretch)
+            if (since < stretch || !laidOut.font)
+                continue;
+            if (!pairedFlags)
+                pairedFlags = mostPairedFlags(context, laidOut, holdsFlags, mostFlags);
+            const bool isTooLong = since >= *pairedFlags;
+            if (!holdsFlags && !isTooLong)
                 continue;
             if (!shaper) {
                 shaper.emplace(laidOut.font.get());
                 wholeStarts = shaper->glyphStarts(first, stop);
             }
             const std::size_t flag = cluster - 1 - (last - flags.size());
-            if (mayCutFlag(*shaper, flags, stop, flag, mostFlags, wholeStarts)) {
-                cuts.push_back({g_utf8_next_char(flags[flag])});
+            const char* const within = g_utf8_next_char(flags[flag]);
+            if (holdsFlags && mayCutFlag(*shaper, flags, stop, flag, mostFlags, wholeStarts)) {
+                cuts.push_back({within});
+                since = 0;
+            } else if (isTooLong) {
+                // Where the run's first line may reach, as that line draws it; further on, where a line may start.
+                const bool startsGlyph = flag <= mostFlags
+                    && std::ranges::binary_search(wholeStarts, static_cast<std::size_t>(within - first));
+                cuts.push_back({startsGlyph ? within : clusters[cluster]});
                 since = 0;
             }
         }
