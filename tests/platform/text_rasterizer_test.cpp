@@ -131,8 +131,7 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
         }
     }
     // Where a layout of one line would take Pango long, or a text cannot be laid out, there is no guess.
-    const std::string busy = repeated("a\u05d0", 5000);
-    EXPECT_LT(platform::guessStartWidths(busy, {"Helvetica", 12}).size(), busy.size() / 2);
+    EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).size(), 5000u);
     EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).empty());
     EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).empty());
 }

@@ -72,7 +72,7 @@ constexpr std::size_t kMarksGuessed = 8;
 
 /// Pango takes time quadratic in the runs of a line, each change of script or direction starting one, so a guess
 /// stops before a text would make too many.
-constexpr std::size_t kMostRunsGuessed = 3584;
+constexpr std::size_t kMostRunsGuessed = 2048;
 
 /// Where the guess of a text ends: where its changes of script and controls of direction pass kMostRunsGuessed, or at
 /// its first tab, which takes Pango longer to lay out on a line without a box than the starts that it would spare.
@@ -224,9 +224,8 @@ public:
         GSList* const lines = pango_layout_get_lines_readonly(layout);
         if (!lines || lines->next || static_cast<PangoLayoutLine*>(lines->data)->resolved_dir != m_direction)
             return;
-        // A start of many runs is measured as before, which may find it too busy to draw: short of what that takes by
-        // more than the runs that a start's own layout may start otherwise at its ends.
-        constexpr int kMostRuns = 3584;
+        // A start of many runs is measured as before, which may find it too busy to draw: half as many as that takes.
+        constexpr int kMostRuns = 2048;
         std::vector<std::int64_t> advances(end + 1, 0);
         std::vector<bool> starts(end + 1, false);
         int runs = 0;
