@@ -87,9 +87,9 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 /// most: rich texts measure only the starts whose guess lies that near the edge of their room.
 std::vector<float> guessStartWidths(std::string_view text, const Font& font);
 
-/// How many runs the text starts, changing script or direction, each a run that Pango takes time for wherever its lines
-/// break, up to one more than `most`. A line laid out without a box that starts more than some thousands is refused
-/// before it is laid out, as too busy to draw.
+/// How many runs the text starts, changing script or direction or going from letters to emoji or back, each a run that
+/// Pango takes time for wherever its lines break, up to one more than `most`. A line laid out without a box that starts
+/// more than some thousands is refused before it is laid out, as too busy to draw.
 std::size_t countRunStarts(std::string_view text, std::size_t most);
 
 /// The width that a block without a limit gives a start of the text whose starts were guessed last, in the same

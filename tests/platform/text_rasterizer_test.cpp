@@ -371,6 +371,57 @@ TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
     }
 }
 
+TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
+{
+    // Each emoji presented so by default, and each letter after it, starts a run; a skin tone or a flag's letter
+    // alone, or an emoji followed by the selector of text, may not, and nor may a symbol that the fonts lack.
+    const auto runsOf = [](std::string_view text) {
+        platform::FontCatalog& catalog = platform::FontCatalog::shared();
+        const std::shared_ptr<const platform::SizedFont> sized = catalog.sized({"Helvetica", 12});
+        const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+        pango_layout_set_font_description(layout.get(), sized->description.get());
+        pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+        return std::size_t(g_slist_length(pango_layout_get_line_readonly(layout.get(), 0)->runs));
+    };
+    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
+    EXPECT_EQ(platform::countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
+    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 3000), 4096), 4097);
+
+    constexpr std::string_view kPieces[] = {"x",
+                                            "y ",
+                                            "\u05d0",
+                                            "\u4e2d",
+                                            "\U0001f600",
+                                            "\U0001f600\ufe0e",
+                                            "\U0001f3fb",
+                                            "\U0001f1e6",
+                                            "\U0001f1e6\U0001f1e8",
+                                            "\u2764\ufe0f",
+                                            "1\ufe0f\u20e3",
+                                            "\u231a",
+                                            "\U0001f468\u200d\U0001f469",
+                                            "\U0001f44d\U0001f3fd",
+                                            "\u0651",
+                                            "\U0001f700",
+                                            "\U0001f0a1",
+                                            "\U0001fa7d",
+                                            "\U0001faf8",
+                                            "\u200d",
+                                            " ",
+                                            "1"};
+    std::minstd_rand random(30);
+    std::vector<std::string> texts = {
+        "Hello \U0001f600 world \U0001f389, \u05e9\u05dc\u05d5\u05dd \U0001f44d\U0001f3fd!"};
+    for (int text = 0; text < 300; ++text) {
+        std::string mixed;
+        for (int at = 0; at < 40; ++at)
+            mixed += kPieces[random() % std::size(kPieces)];
+        texts.push_back(mixed);
+    }
+    for (const std::string& text : texts)
+        EXPECT_LE(platform::countRunStarts(text, 5000), runsOf(text)) << text;
+}
+
 TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
 {
     // Nested past the bidi algorithm's limit, closing what is not open, or open at a separator within a paragraph,

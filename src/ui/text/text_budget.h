@@ -13,9 +13,10 @@ namespace curtain {
 /// lines, would take all memory and seconds. So the labels of one rich text together take no more bytes than the
 /// picture of one text may (the setting "text.maxBitmapBytes"), each label counted with what it takes besides its
 /// picture, its copy of the font's name among it, and reach no further from the text's top left corner than a
-/// texture's side. Each change of script or direction in a label starts a run that its layout takes time for, whatever
-/// its size, so the labels together start no more runs than a text of words of any language does in all the bytes
-/// that a text may hold. The label that would pass that is not made, nor any after it, and one line is logged.
+/// texture's side. Each change of script or direction in a label, and each run of emoji among letters, starts a run
+/// that its layout takes time for, whatever its size, so the labels together start no more runs than a text of words of
+/// any language does in all the bytes that a text may hold. The label that would pass that is not made, nor any after
+/// it, and one line is logged.
 class TextBudget {
 public:
     bool isSpent() const { return m_spent; }

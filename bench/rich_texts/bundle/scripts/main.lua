@@ -67,6 +67,24 @@ local cases = {
     unboxed_widget = function()
         widget():pushBackElement(RichElementText:create(1, WHITE, 255, ("x\215\144"):rep(21000), "Helvetica", 10))
     end,
+    -- "x" and a letter of another script or an emoji by turns, in turn and at random; "x" and a Hebrew letter.
+    scripts_and_emoji_widget = function()
+        local text = ("x\216\168x\224\184\129x\224\164\149x\240\159\152\128x\215\144x\228\184\173"):rep(2400)
+        widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
+    end,
+    scripts_and_emoji_random_node = function()
+        local others = { "\216\168", "\224\184\129", "\224\164\149", "\240\159\152\128", "\215\144", "\228\184\173" }
+        math.randomseed(30)
+        local parts = {}
+        for i = 1, 13000 do parts[i] = (math.random(2) == 1 and "x" or "y") .. others[math.random(#others)] end
+        node(table.concat(parts), 1, 4000)
+    end,
+    hebrew_random_widget = function()
+        math.randomseed(30)
+        local parts = {}
+        for i = 1, 21000 do parts[i] = "x\215" .. string.char(0x90 + math.random(0, 26)) end
+        widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, table.concat(parts), "Helvetica", 1))
+    end,
 }
 cases[case]()
 CCDirector:sharedDirector():runWithScene(scene)

@@ -385,6 +385,26 @@ bool mayReach(const PangoFontDescription* font, std::string_view text, float wid
 
 } // namespace
 
+bool startsEmojiRun(gunichar character)
+{
+    // Letters of every script lie outside both stretches, and are told apart at once.
+    if (character < 0x231a || (character > 0x2b55 && character < 0x1f300) || character > 0x1faf6)
+        return false;
+    if (character < 0x1f000)
+        return isEmojiByDefault(character);
+    // Of the pictographs, the stretches whose characters are all presented as emoji, up to Unicode 14. Flags' letters
+    // and skin tones are emoji only after another.
+    static constexpr std::pair<gunichar, gunichar> kWholly[] = {
+        {0x1f300, 0x1f320}, {0x1f32d, 0x1f335}, {0x1f337, 0x1f37c}, {0x1f37e, 0x1f393}, {0x1f3a0, 0x1f3ca},
+        {0x1f3e0, 0x1f3f0}, {0x1f3f8, 0x1f3fa}, {0x1f400, 0x1f43e}, {0x1f442, 0x1f4fc}, {0x1f4ff, 0x1f53d},
+        {0x1f550, 0x1f567}, {0x1f5fb, 0x1f64f}, {0x1f680, 0x1f6c5}, {0x1f90c, 0x1f93a}, {0x1f93c, 0x1f945},
+        {0x1f947, 0x1f9ff}, {0x1fa70, 0x1fa74}, {0x1fa78, 0x1fa7c}, {0x1fa80, 0x1fa86}, {0x1fa90, 0x1faac},
+        {0x1fab0, 0x1faba}, {0x1fac0, 0x1fac5}, {0x1fad0, 0x1fad9}, {0x1fae0, 0x1fae7}, {0x1faf0, 0x1faf6},
+    };
+    return std::ranges::any_of(
+        kWholly, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
 std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
                                         float width, PangoAttrList* attributes)
 {

@@ -216,8 +216,9 @@ constexpr std::size_t kMostRuns = 4096;
 /// How many runs the text starts, up to one more than `most`. Pango starts a run of a line at each character of a
 /// script other than that of the last character with a script of its own, and, where no control of direction sets the
 /// levels, at or before each strong character of the other direction than the last strong one, since their levels
-/// differ; whatever else starts one. Where a line is counted, any break of line or paragraph counts afresh, and the
-/// answer is that of the busiest. The text before it may hold controls that set its levels too.
+/// differ; and at each emoji that starts a run of them whatever the fonts, and at the first letter after such a run;
+/// whatever else starts one. Where a line is counted, any break of line or paragraph counts afresh, and the answer is
+/// that of the busiest. The text before it may hold controls that set its levels too.
 std::size_t runStarts(std::string_view text, std::string_view before, std::size_t most, bool isByLine)
 {
     const bool isByDirection = countDirectionalControls(before, 1) == 0 && countDirectionalControls(text, 1) == 0;
@@ -225,6 +226,7 @@ std::size_t runStarts(std::string_view text, std::string_view before, std::size_
     std::size_t busiest = 0;
     GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
     std::optional<bool> wasRightToLeft;
+    bool wasEmoji = false;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
         if (isByLine && isLineBreak(character)) {
@@ -232,6 +234,7 @@ std::size_t runStarts(std::string_view text, std::string_view before, std::size_
             starts = 0;
             last = G_UNICODE_SCRIPT_COMMON;
             wasRightToLeft.reset();
+            wasEmoji = false;
             continue;
         }
         // Of the characters of words in Latin letters, only the letters have a script of their own and a direction.
@@ -245,10 +248,15 @@ std::size_t runStarts(std::string_view text, std::string_view before, std::size_
             isAscii ? (isOwn ? FRIBIDI_TYPE_LTR : FRIBIDI_TYPE_ON) : fribidi_get_bidi_type(character);
         const bool isStrong = isByDirection && FRIBIDI_IS_STRONG(type);
         const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
-        if (((isOwn && script != last) || turns) && ++starts > most)
+        // A selector of text presentation after it makes it a symbol of the font that has it, perhaps that before.
+        const char* const next = g_utf8_next_char(at);
+        const bool isEmoji = !isAscii && startsEmojiRun(character)
+            && !(next < text.data() + text.size() && g_utf8_get_char(next) == 0xfe0e);
+        if (((isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji) || turns) && ++starts > most)
             return starts;
         if (isOwn)
             last = script;
+        wasEmoji = isEmoji || (wasEmoji && !isOwn);
         if (isStrong)
             wasRightToLeft = FRIBIDI_IS_RTL(type);
     }
