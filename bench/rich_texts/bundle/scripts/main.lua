@@ -3,6 +3,9 @@ local case = os.getenv("RICH_TEXT_CASE") or "empty"
 local WHITE = ccc3(255, 255, 255)
 local WORDS = "The quick brown fox jumps over the lazy dog, and 我们的游戏今天更新了 مرحبا بكم في اللعبة "
 local scene = CCScene:create()
+local THREE_SCRIPTS = "lorem ipsum dolor sit amet, \217\133\216\177\216\173\216\168\216\167 \228\189\160\229\165\189 "
+-- "x" and a letter of another script or an emoji by turns.
+local SIX_SCRIPTS = "x\216\168x\224\184\129x\224\164\149x\240\159\152\128x\215\144x\228\184\173"
 
 local function widget(width, height)
     local rich = RichText:create()
@@ -67,9 +70,9 @@ local cases = {
     unboxed_widget = function()
         widget():pushBackElement(RichElementText:create(1, WHITE, 255, ("x\215\144"):rep(21000), "Helvetica", 10))
     end,
-    -- "x" and a letter of another script or an emoji by turns, in turn and at random; "x" and a Hebrew letter.
+    -- SIX_SCRIPTS, and "x" with one of its letters at random; "x" and a Hebrew letter.
     scripts_and_emoji_widget = function()
-        local text = ("x\216\168x\224\184\129x\224\164\149x\240\159\152\128x\215\144x\228\184\173"):rep(2400)
+        local text = SIX_SCRIPTS:rep(2400)
         widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
     end,
     scripts_and_emoji_random_node = function()
@@ -85,6 +88,22 @@ local cases = {
         for i = 1, 21000 do parts[i] = "x\215" .. string.char(0x90 + math.random(0, 26)) end
         widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, table.concat(parts), "Helvetica", 1))
     end,
+    -- Words of three scripts, and man-ZWJ-woman pairs, at one point in lines of thousands of them.
+    three_scripts_widget = function()
+        local text = THREE_SCRIPTS:rep(1300)
+        widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
+    end,
+    three_scripts_node = function()
+        node(THREE_SCRIPTS:rep(1300), 1, 16000)
+    end,
+    scripts_and_emoji_narrower_widget = function()
+        local text = SIX_SCRIPTS:rep(2400)
+        widget(4000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
+    end,
+    scripts_and_emoji_narrower_node = function()
+        node(SIX_SCRIPTS:rep(2400), 1, 4000)
+    end,
+    joined_pairs_node = function() node(("\240\159\145\168\226\128\141\240\159\145\169"):rep(5400), 1, 4000) end,
 }
 cases[case]()
 CCDirector:sharedDirector():runWithScene(scene)
