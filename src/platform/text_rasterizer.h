@@ -59,6 +59,9 @@ public:
     /// In whole pixels; zero when not valid.
     CCSize size() const;
 
+    /// Whether no line was wider than the largest block or too busy to lay out, so that the lines laid out are whole.
+    bool isWithinLargestWidth() const;
+
     /// Draws onto a premultiplied bitmap, from the top of the box, whose y counts down from the bitmap's top row.
     [[nodiscard]] bool draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const;
 

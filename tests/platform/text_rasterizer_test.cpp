@@ -342,6 +342,53 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
+TEST(TextRasterizer, TakesALineWithoutABoxForANarrowerLargestBlockOnlyWhereThatBreaksItAlike)
+{
+    // A rich text measures each line within the widest bitmap, and its label lays it out again within the largest
+    // texture: the first block serves where the second would have had its lines.
+    std::mt19937 random(30);
+    std::string hebrew;
+    for (int letter = 0; letter < 2048; ++letter)
+        hebrew += {'x', '\xd7', char(0x90 + random() % 27)};
+    const std::string words =
+        repeated("The quick brown fox, \u6211\u4eec\u7684\u6e38\u620f \u0645\u0631\u062d\u0628\u0627 ", 30);
+    const struct {
+        std::string text;
+        platform::Font font;
+        float side;
+        bool isAlike;
+    } cases[] = {
+        {hebrew, {"Helvetica", 1}, 16384, true},
+        {hebrew, {"Helvetica", 1}, 1000, false},
+        {words, {"Helvetica", 12}, 16384, true},
+        // Laid out in growing pieces, which grow faster where eight times the last is narrower than the block.
+        {std::string(12000, 'x'), {"Helvetica", 1}, 16384, false},
+        {std::string(12000, 'x'), {"Helvetica", 1}, 40000, true},
+        {"first line\nsecond\n\nfourth, " + repeated("\u0628\u0651", 300), {"Helvetica", 20}, 16384, true},
+        // About 24,000 wide: too wide for the narrower block, which would refuse it.
+        {std::string(2000, 'x'), {"Courier", 20}, 16384, false},
+        {std::string(2000, 'x'), {"Courier", 20}, 30000, true},
+        // Stretches of emoji are as long as the largest block allows.
+        {repeated("\U0001f600", 40), {"Helvetica", 20}, 16384, false},
+    };
+    for (const auto& [text, font, side, isAlike] : cases) {
+        const platform::TextBlock measured(text, font);
+        const platform::TextBlock drawn(text, font, {}, {side, side});
+        const std::string where = text.substr(0, 12) + " within " + std::to_string(side);
+        ASSERT_EQ(measured.keepsLinesWithin({side, side}), isAlike) << where;
+        if (!isAlike)
+            continue;
+        const CCSize size = drawn.size();
+        ASSERT_EQ(measured.size(), size) << where;
+        auto expected = platform::Bitmap::blank(saturate(size.width), saturate(size.height),
+                                                platform::Bitmap::Alpha::Premultiplied);
+        auto bitmap = expected;
+        ASSERT_TRUE(expected && drawn.draw(*expected, {CCPointZero, size}, {})) << where;
+        ASSERT_TRUE(measured.draw(*bitmap, {CCPointZero, size}, {})) << where;
+        EXPECT_TRUE(bitmap->pixels == expected->pixels) << where;
+    }
+}
+
 TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
 {
     // Each "x" and each alef starts a run: 4,096 of them make the busiest line laid out, wherever a line may be cut. So
