@@ -521,19 +521,21 @@ private:
     /// Whether a piece may grow by kGrowthOfOneLine at once, with the same lines as if it had grown twice at a time:
     /// so where no box breaks its one line, and the text that it grows into breaks no line nor paragraph, so that each
     /// piece on the way would have held one line and grown, but where it turns out to hold too many unbreakable spans.
-    /// Its runs, and its width short of the widest block, keep it from taking Pango long.
+    /// It takes Pango no longer than those pieces would: the text that it grows into starts no more runs than a line
+    /// may hold, and is narrower than the widest block by the piece's width for its bytes.
     bool growsAsOneLine(std::string_view text, std::size_t at, std::size_t pieceSize,
                         const std::vector<PangoLayoutLine*>& lines)
     {
         if (m_limit.width > 0 || lines.size() != 1 || at + pieceSize >= text.size())
             return false;
-        if (kGrowthOfOneLine * g_slist_length(lines[0]->runs) > kMostRunsOfOneLine
-            || passesWidest(kGrowthOfOneLine * widthOf(lines[0])))
-            return false;
         const std::string_view into = text.substr(at, kGrowthOfOneLine * pieceSize);
+        const double growth = double(into.size()) / double(pieceSize);
+        if (passesWidest(static_cast<float>(growth * widthOf(lines[0]))))
+            return false;
         constexpr std::string_view kBreaks = "\n\v\f\r\x1c\x1d\x1e";
         return into.find_first_of(kBreaks) == std::string_view::npos && into.find("\u0085") == std::string_view::npos
-            && into.find("\u2028") == std::string_view::npos && into.find("\u2029") == std::string_view::npos;
+            && into.find("\u2028") == std::string_view::npos && into.find("\u2029") == std::string_view::npos
+            && !startsMoreRunsThan(into, text.substr(0, at), kMostRuns);
     }
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
