@@ -59,15 +59,21 @@ public:
     /// In whole pixels; zero when not valid.
     CCSize size() const;
 
+    /// Whether no line was wider than the largest block or too busy to lay out, so that the lines laid out are whole.
+    bool isWithinLargestWidth() const;
+
     /// Draws onto a premultiplied bitmap, from the top of the box, whose y counts down from the bitmap's top row.
     [[nodiscard]] bool draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const;
 
     /// Whether this block has the lines that one of the same text, font and limit laid out with another `largest`
     /// would have: where the largest block bounded neither its width, as a box narrower than both does, nor its height.
+    /// Without a box, also within a narrower largest block where breaking the text into lines weighed the width of
+    /// neither otherwise.
     bool keepsLinesWithin(const CCSize& largest) const;
 
     /// A block as the constructor makes it. The last one made here is kept, so that a text drawn again with another
-    /// stroke, shadow or colour, whose picture's margins change only the largest block, is not laid out again.
+    /// stroke, shadow or colour, whose picture's margins change only the largest block, is not laid out again; and a
+    /// text measured among the last two by `unboundedSize` is drawn from its block where that has the lines.
     static std::shared_ptr<const TextBlock> laidOut(std::string_view text, const Font& font, const CCSize& limit,
                                                     const CCSize& largest);
 
@@ -77,7 +83,9 @@ private:
 };
 
 /// The size of a text laid out without a limit, as its TextBlock has it, or none where that is not valid. Rich texts
-/// measure the same beginnings of lines over and over, so the sizes of the last short texts measured are kept.
+/// measure the same beginnings of lines over and over, so the sizes of the last short texts measured are kept, and
+/// then show a line in a label, so the blocks of the last two laid out that a line may hold are kept until the next
+/// picture is laid out.
 std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 
 /// Guesses, from one layout of the text without a limit, of the width of each of its starts: at each byte, and at the

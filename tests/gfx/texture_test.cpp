@@ -52,6 +52,20 @@ std::string pvr3(std::uint64_t format, unsigned width, unsigned height, unsigned
 
 constexpr std::uint64_t kPvr3Rgb888 = 0x0008080800626772;
 
+/// Whether a picture of a text is the one expected, or both were refused.
+testing::AssertionResult isSamePicture(const std::optional<platform::Bitmap>& drawn,
+                                       const std::optional<platform::Bitmap>& expected)
+{
+    if (drawn.has_value() != expected.has_value())
+        return testing::AssertionFailure() << (drawn ? "drawn, where the other was refused" : "refused");
+    if (drawn && (drawn->width != expected->width || drawn->height != expected->height))
+        return testing::AssertionFailure()
+            << drawn->width << " x " << drawn->height << ", not " << expected->width << " x " << expected->height;
+    if (drawn && drawn->pixels != expected->pixels)
+        return testing::AssertionFailure() << "other pixels";
+    return testing::AssertionSuccess();
+}
+
 class Textures : public testing::Test {
 protected:
     ~Textures() override { CCAutoreleasePoolManager::sharedManager()->pop(); }
@@ -256,14 +270,55 @@ TEST_F(Textures, ATextDrawnAgainInAnotherStyleOrBoxDrawsAsAFreshOne)
                 const std::string where =
                     std::to_string(text.size()) + " bytes at " + std::to_string(side) + ", " + std::to_string(at);
                 EXPECT_EQ(logged, expectedLog) << where;
-                ASSERT_EQ(drawn.has_value(), expected.has_value()) << where;
-                if (!drawn)
-                    continue;
-                EXPECT_EQ(drawn->width, expected->width) << where;
-                EXPECT_EQ(drawn->height, expected->height) << where;
-                EXPECT_TRUE(drawn->pixels == expected->pixels) << where;
+                EXPECT_TRUE(isSamePicture(drawn, expected)) << where;
             }
         }
+    }
+}
+
+TEST_F(Textures, ATextMeasuredRightBeforeItIsDrawnDrawsAsAFreshOne)
+{
+    // As a rich text measures the start of a line that fits and the start a character longer, and draws the first.
+    const auto definition = [](std::string font, int size, float width, float stroke) {
+        ccFontDefinition definition;
+        definition.m_fontName = std::move(font);
+        definition.m_fontSize = size;
+        definition.m_alignment = kCCTextAlignmentLeft;
+        definition.m_dimensions = {width, 0};
+        definition.m_stroke = {stroke > 0, {255, 0, 0}, stroke};
+        return definition;
+    };
+    const std::string busy = repeated("x\u05d0y\u05d1\u05b4", 1200);
+    const std::string words = repeated("Curtain call, \u5f00\u5e55 \u0645\u0631\u062d\u0628\u0627 ", 20);
+    const std::string wide = std::string(2000, 'x');
+    const struct {
+        const std::string& text;
+        ccFontDefinition font;
+        int side;
+    } cases[] = {
+        {busy, definition("Helvetica", 1, 0, 0), 16384},   {busy, definition("Helvetica", 1, 0, 2), 16384},
+        {busy, definition("Helvetica", 1, 0, 0), 1024},    {busy, definition("Helvetica", 1, 300, 0), 16384},
+        {words, definition("Helvetica", 12, 0, 0), 16384}, {wide, definition("Courier", 20, 0, 0), 16384},
+        {wide, definition("Courier", 20, 0, 0), 30000},
+    };
+    // Each text measured for the first time, in a font of another size too.
+    char first = 'A';
+    for (const auto& [text, font, side] : cases) {
+        const std::string shown = first++ + text;
+        const std::string where = shown.substr(0, 8) + " at " + std::to_string(side);
+        log.clear();
+        EXPECT_TRUE(renderText("-", definition("Helvetica", 12, 0, 0)).has_value());
+        const std::optional<platform::Bitmap> fresh = renderText(shown, font, side);
+        const std::vector<std::string> freshLog = log.lines();
+        EXPECT_TRUE(renderText("-", definition("Helvetica", 12, 0, 0)).has_value());
+        for (const int size : {font.m_fontSize + 1, font.m_fontSize}) {
+            EXPECT_GT(plainTextSize(shown, font.m_fontName, size).width, 0) << where;
+            EXPECT_GT(plainTextSize(shown + "z", font.m_fontName, size).width, 0) << where;
+        }
+        log.clear();
+        const std::optional<platform::Bitmap> drawn = renderText(shown, font, side);
+        EXPECT_EQ(log.lines(), freshLog) << where;
+        EXPECT_TRUE(isSamePicture(drawn, fresh)) << where;
     }
 }
 

@@ -223,10 +223,10 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
 
 TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
 {
-    // Pieces of such a line grow faster than others, and end where Pango alone ends the line.
-    const platform::Font font{"Helvetica", 20};
+    // Pieces of such a line grow faster than others, and end where Pango alone ends the line; a line of words of
+    // three scripts at a point changes script at every word.
     platform::FontCatalog& catalog = platform::FontCatalog::shared();
-    const auto byPango = [&](const std::string& text) {
+    const auto byPango = [&](const std::string& text, const platform::Font& font) {
         const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
         pango_layout_set_font_description(layout.get(), catalog.sized(font)->description.get());
         pango_layout_set_text(layout.get(), text.data(), int(text.size()));
@@ -235,19 +235,25 @@ TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
         return CCSize(std::ceil(pango_units_to_double(logical.width)),
                       std::ceil(pango_units_to_double(logical.height)));
     };
-    const std::string texts[] = {
-        repeated("lorem ipsum dolor ", 200),
-        repeated("\u0628\u0651\u0651\u0651", 2500),
-        repeated("\u0647", 3000) + " x",
-        "x" + repeated("\ufe0f", 12000),
-        repeated("\u6211\u4eec", 600) + repeated("\u0301", 20000),
+    const struct {
+        std::string text;
+        float size;
+    } texts[] = {
+        {repeated("lorem ipsum dolor ", 200), 20},
+        {repeated("lorem ipsum, \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d ", 900), 1},
+        {repeated("\u0628\u0651\u0651\u0651", 2500), 20},
+        {repeated("\u0647", 3000) + " x", 20},
+        {"x" + repeated("\ufe0f", 12000), 20},
+        {repeated("\u6211\u4eec", 600) + repeated("\u0301", 20000), 20},
     };
-    for (const std::string& text : texts) {
-        for (const std::size_t length : {1500ul, 5000ul, 9000ul, text.size()}) {
-            if (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
+    for (const auto& [text, size] : texts) {
+        const platform::Font font{"Helvetica", size};
+        for (const std::size_t length : {1500ul, 5000ul, 9000ul, 30000ul, text.size()}) {
+            if (length > text.size()
+                || (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80))
                 continue;
             const std::string start = text.substr(0, length);
-            EXPECT_EQ(measureText(start, font).width, byPango(start).width)
+            EXPECT_EQ(measureText(start, font).width, byPango(start, font).width)
                 << start.size() << " of " << text.substr(0, 8);
         }
     }
@@ -379,6 +385,54 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
     // One of those laid out whole took more than a second.
     // Laid out whole, the line of alternating directions alone takes more than a second on the optimised build.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+TEST(TextRasterizer, TakesALineWithoutABoxForANarrowerLargestBlockOnlyWhereThatBreaksItAlike)
+{
+    // A rich text measures each line within the widest bitmap, and its label lays it out again within the largest
+    // texture: the first block serves where the second would have had its lines.
+    std::mt19937 random(30);
+    std::string hebrew;
+    for (int letter = 0; letter < 2048; ++letter)
+        hebrew += {'x', '\xd7', char(0x90 + random() % 27)};
+    const std::string words =
+        repeated("The quick brown fox, \u6211\u4eec\u7684\u6e38\u620f \u0645\u0631\u062d\u0628\u0627 ", 30);
+    const struct {
+        std::string text;
+        platform::Font font;
+        float side;
+        bool isAlike;
+    } cases[] = {
+        {hebrew, {"Helvetica", 1}, 16384, true},
+        {hebrew, {"Helvetica", 1}, 1000, false},
+        {words, {"Helvetica", 12}, 16384, true},
+        // Laid out in growing pieces, which grow faster where the piece that they grow into would be narrower than
+        // the block by the width of the last: here the narrower block would have grown the first piece otherwise.
+        {std::string(12000, 'x'), {"Helvetica", 1}, 16384, true},
+        {std::string(1024, 'W') + repeated("\u200b", 3000), {"Helvetica", 8}, 16384, false},
+        {"first line\nsecond\n\nfourth, " + repeated("\u0628\u0651", 300), {"Helvetica", 20}, 16384, true},
+        // About 24,000 wide: too wide for the narrower block, which would refuse it.
+        {std::string(2000, 'x'), {"Courier", 20}, 16384, false},
+        {std::string(2000, 'x'), {"Courier", 20}, 30000, true},
+        // Stretches of emoji are as long as the largest block allows.
+        {repeated("\U0001f600", 40), {"Helvetica", 20}, 16384, false},
+    };
+    for (const auto& [text, font, side, isAlike] : cases) {
+        const platform::TextBlock measured(text, font);
+        const platform::TextBlock drawn(text, font, {}, {side, side});
+        const std::string where = text.substr(0, 12) + " within " + std::to_string(side);
+        ASSERT_EQ(measured.keepsLinesWithin({side, side}), isAlike) << where;
+        if (!isAlike)
+            continue;
+        const CCSize size = drawn.size();
+        ASSERT_EQ(measured.size(), size) << where;
+        auto expected = platform::Bitmap::blank(saturate(size.width), saturate(size.height),
+                                                platform::Bitmap::Alpha::Premultiplied);
+        auto bitmap = expected;
+        ASSERT_TRUE(expected && drawn.draw(*expected, {CCPointZero, size}, {})) << where;
+        ASSERT_TRUE(measured.draw(*bitmap, {CCPointZero, size}, {})) << where;
+        EXPECT_TRUE(bitmap->pixels == expected->pixels) << where;
+    }
 }
 
 TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)

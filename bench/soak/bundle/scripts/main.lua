@@ -1,10 +1,15 @@
 -- Goes round the showcase's screens, with a new connection in every round and a reload of the
 -- engine after every fifth. After the warm-up, no round may end with more in use than the last round of the warm-up.
+-- The C library's heap is the exception: its allocator may step from one level to another some rounds after the
+-- warm-up, and stays there, so it is judged from the middle of the run on, against the most it held until then. A
+-- leak climbs from round to round and so goes past that.
 
 local ROUNDS, WARM_UP, ROUNDS_PER_RELOAD = 100, 15, 5
 local FRAMES_PER_ROUND = 1000
 local FIGURES = {"objects", "handlers", "bridgeFunctions", "glNames", "descriptors", "heapKilobytes", "luaKilobytes"}
-local SLACK = {heapKilobytes = 1.0025, luaKilobytes = 1.01}
+local SLACK = {heapKilobytes = 1.001, luaKilobytes = 1.01}
+-- The last round whose figure goes into what later rounds are judged against, where not the end of the warm-up.
+local SETTLED = {heapKilobytes = 50}
 -- Shown, not judged: the allocator's arenas move it by several per cent from run to run.
 local SHOWN = {"residentKilobytes"}
 
@@ -57,6 +62,8 @@ local function judge(round)
     for _, name in ipairs(FIGURES) do
         if round <= WARM_UP then
             memory:setIntegerForKey(name, figures[name])
+        elseif round <= (SETTLED[name] or WARM_UP) then
+            memory:setIntegerForKey(name, math.max(memory:getIntegerForKey(name), figures[name]))
         elseif figures[name] > memory:getIntegerForKey(name) * (SLACK[name] or 1) then
             count("rises", 1)
             line[#line + 1] = "RISEN:"

@@ -405,6 +405,11 @@ bool startsEmojiRun(gunichar character)
         kWholly, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
+bool mayHoldLongEmojiRun(std::string_view text)
+{
+    return mayHoldLongRun(text);
+}
+
 std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
                                         float width, PangoAttrList* attributes)
 {

@@ -13,6 +13,10 @@ namespace curtain::platform {
 /// characters that Unicode presents as emoji by default, where that is sure without a table of every one.
 bool startsEmojiRun(gunichar character);
 
+/// Whether the text may hold a run of emoji that splitEmojiRuns splits, at some width: a text that holds none it
+/// leaves as it is at any.
+bool mayHoldLongEmojiRun(std::string_view text);
+
 /// Pango measures a line that ends within a run of one font again at each place where it may break within about three
 /// of the font's average characters of the box's edge, each time shaping the run from the line's start. Colour emoji
 /// fonts report the average of their largest size, some fifty pixels, at every size, so a long run of small emoji is

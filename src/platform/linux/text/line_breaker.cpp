@@ -300,6 +300,12 @@ public:
     /// block is laid out only so far: the text then counts as at least this wide.
     std::optional<float> tooWide() const { return m_isTooWide ? std::optional(m_widest) : std::nullopt; }
 
+    /// Without a box, the narrowest largest block, by its width, that would have broken the text as this one did.
+    std::optional<float> narrowestAlike() const
+    {
+        return m_limit.width > 0 || !m_alikeFrom ? std::nullopt : std::optional(*m_alikeFrom - 1);
+    }
+
     void breakText(std::string_view text, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
         // Made inert once for the whole text, the controls in effect at a cut are those that the next piece opens.
@@ -368,8 +374,11 @@ public:
             }
             Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
             Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
-            if (m_standIns->takesLeadingFont(piece, layout.get(), at))
+            noteWidthsOf(layout.get());
+            if (m_standIns->takesLeadingFont(piece, layout.get(), at)) {
                 layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
+                noteWidthsOf(layout.get());
+            }
             std::vector<PangoLayoutLine*> lines;
             for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
                 lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
@@ -496,7 +505,7 @@ private:
     /// long, by the line's width, up to kGrowthOfOneLine and as far as its runs allow, since a long line is laid out
     /// again at each growth.
     std::size_t growthOf(std::string_view text, std::size_t at, std::size_t pieceSize,
-                         const std::vector<PangoLayoutLine*>& lines) const
+                         const std::vector<PangoLayoutLine*>& lines)
     {
         if (growsAsOneLine(text, at, pieceSize, lines))
             return kGrowthOfOneLine;
@@ -512,19 +521,21 @@ private:
     /// Whether a piece may grow by kGrowthOfOneLine at once, with the same lines as if it had grown twice at a time:
     /// so where no box breaks its one line, and the text that it grows into breaks no line nor paragraph, so that each
     /// piece on the way would have held one line and grown, but where it turns out to hold too many unbreakable spans.
-    /// Its runs, and its width short of the widest block, keep it from taking Pango long.
+    /// It takes Pango no longer than those pieces would: the text that it grows into starts no more runs than a line
+    /// may hold, and is narrower than the widest block by the piece's width for its bytes.
     bool growsAsOneLine(std::string_view text, std::size_t at, std::size_t pieceSize,
-                        const std::vector<PangoLayoutLine*>& lines) const
+                        const std::vector<PangoLayoutLine*>& lines)
     {
         if (m_limit.width > 0 || lines.size() != 1 || at + pieceSize >= text.size())
             return false;
-        if (kGrowthOfOneLine * g_slist_length(lines[0]->runs) > kMostRunsOfOneLine
-            || kGrowthOfOneLine * widthOf(lines[0]) > m_widest)
-            return false;
         const std::string_view into = text.substr(at, kGrowthOfOneLine * pieceSize);
+        const double growth = double(into.size()) / double(pieceSize);
+        if (passesWidest(static_cast<float>(growth * widthOf(lines[0]))))
+            return false;
         constexpr std::string_view kBreaks = "\n\v\f\r\x1c\x1d\x1e";
         return into.find_first_of(kBreaks) == std::string_view::npos && into.find("\u0085") == std::string_view::npos
-            && into.find("\u2028") == std::string_view::npos && into.find("\u2029") == std::string_view::npos;
+            && into.find("\u2028") == std::string_view::npos && into.find("\u2029") == std::string_view::npos
+            && !startsMoreRunsThan(into, text.substr(0, at), kMostRuns);
     }
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
@@ -537,6 +548,39 @@ private:
         std::size_t next = 0;
         bool continues = false;
     };
+
+    /// Whether a width passes the widest block's. Where it does not, no block narrower than it, with a pixel for the
+    /// rounding, would answer alike.
+    bool passesWidest(float width)
+    {
+        if (width > m_widest)
+            return true;
+        if (m_alikeFrom)
+            m_alikeFrom = std::max(*m_alikeFrom, width + 1);
+        return false;
+    }
+
+    /// A layout wraps its lines at the widest block's width, and shapes a long run of emoji by it. One that wrapped no
+    /// line and held no such run would have been the same with a block as narrow as its widest line, and a pixel
+    /// more for the rounding of its width.
+    void noteWidthsOf(PangoLayout* layout)
+    {
+        if (!m_alikeFrom)
+            return;
+        if (mayHoldLongEmojiRun(pango_layout_get_text(layout))) {
+            m_alikeFrom.reset();
+            return;
+        }
+        GSList* const lines = pango_layout_get_lines_readonly(layout);
+        for (GSList* entry = lines; entry; entry = entry->next) {
+            auto* const line = static_cast<PangoLayoutLine*>(entry->data);
+            if (entry != lines && !line->is_paragraph_start) {
+                m_alikeFrom.reset();
+                return;
+            }
+            m_alikeFrom = std::max(*m_alikeFrom, widthOf(line) + 1);
+        }
+    }
 
     /// Where the box is no narrower than the widest block, a line of the layout that its paragraph goes on after is
     /// wider than that: any text after it only adds to its paragraph.
@@ -661,6 +705,8 @@ private:
     /// might cost too much.
     std::optional<Fitting> fittingIn(std::string_view text, Span bytes)
     {
+        // Where the line ends depends on the widest block's width, wherever that lies.
+        m_alikeFrom.reset();
         const Breaks breaks = breaksIn(m_context, text, bytes);
         if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork
             || (bytes.end - bytes.start > kMostRunsOfOneLine
@@ -959,6 +1005,8 @@ private:
     float m_lineHeight;
     float m_widest;
     float m_highest;
+    /// The least width of the widest block that would have made the same choices so far, where there is one.
+    std::optional<float> m_alikeFrom = 0.f;
     bool m_isTooWide = false;
     /// Whether a line laid out so far was wider than the box.
     bool m_hasOverflowed = false;
@@ -983,13 +1031,13 @@ private:
 
 } // namespace
 
-std::optional<float> breakIntoLines(std::string_view text, PangoContext* context, const PangoFontDescription* font,
-                                    const CCSize& limit, float lineHeight, const CCSize& largest,
-                                    std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
+BrokenLines breakIntoLines(std::string_view text, PangoContext* context, const PangoFontDescription* font,
+                           const CCSize& limit, float lineHeight, const CCSize& largest,
+                           std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
 {
     LineBreaker breaker(context, font, limit, lineHeight, largest);
     breaker.breakText(text, layouts, kept);
-    return breaker.tooWide();
+    return {breaker.tooWide(), breaker.narrowestAlike()};
 }
 
 std::size_t countRunStarts(std::string_view text, std::size_t most)

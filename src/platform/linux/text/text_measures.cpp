@@ -6,9 +6,11 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace curtain::platform {
 
@@ -380,6 +382,57 @@ KeptStarts& keptStarts()
     return kept;
 }
 
+/// One block and what it was laid out of, so that what is kept stays bounded.
+class KeptBlock {
+public:
+    /// The block, where it is of this text, font and limit and has the lines that one laid out within `largest` has.
+    std::shared_ptr<const TextBlock> find(std::string_view text, const Font& font, const CCSize& limit,
+                                          const CCSize& largest) const
+    {
+        const bool isKept = m_block && m_generation == FontCatalog::shared().generation() && m_text == text
+            && m_font.name == font.name && m_font.size == font.size && m_limit == limit;
+        return isKept && m_block->keepsLinesWithin(largest) ? m_block : nullptr;
+    }
+
+    void keep(std::string_view text, const Font& font, const CCSize& limit, std::shared_ptr<const TextBlock> block)
+    {
+        clear();
+        if (!block->isValid())
+            return;
+        m_generation = FontCatalog::shared().generation();
+        m_text = text;
+        m_font = font;
+        m_limit = limit;
+        m_block = std::move(block);
+    }
+
+    void clear() { *this = {}; }
+
+private:
+    std::uint64_t m_generation = 0;
+    std::string m_text;
+    Font m_font;
+    CCSize m_limit;
+    std::shared_ptr<const TextBlock> m_block;
+};
+
+/// The blocks of the two texts last measured without a box, of those that a line may hold. A rich text looks for the
+/// longest start of a text that fits a line, and measures last that start and the one a character longer, in either
+/// order, and then shows the start in a label of its own.
+std::array<KeptBlock, 2>& measuredBlocks()
+{
+    static std::array<KeptBlock, 2> kept;
+    return kept;
+}
+
+/// The block last laid out for a picture: a label that a script makes and then gives a stroke and a shadow draws it
+/// three times in a row.
+KeptBlock& drawnBlock()
+{
+    static KeptBlock kept;
+    return kept;
+}
+
 } // namespace
 
 std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
@@ -467,8 +520,16 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font)
     const auto measure = [&]() -> std::optional<CCSize> {
         if (const std::optional<float> width = exactStartWidth(text, font))
             return CCSize(*width, FontCatalog::shared().sized(font)->lineHeight);
-        const TextBlock block(text, font);
-        return block.isValid() ? std::optional(block.size()) : std::nullopt;
+        // The older block goes first, so that no more than one is held while the next is laid out. One of a text too
+        // wide or too busy for a line makes no label, and leaves the last.
+        std::array<KeptBlock, 2>& kept = measuredBlocks();
+        kept[0] = std::exchange(kept[1], {});
+        auto block = std::make_shared<const TextBlock>(text, font);
+        if (block->isWithinLargestWidth())
+            kept[1].keep(text, font, {}, block);
+        else
+            kept[1] = std::exchange(kept[0], {});
+        return block->isValid() ? std::optional(block->size()) : std::nullopt;
     };
     if (text.size() + std::min(font.name.size(), FontCatalog::kLongestName) > kLongestKept)
         return measure();
@@ -484,25 +545,19 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font)
 std::shared_ptr<const TextBlock> TextBlock::laidOut(std::string_view text, const Font& font, const CCSize& limit,
                                                     const CCSize& largest)
 {
-    // One block, of a text of at most what a block lays out, so what is kept stays bounded; a label that a script
-    // makes and then gives a stroke and a shadow draws it three times in a row.
-    struct Kept {
-        std::uint64_t generation = 0;
-        std::string text;
-        Font font;
-        CCSize limit;
-        std::shared_ptr<const TextBlock> block;
-    };
-    const std::uint64_t generation = FontCatalog::shared().generation();
-    static Kept kept;
-    if (kept.block && kept.generation == generation && kept.text == text && kept.font.name == font.name
-        && kept.font.size == font.size && kept.limit == limit && kept.block->keepsLinesWithin(largest))
-        return kept.block;
-    // The last block goes first, so that no more than one is held while the next is laid out.
-    kept = {};
-    auto block = std::make_shared<const TextBlock>(text, font, limit, largest);
-    if (block->isValid())
-        kept = {generation, std::string(text), font, limit, block};
+    if (auto block = drawnBlock().find(text, font, limit, largest))
+        return block;
+    // A rich text measures the text of each of its labels among the last before it makes the label.
+    std::array<KeptBlock, 2>& measured = measuredBlocks();
+    std::shared_ptr<const TextBlock> block = measured[1].find(text, font, limit, largest);
+    if (!block)
+        block = measured[0].find(text, font, limit, largest);
+    // The last blocks go first, so that none is held while the next is laid out.
+    measured = {};
+    drawnBlock().clear();
+    if (!block)
+        block = std::make_shared<const TextBlock>(text, font, limit, largest);
+    drawnBlock().keep(text, font, limit, block);
     return block;
 }
 

@@ -163,6 +163,8 @@ struct TextBlock::Lines {
     std::vector<PangoLayoutLine*> kept;
     /// Of a text wider than the largest block.
     float leastWidth = 0;
+    /// Of a text without a box, where a narrower largest block would have had the same lines.
+    std::optional<float> narrowestAlike;
     CCSize limit;
     CCSize largest;
 };
@@ -192,10 +194,11 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
     // Pango reads no further than a zero byte.
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
     std::string bounded;
-    m_lines->leastWidth =
+    const BrokenLines broken =
         breakIntoLines(withBoundedMarkRuns(valid.get(), bounded), catalog.context(), sized->description.get(), limit,
-                       sized->lineHeight, m_lines->largest, m_lines->layouts, m_lines->kept)
-            .value_or(0);
+                       sized->lineHeight, m_lines->largest, m_lines->layouts, m_lines->kept);
+    m_lines->leastWidth = broken.leastWidth.value_or(0);
+    m_lines->narrowestAlike = broken.narrowestAlike;
 }
 
 TextBlock::~TextBlock() = default;
@@ -210,6 +213,11 @@ CCSize TextBlock::size() const
     return {std::ceil(width), m_lines->kept.size() * m_lines->lineHeight};
 }
 
+bool TextBlock::isWithinLargestWidth() const
+{
+    return m_lines && m_lines->leastWidth == 0;
+}
+
 bool TextBlock::keepsLinesWithin(const CCSize& largest) const
 {
     if (!m_lines)
@@ -219,10 +227,13 @@ bool TextBlock::keepsLinesWithin(const CCSize& largest) const
         return true;
     // The line breaker weighs the largest block's width only against a box at least as wide, and stops at its height
     // only once the lines pass it. The lines' heights add up as they are taken, so a line's height spares the rounding.
+    // Without a box, it says how narrow a block would have broken the text alike.
     const float widest = std::min(other.width, m_lines->largest.width) + 1;
     const float highest = std::min(other.height, m_lines->largest.height);
-    return m_lines->limit.width > 0 && m_lines->limit.width < widest && m_lines->leastWidth == 0
-        && size().height + m_lines->lineHeight <= highest;
+    const bool isAlike = m_lines->limit.width > 0
+        ? m_lines->limit.width < widest
+        : m_lines->narrowestAlike && other.width >= *m_lines->narrowestAlike && other.width <= m_lines->largest.width;
+    return isAlike && isWithinLargestWidth() && size().height + m_lines->lineHeight <= highest;
 }
 
 bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) const
