@@ -182,6 +182,45 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
     }
 }
 
+TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDrawsThem)
+{
+    // At 1 point, words of three scripts start four runs each, so that a line 16,000 wide holds some 3,700; "x" and
+    // an emoji, or "x" and a mark of right to left, by turns start two runs a pair, a line of 4,096 at most.
+    const platform::Font font{"Helvetica", 1};
+    const auto isDrawn = [&](std::string_view start) {
+        const CCSize size = platform::TextBlock(start, font).size();
+        return size.width > 0 && size.width <= platform::Bitmap::kMaxSide;
+    };
+    const std::string unit = "lorem ipsum dolor sit amet, \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d ";
+    const std::string words = repeated(unit, 1300);
+    const std::size_t covered = platform::guessStartWidths(words, font, words.size() / 2).size() - 1;
+    EXPECT_GT(covered, 3600 / 4 * unit.size());
+    EXPECT_TRUE(isDrawn(std::string_view(words).substr(0, covered)));
+    int exact = 0;
+    for (std::size_t end = covered - 20000; end <= covered; end += 997) {
+        while ((static_cast<unsigned char>(words[end]) & 0xc0) == 0x80)
+            --end;
+        const std::string_view start = std::string_view(words).substr(0, end);
+        if (const std::optional<float> width = platform::exactStartWidth(start, font)) {
+            ++exact;
+            EXPECT_EQ(*width, platform::TextBlock(start, font).size().width) << end;
+        }
+    }
+    EXPECT_GE(exact, 15);
+
+    for (const std::string pair : {"x\U0001f600", "x\u200f"}) {
+        const std::string text = repeated(pair, 13000);
+        const std::size_t end = platform::guessStartWidths(text, font, 0).size() - 1;
+        EXPECT_LE(end, 2048 * pair.size()) << pair.size();
+        EXPECT_GT(end, 1500 * pair.size()) << pair.size();
+        const std::string_view start = std::string_view(text).substr(0, end);
+        EXPECT_TRUE(isDrawn(start)) << pair.size();
+        if (const std::optional<float> width = platform::exactStartWidth(start, font)) {
+            EXPECT_EQ(*width, platform::TextBlock(start, font).size().width);
+        }
+    }
+}
+
 TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
 {
     // Pieces of such a line grow faster than others, and end where Pango alone ends the line; a line of words of

@@ -95,11 +95,13 @@ bool StartFitter::guess(std::size_t length)
             return true;
         const std::size_t least = std::max(length, m_guessed);
         std::size_t wanted = 2 * least;
+        std::size_t reach = std::string_view::npos;
         // Enough for the room by the width of what the last guesses covered, with a quarter more, but no more than
         // four times as much, where a start of characters without width is followed by wide ones: a line much longer
         // than its first guess is laid out a few times, not once for each doubling.
         if (!m_guesses.empty() && m_guesses.back() > 0) {
             const double bytesPerPoint = static_cast<double>(m_guessed) / m_guesses.back();
+            reach = saturate<std::size_t>((m_room + margin()) * bytesPerPoint);
             wanted = std::clamp(saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerPoint), wanted, 4 * least);
         }
         m_guessed = std::min(m_text.size(), wanted);
@@ -107,8 +109,8 @@ bool StartFitter::guess(std::size_t length)
             ++m_guessed;
         const float scale = contentScaleFactor();
         m_isCrowded.reset();
-        m_guesses =
-            platform::guessStartWidths(m_text.substr(0, m_guessed), {m_fontName, std::trunc(m_fontSize * scale)});
+        m_guesses = platform::guessStartWidths(m_text.substr(0, m_guessed),
+                                               {m_fontName, std::trunc(m_fontSize * scale)}, reach);
         for (float& width : m_guesses)
             width /= scale;
     }

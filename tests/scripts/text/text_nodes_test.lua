@@ -79,13 +79,14 @@ test("rich text stops before the label that would take it past what one text's p
         {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
 end)
 
--- The labels of the text at 12 points in the node and in the widget, as wide as that.
-local function bothRichTexts(text, width)
-    local node = add(KVRichText:createWithStringAndMaxWitdh(text, 12, "Helvetica", WHITE, width))
+-- The labels of the text at 12 points, or so many, in the node and in the widget, as wide as that.
+local function bothRichTexts(text, width, fontSize)
+    fontSize = fontSize or 12
+    local node = add(KVRichText:createWithStringAndMaxWitdh(text, fontSize, "Helvetica", WHITE, width))
     local rich = RichText:create()
     rich:ignoreContentAdaptWithSize(false)
     rich:setSize(CCSize(width, 0))
-    rich:pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 12))
+    rich:pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", fontSize))
     stage.scene():addChild(rich)
     rich:formatText()
     return {children(node), children(rich:getVirtualRenderer())}
@@ -107,6 +108,23 @@ test("both rich texts stop before the label that would take them past so many ru
             expect.equal(#text - #shown < 200, true, #shown)
         end
         expect.equal(stage.logged(tooLarge), isCut and 2 or 0)
+    end
+end)
+
+test("both rich texts draw lines of as many runs as a line may hold of letters and emoji or marks by turns", function()
+    -- At one point 4,000 wide a line holds more pairs than it may hold runs: each letter and each emoji or mark of
+    -- right to left starts one, so a line takes 2,048 pairs, and the text stops after four such lines.
+    local tooLarge = "Rich text: too large to be shown in full"
+    for round, pair in ipairs({"x\240\159\152\128", "x\226\128\143"}) do
+        for _, labels in ipairs(bothRichTexts(pair:rep(13000), 4000, 1)) do
+            expect.equal(#labels, 4, #pair)
+            for i, label in ipairs(labels) do
+                local line = label:getString()
+                expect.equal({#line, line == pair:rep(2048), label:getContentSize().width <= 4000},
+                    {2048 * #pair, true, true}, #pair .. ": line " .. i)
+            end
+        end
+        expect.equal(stage.logged(tooLarge), 2 * round)
     end
 end)
 

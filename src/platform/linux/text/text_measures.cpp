@@ -1,3 +1,4 @@
+#include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/text_rasterizer.h"
@@ -73,15 +74,26 @@ std::string keyOf(std::string_view text, const Font& font)
 constexpr std::size_t kMarksGuessed = 8;
 
 /// Pango takes time quadratic in the runs of a line, each change of script or direction starting one, so a guess
-/// stops before a text would make too many.
-constexpr std::size_t kMostRunsGuessed = 2048;
+/// stops before a text would make too many. A label refuses a line of more than 4,096 runs, changes of font among
+/// them, as too busy to draw; a start that a guess covers, whose own layout has no more runs than the guess's layout
+/// has before its end but for the few that its last characters may start otherwise, is never refused so.
+constexpr std::size_t kMostRunsGuessed = 3840;
 
-/// Where the guess of a text ends: where its changes of script and controls of direction pass kMostRunsGuessed, or at
-/// its first tab, which takes Pango longer to lay out on a line without a box than the starts that it would spare.
-std::size_t guessedLength(std::string_view text)
+/// Where the start that would reach the room's edge holds more runs than that, the line ends short of the edge for its
+/// runs, and the starts near its end are measured whatever the guesses say: guesses past the first few thousand runs
+/// would spare few measures there, and cost a layout of as many runs.
+constexpr std::size_t kRunsGuessedShortOfTheEdge = 2048;
+
+/// Where the guess of a text ends: where the runs that it starts pass `mostRuns`, or at its first tab, which
+/// takes Pango longer to lay out on a line without a box than the starts that it would spare. A run starts at each
+/// change of script, turn between strong characters of the two directions, control of direction, and emoji that starts
+/// a run of them among letters or letter after one: no more than Pango starts, with the font's changes besides.
+std::size_t guessedLength(std::string_view text, std::size_t mostRuns)
 {
     std::size_t changes = 0;
     GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
+    std::optional<bool> wasRightToLeft;
+    bool wasEmoji = false;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
         if (character == '\t')
@@ -90,10 +102,18 @@ std::size_t guessedLength(std::string_view text)
             (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
         const GUnicodeScript script = g_unichar_get_script(character);
         const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED;
-        if ((isControl || (isOwn && script != last)) && ++changes > kMostRunsGuessed)
+        const FriBidiCharType type = fribidi_get_bidi_type(character);
+        const bool isStrong = FRIBIDI_IS_STRONG(type);
+        const bool isEmoji = startsEmojiRun(character);
+        const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
+        if ((isControl || turns || (isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji))
+            && ++changes > mostRuns)
             return static_cast<std::size_t>(at - text.data());
         if (isOwn)
             last = script;
+        if (isStrong)
+            wasRightToLeft = FRIBIDI_IS_RTL(type);
+        wasEmoji = isEmoji || (wasEmoji && !isOwn);
     }
     return text.size();
 }
@@ -187,6 +207,22 @@ std::optional<std::int64_t> unitsFrom(PangoLayout* layout, std::size_t from, Pan
     return isCut ? std::optional(units) : std::nullopt;
 }
 
+/// Where the runs of a layout of a text of `length` bytes pass `most`, counted over all its lines: the start of the
+/// run that follows so many in the order of the text, so that no start of the text up to there holds more, or the end.
+std::size_t endOfRuns(PangoLayout* layout, std::size_t length, std::size_t most)
+{
+    std::vector<std::size_t> starts;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        for (GSList* entry = static_cast<const PangoLayoutLine*>(line->data)->runs; entry; entry = entry->next)
+            starts.push_back(static_cast<std::size_t>(static_cast<const PangoGlyphItem*>(entry->data)->item->offset));
+    }
+    if (starts.size() <= most)
+        return length;
+    const auto past = starts.begin() + static_cast<std::ptrdiff_t>(most);
+    std::ranges::nth_element(starts, past);
+    return std::min(length, *past);
+}
+
 /// The last text whose starts were guessed, laid out once without a box, as far as the widths of its starts can be
 /// found exactly from it: each as the advances of its glyphs before a place some characters short of its end, where
 /// neither the characters after the start nor those after the place shape those glyphs otherwise, and the advances
@@ -226,16 +262,11 @@ public:
         GSList* const lines = pango_layout_get_lines_readonly(layout);
         if (!lines || lines->next || static_cast<PangoLayoutLine*>(lines->data)->resolved_dir != m_direction)
             return;
-        // A start of many runs is measured as before, which may find it too busy to draw: half as many as that takes.
-        constexpr int kMostRuns = 2048;
         std::vector<std::int64_t> advances(end + 1, 0);
         std::vector<bool> starts(end + 1, false);
-        int runs = 0;
         for (GSList* entry = static_cast<PangoLayoutLine*>(lines->data)->runs; entry; entry = entry->next) {
             const auto* const run = static_cast<const PangoGlyphItem*>(entry->data);
             const auto offset = static_cast<std::size_t>(run->item->offset);
-            if (++runs > kMostRuns)
-                end = std::min(end, offset);
             for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
                 const std::size_t cluster = offset + static_cast<std::size_t>(run->glyphs->log_clusters[glyph]);
                 if (cluster < end) {
@@ -404,12 +435,16 @@ KeptBlock& drawnBlock()
 
 } // namespace
 
-std::vector<float> guessStartWidths(std::string_view text, const Font& font)
+std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
 {
     constexpr float kMaxFontSize = 1024;
     if (!(font.size > 0 && font.size <= kMaxFontSize) || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
         return {};
-    text = text.substr(0, guessedLength(text));
+    const std::size_t mostRuns =
+        countRunStarts(text.substr(0, std::min(reach, text.size())), kMostRunsGuessed) > kMostRunsGuessed
+        ? kRunsGuessedShortOfTheEdge
+        : kMostRunsGuessed;
+    text = text.substr(0, guessedLength(text, mostRuns));
     std::string fewer;
     const std::string_view laidOut = withBoundedMarkRuns(text, fewer, kMarksGuessed);
 
@@ -419,7 +454,8 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
     pango_layout_set_font_description(layout.get(), sized->description.get());
     pango_layout_set_text(layout.get(), laidOut.data(), static_cast<int>(laidOut.size()));
     const auto same = static_cast<std::size_t>(std::ranges::mismatch(laidOut, text).in1 - laidOut.begin());
-    keptStarts().keep(laidOut.substr(0, same), font, layout.get());
+    const std::size_t guessedEnd = endOfRuns(layout.get(), laidOut.size(), mostRuns);
+    keptStarts().keep(laidOut.substr(0, std::min(same, guessedEnd)), font, layout.get());
 
     // The width of each character of the laid out text, by the byte it starts at, and where its lines start.
     std::vector<int> widths(laidOut.size() + 1, 0);
@@ -450,6 +486,10 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
     const auto guess = [&] { return static_cast<float>(std::max(widest, line)) / PANGO_SCALE; };
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const std::size_t here = static_cast<std::size_t>(at - text.data());
+        if (guessedEnd < laidOut.size() && kept >= guessedEnd) {
+            guesses.resize(here + 1);
+            break;
+        }
         const std::size_t length = static_cast<std::size_t>(g_utf8_next_char(at) - at);
         const bool isLaidOut = laidOut.substr(kept, length) == text.substr(here, length);
         if (isLaidOut && startsLine[kept]) {
@@ -463,7 +503,7 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font)
             kept += length;
         }
     }
-    guesses[text.size()] = guess();
+    guesses.back() = guess();
     return guesses;
 }
 
