@@ -3,8 +3,11 @@
 #include "fuzz/targets.h"
 
 #include <fmt/format.h>
+#include <sanitizer/allocator_interface.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <random>
 
@@ -14,6 +17,7 @@ using namespace curtain::fuzz;
 
 const Target* g_target = nullptr;
 std::optional<Rig> g_rig;
+long g_memoryLimit = 0;
 
 /// libFuzzer passes over arguments that start with two dashes.
 const Target* chosenTarget(std::span<char*> arguments)
@@ -37,6 +41,26 @@ bool swapInEdgeNumber(std::string& text, std::minstd_rand& random)
         return false;
     text.replace(start, text.find_first_not_of("0123456789.", start) - start, kEdges[random() % std::size(kEdges)]);
     return true;
+}
+
+long residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+/// The fuzzer empties the sanitizer's quarantine of freed memory and gives back the pages that hold none in use once
+/// the process holds more than half its limit, but only while it mutates, not while it first runs its corpus. The
+/// quarantine holds as much as 256 MB of blocks of every size, and those that it lets go stay with their size, so that
+/// the first run of a grown corpus of texts held 1,460 MB with 51 MB in use, and stopped at the limit. What is in use
+/// is never purged, so that memory kept from input to input still reaches the limit.
+void purgeWhenFull()
+{
+    if (residentMegabytes() > g_memoryLimit / 2)
+        __sanitizer_purge_allocator();
 }
 
 } // namespace
@@ -69,8 +93,9 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
     static std::string maxLength = fmt::format("-max_len={}", g_target->maxLength);
     static std::string timeLimit = fmt::format("-timeout={}", g_target->timeLimit);
     const bool isText = g_target->laysOutText;
+    g_memoryLimit = isText ? kTextMemoryLimit : kMemoryLimit;
     static std::string mallocLimit = fmt::format("-malloc_limit_mb={}", isText ? kTextMallocLimit : kMallocLimit);
-    static std::string memoryLimit = fmt::format("-rss_limit_mb={}", isText ? kTextMemoryLimit : kMemoryLimit);
+    static std::string memoryLimit = fmt::format("-rss_limit_mb={}", g_memoryLimit);
     // Flags that come later win, so one given on the command line still overrides the target's own.
     static std::vector<char*> extended(*arguments, *arguments + *count);
     extended.insert(extended.begin() + 1, {maxLength.data(), timeLimit.data(), mallocLimit.data(), memoryLimit.data()});
@@ -88,5 +113,6 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     g_rig->feed(g_target->read, {data, size});
+    purgeWhenFull();
     return 0;
 }

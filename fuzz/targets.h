@@ -21,8 +21,9 @@ constexpr int kTextTimeLimit = 10;
 constexpr int kTextReplayTimeLimit = 3;
 
 /// Megabytes of memory: the most that one allocation may take, and the whole process under the sanitizers, whose
-/// own bookkeeping takes about 600 and whose quarantine of freed memory up to 256 more. A text may add no more than 256
-/// to the peak, about what a phone spares for one label, and the replay on the optimised build holds each to that.
+/// own bookkeeping takes about 600 and whose quarantine of freed memory up to 256 more, once the fuzzer empties it at
+/// half the limit. A text may add no more than 256 to the peak, about what a phone spares for one label, and the replay
+/// on the optimised build holds each to that.
 constexpr int kMallocLimit = 512;
 constexpr int kMemoryLimit = 2048;
 constexpr int kTextMallocLimit = 256;
