@@ -10,6 +10,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -221,6 +222,37 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
     }
 }
 
+TEST(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasRunsToGuess)
+{
+    // The guesses end where the runs of one layout of the whole text pass 3,840, or 2,048 where the text starts more
+    // changes than that, though only the lines before that end are laid out.
+    const platform::Font font{"Helvetica", 1};
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    for (const std::string& text : {
+             repeated("x\n", 5000),
+             repeated("\n", 5000) + "x",
+             repeated("x\u05d0\n", 2500),
+             repeated("\u05d0\n\nx\r\n", 2500),
+             repeated("a\n\u2028\n\u2029b\n\r", 2000),
+             repeated("\u0301\n\u200b\n", 2500),
+             repeated("\U0001F600\n", 5000),
+             repeated("x\u2029y\r", 2500),
+         }) {
+        const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+        pango_layout_set_font_description(layout.get(), catalog.sized(font)->description.get());
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        std::vector<std::size_t> starts;
+        for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+            for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next)
+                starts.push_back(static_cast<std::size_t>(static_cast<PangoGlyphItem*>(run->data)->item->offset));
+        }
+        std::ranges::sort(starts);
+        const std::size_t most = platform::countRunStarts(text, 3840) > 3840 ? 2048 : 3840;
+        const std::size_t end = starts.size() > most ? starts[most] : text.size();
+        EXPECT_EQ(platform::guessStartWidths(text, font).size() - 1, end) << text.size();
+    }
+}
+
 TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
 {
     // Pieces of such a line grow faster than others, and end where Pango alone ends the line; a line of words of
@@ -385,6 +417,45 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
     // One of those laid out whole took more than a second.
     // Laid out whole, the line of alternating directions alone takes more than a second on the optimised build.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+TEST(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWide)
+{
+    // A rich text gives up a label that holds more breaks than its first line may be high without laying it out: the
+    // block is as high as its lines, or higher or wider than any picture.
+    const auto breaks = [](std::string_view text) {
+        std::size_t count = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            count += text[at] == '\n' || (text[at] == '\r' && text.substr(at + 1, 1) != "\n")
+                || text.substr(at).starts_with("\u2029");
+        }
+        return count;
+    };
+    const std::string marks = "a" + repeated("\u0301", 300) + "\n";
+    for (const float size : {1.f, 20.f}) {
+        const platform::Font font{"Helvetica", size};
+        const float line = platform::unboundedSize(" ", font)->height;
+        for (const std::string& text : {
+                 repeated("x\n", 30000),
+                 repeated("\n", 40000),
+                 repeated("\r\n", 20000) + repeated("\n\r", 10000),
+                 repeated("x\u05d0\n\u2029\u2028\u0085", 6000),
+                 repeated("x\u2029", 20000),
+                 repeated("x\r", 20000) + "\r",
+                 repeated("\u2029\r\r\n", 8000),
+                 repeated(marks, 150),
+                 repeated("\t\n\u2066a\n\u0661(\n", 5000),
+                 repeated("\U0001F468\u200d\U0001F469\U0001F3FB\n", 8000),
+                 repeated("x\u05d0", 8000) + repeated("\n", 30000),
+                 "x" + std::string(1, '\0') + repeated("\n", 30000),
+             }) {
+            const CCSize measured = *platform::unboundedSize(text, font);
+            const bool isPastAnyPicture =
+                measured.width > platform::Bitmap::kMaxSide || measured.height > platform::Bitmap::kMaxSide;
+            EXPECT_TRUE(isPastAnyPicture || measured.height >= static_cast<float>(breaks(text)) * line)
+                << size << ": " << text.size() << " " << measured;
+        }
+    }
 }
 
 TEST(TextRasterizer, TakesALineWithoutABoxForANarrowerLargestBlockOnlyWhereThatBreaksItAlike)

@@ -1,17 +1,24 @@
 #include "ui/text/rich_text.h"
 
+#include "base/saturate.h"
 #include "base/utf8.h"
+#include "gfx/render_stats.h"
+#include "platform/text_rasterizer.h"
 #include "scene/labels/label_ttf.h"
 #include "ui/text/text_parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace curtain {
 
 namespace {
 
-/// How many bytes, in whole characters, make a label no wider than the room.
-std::size_t fittingLength(const TextInfo& style, std::string_view text, float room)
+/// How many bytes, in whole characters, make a label no wider than the room. Where a start of `tooHighFrom` bytes or
+/// more is measured to fit, the search would find one at least as long, measured to fit as well, whose label is refused
+/// as that start's is: then that start is answered, without measuring the longer ones.
+std::size_t fittingLength(const TextInfo& style, std::string_view text, float room,
+                          std::size_t tooHighFrom = std::string_view::npos)
 {
     StartFitter fitter(text, style.family, style.size, room, [&](std::size_t length) {
         return measureLabel(text.substr(0, length), style.family, style.size).width <= room;
@@ -23,7 +30,45 @@ std::size_t fittingLength(const TextInfo& style, std::string_view text, float ro
         for (std::size_t more = lengths.size(); more > 0 && lengths.back() < text.size(); --more)
             lengths.push_back(nextCharacter(text, lengths.back()));
     } while (lengths.back() < text.size() && fits(lengths.back()));
-    return fitter.confirmed(*std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), fits)));
+    // Each start that the halving finds to fit lies before where it ends.
+    std::optional<std::size_t> refused;
+    const auto isFitting = [&](std::size_t length) {
+        if (refused)
+            return true;
+        if (!fits(length))
+            return false;
+        if (length >= tooHighFrom && fitter.measuresPast(length - 1))
+            refused = length;
+        return true;
+    };
+    const std::size_t found = *std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), isFitting));
+    return refused ? *refused : fitter.confirmed(found);
+}
+
+/// The shortest start of a text at the top of a rich text that holds so many breaks of line that its label would be
+/// higher than `side` pixels, or none.
+std::size_t tooHighStart(const TextInfo& style, std::string_view text, double side)
+{
+    // Well within the 256 KiB that a block lays out: a longer text measures as nothing, which fits any room.
+    constexpr std::size_t kLongest = 64 * 1024;
+    if (text.size() > kLongest)
+        return std::string_view::npos;
+    const std::optional<CCSize> line = platform::unboundedSize(
+        " ", {style.family, static_cast<float>(saturate<int>(style.size * contentScaleFactor()))});
+    if (!line || !(line->height > 0))
+        return std::string_view::npos;
+    // Each break of a paragraph ends a line of the label's height: a line feed, a carriage return alone, or a paragraph
+    // separator. Two pixels spare what the lines' heights round to as they add up.
+    const double breaks = std::floor((side + 2) / line->height) + 1;
+    constexpr std::string_view kParagraphSeparator = "\u2029";
+    double seen = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool isBreak = text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'))
+            || text.substr(at).starts_with(kParagraphSeparator);
+        if (isBreak && ++seen >= breaks)
+            return at + (text[at] == kParagraphSeparator[0] ? kParagraphSeparator.size() : 1);
+    }
+    return std::string_view::npos;
 }
 
 } // namespace
@@ -61,7 +106,10 @@ void KVRichText::placeSegment(const TextInfo& segment)
     const float lineHeight = measureLabel(" ", segment.family, segment.size).height;
     std::string_view rest = segment.text;
     while (!m_budget.isSpent()) {
-        std::size_t length = fittingLength(segment, rest, m_maxWidth - m_pen.x);
+        // The first label decides how high the first line is, and may reach no lower than a label's picture may.
+        const std::size_t tooHighFrom =
+            m_pen.y == 0 ? tooHighStart(segment, rest, m_budget.largestSide()) : std::string_view::npos;
+        std::size_t length = fittingLength(segment, rest, m_maxWidth - m_pen.x, tooHighFrom);
         // A character that is too wide for a whole line would otherwise wait for ever.
         if (length == 0 && m_pen.x == 0)
             length = nextCharacter(rest, 0);

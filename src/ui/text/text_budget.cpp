@@ -24,8 +24,7 @@ bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner, const std:
     const double bytes =
         m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel + double(fontName.size());
     const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
-    if (!m_largest)
-        m_largest = largestTextPicture(gpuInfo().getMaxTextureSize());
+    largest();
     const std::size_t runs = m_runs + platform::countRunStarts(text, kMostRuns - m_runs);
     if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side
         && runs <= kMostRuns) {
@@ -37,6 +36,18 @@ bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner, const std:
     m_spent = true;
     CCEngineLog("Rich text: too large to be shown in full");
     return false;
+}
+
+double TextBudget::largestSide()
+{
+    return largest().side;
+}
+
+const TextPictureBound& TextBudget::largest()
+{
+    if (!m_largest)
+        m_largest = largestTextPicture(gpuInfo().getMaxTextureSize());
+    return *m_largest;
 }
 
 } // namespace curtain

@@ -25,7 +25,12 @@ public:
     /// text's top left corner, in a font of that name; if it may, it is counted. In points.
     bool spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName, std::string_view text);
 
+    /// In pixels, how far right of or below the text's top left corner a label may reach.
+    double largestSide();
+
 private:
+    const TextPictureBound& largest();
+
     /// Read at the first label, as a label reads it when it is drawn.
     std::optional<TextPictureBound> m_largest;
     double m_bytes = 0;

@@ -63,6 +63,15 @@ std::size_t StartFitter::confirmed(std::size_t length)
     return shorter;
 }
 
+bool StartFitter::measuresPast(std::size_t length) const
+{
+    if (m_guessed > 0 && m_guesses.empty())
+        return true;
+    // Guesses that cover the whole text, or stop short of what was laid out, are not made again.
+    const bool isFinal = !m_guesses.empty() && (m_guessed == m_text.size() || m_guesses.size() - 1 < m_guessed);
+    return isFinal && length >= m_guesses.size() - 1;
+}
+
 bool StartFitter::isCrowdedNearTheEdge()
 {
     // A line of words of any script has no more than a few characters to an em, and an emoji of a family with skin

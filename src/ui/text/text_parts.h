@@ -32,6 +32,10 @@ public:
     /// measure says otherwise.
     std::size_t confirmed(std::size_t length);
 
+    /// Whether every start longer than `length` is answered by its measure, or by guesses that it is too wide, and
+    /// none by a guess that it fits.
+    bool measuresPast(std::size_t length) const;
+
 private:
     /// Makes the guesses cover `length` where they can, and answers whether there are any.
     bool guess(std::size_t length);

@@ -79,6 +79,35 @@ test("rich text stops before the label that would take it past what one text's p
         {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
 end)
 
+test("rich text shows nothing where its first label would reach lower than a texture's side, however many lines", function()
+    local tooLarge = "Rich text: too large to be shown in full"
+    -- A picture is as high as its lines, and a pixel or two more, to an even number.
+    local side = CCConfiguration:sharedConfiguration():getMaxTextureSize()
+    local line = (sizeOf(("x\n"):rep(99) .. "x").height - 2) / 100
+    local most = math.ceil(side / line) - 1
+    local logged = 0
+    for _, case in ipairs({
+        {("x\n"):rep(most - 1) .. "x", true},
+        {("x\n"):rep(most) .. "x", false},
+        {("x\n"):rep(most + 1) .. "x", false},
+        {("\r\n"):rep(5000), false},
+        {("x\r"):rep(most + 1), false},
+        {("x\226\128\169"):rep(most - 1) .. "x", true},
+        {("x\226\128\169"):rep(most + 1) .. "x", false},
+    }) do
+        local text, isShown = case[1], case[2]
+        local labels = children(add(KVRichText:createWithStringAndMaxWitdh(text, 20, "Helvetica", WHITE, 300)))
+        logged = logged + (isShown and 0 or 1)
+        expect.equal({#labels, labels[1] and labels[1]:getString() == text, stage.logged(tooLarge)},
+            {isShown and 1 or 0, isShown or nil, logged}, #text)
+    end
+    -- Below the first line, a label is no further from the top than where it starts.
+    local below = ("x\n"):rep(5000)
+    local labels = children(add(KVRichText:createWithStringAndMaxWitdh("a<f size=20>" .. below .. "</f>", 20, "Helvetica",
+        WHITE, 300)))
+    expect.equal({#labels, labels[2]:getString() == below, stage.logged(tooLarge)}, {2, true, logged})
+end)
+
 -- The labels of the text at 12 points, or so many, in the node and in the widget, as wide as that.
 local function bothRichTexts(text, width, fontSize)
     fontSize = fontSize or 12

@@ -86,18 +86,24 @@ constexpr std::size_t kRunsGuessedShortOfTheEdge = 2048;
 
 /// Where the guess of a text ends: where the runs that it starts pass `mostRuns`, or at its first tab, which
 /// takes Pango longer to lay out on a line without a box than the starts that it would spare. A run starts at each
-/// change of script, turn between strong characters of the two directions, control of direction, and emoji that starts
-/// a run of them among letters or letter after one: no more than Pango starts, with the font's changes besides.
+/// change of script, turn between strong characters of the two directions, control of direction, emoji that starts
+/// a run of them among letters or letter after one, and character that starts a paragraph after a break of line: no
+/// more than Pango starts, with the font's changes besides. Pango lays out each paragraph by itself, so the runs of
+/// the paragraphs before that end are those of a layout of all the text.
 std::size_t guessedLength(std::string_view text, std::size_t mostRuns)
 {
     std::size_t changes = 0;
     GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
     std::optional<bool> wasRightToLeft;
     bool wasEmoji = false;
+    bool isAfterBreak = false;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
         if (character == '\t')
             return static_cast<std::size_t>(at - text.data());
+        const bool endsParagraph = character == '\n' || character == '\r' || character == 0x2029;
+        const bool startsParagraph =
+            std::exchange(isAfterBreak, endsParagraph) && !endsParagraph && character != 0x2028;
         const bool isControl =
             (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
         const GUnicodeScript script = g_unichar_get_script(character);
@@ -106,7 +112,7 @@ std::size_t guessedLength(std::string_view text, std::size_t mostRuns)
         const bool isStrong = FRIBIDI_IS_STRONG(type);
         const bool isEmoji = startsEmojiRun(character);
         const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
-        if ((isControl || turns || (isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji))
+        if ((startsParagraph || isControl || turns || (isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji))
             && ++changes > mostRuns)
             return static_cast<std::size_t>(at - text.data());
         if (isOwn)
