@@ -18,25 +18,6 @@ local function repeated(text, count)
     return text:rep(count)
 end
 
--- The UTF-8 of code points (Lua 5.1 has no escape for them).
-local function u(...)
-    local bytes = {}
-    for _, code in ipairs({ ... }) do
-        if code < 0x80 then
-            bytes[#bytes + 1] = string.char(code)
-        elseif code < 0x800 then
-            bytes[#bytes + 1] = string.char(0xc0 + math.floor(code / 0x40), 0x80 + code % 0x40)
-        elseif code < 0x10000 then
-            bytes[#bytes + 1] = string.char(0xe0 + math.floor(code / 0x1000), 0x80 + math.floor(code / 0x40) % 0x40,
-                0x80 + code % 0x40)
-        else
-            bytes[#bytes + 1] = string.char(0xf0 + math.floor(code / 0x40000), 0x80 + math.floor(code / 0x1000) % 0x40,
-                0x80 + math.floor(code / 0x40) % 0x40, 0x80 + code % 0x40)
-        end
-    end
-    return table.concat(bytes)
-end
-
 local cases = {
     empty = function() end,
     -- 60 labels of words, as a game's screens have them: four sizes, five strokes, three shadows.
@@ -58,16 +39,20 @@ local cases = {
         end
     end,
     -- The largest pictures of texts of 64 KB.
-    pointed_letters = function() label(repeated(u(0x5d0) .. repeated(u(0x5b4), 8), 3640), 20, 200, 3, CCSize(3, -2)) end,
-    pointed_words = function() label(repeated(u(0x5d0, 0x5b4, 0x5b8, 0x5bc, 0x20), 7281), 20, 200, 3, CCSize(3, -2)) end,
-    shaddas = function() label(repeated(u(0x628) .. repeated(u(0x651), 30), 1050), 20, 200, 3, CCSize(3, -2)) end,
+    pointed_letters = function()
+        label(repeated("\215\144" .. repeated("\214\180", 8), 3640), 20, 200, 3, CCSize(3, -2))
+    end,
+    pointed_words = function()
+        label(repeated("\215\144\214\180\214\184\214\188 ", 7281), 20, 200, 3, CCSize(3, -2))
+    end,
+    shaddas = function() label(repeated("\216\168" .. repeated("\217\145", 30), 1050), 20, 200, 3, CCSize(3, -2)) end,
     skin_tones = function()
-        local l = CCLabelTTF:create(repeated(u(0x1f3fd), 16000), "Helvetica", 400, CCSize(16000, 0),
+        local l = CCLabelTTF:create(repeated("\240\159\143\189", 16000), "Helvetica", 400, CCSize(16000, 0),
             kCCTextAlignmentLeft)
         l:enableShadow(CCSize(3, -2), 0.5, 1, true)
         scene:addChild(l)
     end,
-    flags = function() label(repeated(u(0x1f1e6), 16000), 20, 200, 3, CCSize(3, -2)) end,
+    flags = function() label(repeated("\240\159\135\166", 16000), 20, 200, 3, CCSize(3, -2)) end,
     words = function() label(repeated(WORDS .. " ", 460), 20, 200, 3, CCSize(3, -2)) end,
 }
 assert(cases[case], "no case " .. case)()

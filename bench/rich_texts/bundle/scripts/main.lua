@@ -17,6 +17,11 @@ local function widget(width, height)
     return rich
 end
 
+-- A text of one element in the rich text.
+local function element(rich, text, fontSize, family)
+    rich:pushBackElement(RichElementText:create(1, WHITE, 255, text, family or "Helvetica", fontSize))
+end
+
 local function node(markup, fontSize, width)
     scene:addChild(KVRichText:createWithStringAndMaxWitdh(markup, fontSize, "Helvetica", WHITE, width))
 end
@@ -30,15 +35,15 @@ end
 local cases = {
     empty = function() end,
     letter_a_line_widget = function()
-        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), "Helvetica", 12))
+        element(widget(1, 0), ("W"):rep(65535), 12)
     end,
     letter_a_line_node = function() node(("W"):rep(65535), 12, 1) end,
     letter_a_line_1pt_widget = function()
-        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(65535), "Helvetica", 1))
+        element(widget(1, 0), ("W"):rep(65535), 1)
     end,
     letter_a_line_1pt_node = function() node(("W"):rep(65535), 1, 1) end,
     long_name_letter_a_line_widget = function()
-        widget(1, 0):pushBackElement(RichElementText:create(1, WHITE, 255, ("W"):rep(32000), ("A"):rep(32000), 1))
+        element(widget(1, 0), ("W"):rep(32000), 1, ("A"):rep(32000))
     end,
     long_name_letter_a_line_node = function()
         node("<a family=" .. ("A"):rep(32000) .. " size=1>" .. ("W"):rep(32000) .. "</a>", 12, 1)
@@ -65,15 +70,14 @@ local cases = {
     end,
     words_node = function() node(WORDS:rep(100), 12, 200) end,
     long_words_widget = function()
-        widget(200, 30):pushBackElement(RichElementText:create(1, WHITE, 255, WORDS:rep(400), "Helvetica", 10))
+        element(widget(200, 30), WORDS:rep(400), 10)
     end,
     unboxed_widget = function()
-        widget():pushBackElement(RichElementText:create(1, WHITE, 255, ("x\215\144"):rep(21000), "Helvetica", 10))
+        element(widget(), ("x\215\144"):rep(21000), 10)
     end,
     -- SIX_SCRIPTS, and "x" with one of its letters at random; "x" and a Hebrew letter.
     scripts_and_emoji_widget = function()
-        local text = SIX_SCRIPTS:rep(2400)
-        widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
+        element(widget(16000, 0), SIX_SCRIPTS:rep(2400), 1)
     end,
     scripts_and_emoji_random_node = function()
         local others = { "\216\168", "\224\184\129", "\224\164\149", "\240\159\152\128", "\215\144", "\228\184\173" }
@@ -86,19 +90,17 @@ local cases = {
         math.randomseed(30)
         local parts = {}
         for i = 1, 21000 do parts[i] = "x\215" .. string.char(0x90 + math.random(0, 26)) end
-        widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, table.concat(parts), "Helvetica", 1))
+        element(widget(16000, 0), table.concat(parts), 1)
     end,
     -- Words of three scripts, and man-ZWJ-woman pairs, at one point in lines of thousands of them.
     three_scripts_widget = function()
-        local text = THREE_SCRIPTS:rep(1300)
-        widget(16000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
+        element(widget(16000, 0), THREE_SCRIPTS:rep(1300), 1)
     end,
     three_scripts_node = function()
         node(THREE_SCRIPTS:rep(1300), 1, 16000)
     end,
     scripts_and_emoji_narrower_widget = function()
-        local text = SIX_SCRIPTS:rep(2400)
-        widget(4000, 0):pushBackElement(RichElementText:create(1, WHITE, 255, text, "Helvetica", 1))
+        element(widget(4000, 0), SIX_SCRIPTS:rep(2400), 1)
     end,
     scripts_and_emoji_narrower_node = function()
         node(SIX_SCRIPTS:rep(2400), 1, 4000)
