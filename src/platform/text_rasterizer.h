@@ -97,6 +97,14 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 std::vector<float> guessStartWidths(std::string_view text, const Font& font,
                                     std::size_t reach = std::string_view::npos);
 
+/// The most runs that a line laid out without a box may start, as countRunStarts counts them line by line, where a
+/// layout would hold it whole: a label refuses a line of more as too busy to draw.
+constexpr std::size_t kMostRunsOfALine = 4096;
+
+/// The longest start of the text of which no line starts more than `most` runs, as a label counts them before it lays
+/// a line out.
+std::size_t longestStartWithinRuns(std::string_view text, std::size_t most);
+
 /// How many runs the text starts, changing script or direction or going from letters to emoji or back, each a run that
 /// Pango takes time for wherever its lines break, up to one more than `most`. A line laid out without a box that starts
 /// more than some thousands is refused before it is laid out, as too busy to draw.
@@ -106,8 +114,8 @@ std::size_t countRunStarts(std::string_view text, std::size_t most);
 /// font, where that text's one layout tells it exactly: from the advances of its glyphs up to some characters short of
 /// the start's end, and a layout of the start's last few dozen characters. None where the start is short or the text
 /// has what a layout of part of it would shape or order otherwise (breaks of line, tabs, controls of direction,
-/// brackets, Arabic digits, long runs of marks), or where no such place lies near enough. `unboundedSize` asks it
-/// first.
+/// brackets and quotation marks, Arabic digits, long runs of marks), or where no such place lies near enough.
+/// `unboundedSize` asks it first.
 std::optional<float> exactStartWidth(std::string_view start, const Font& font);
 
 inline CCSize measureText(std::string_view text, const Font& font, const CCSize& limit = {})

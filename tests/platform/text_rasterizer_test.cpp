@@ -1,6 +1,7 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
 #include "platform/linux/text/font_catalog.h"
+#include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
@@ -153,6 +154,9 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
             "Hi \U0001f44b\U0001f3fd \U0001f468\u200d\U0001f469\u200d\U0001f467 \U0001f1e9\U0001f1ea \u2764\ufe0f ok "),
         filled("\U0001f468\u200d\U0001f469"),
         filled("\u1100\u1161\u11a8\u1102\u1165 a\u0301\u0302\u0303\u0304\u0305\u0306 "),
+        // Signs that mirror where they stand between letters of right to left, as no bracket of a pair does.
+        filled("a \u2264 \u05d0 \u2282\u22b1 \u05d1\u05d2 \u2a6a y \u221b \u0628\u0627 \u2264\u2265 z "),
+        filled("\u05e9\u05dc\u05d5\u05dd \u2264 \u05d0\u05d1 \u22b1 ab \u2282 \u05d2 "),
     };
     for (const platform::Font& font :
          {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {
@@ -176,10 +180,83 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
         }
     }
     // A text that a layout of part of it would order, or break, otherwise is measured as a whole.
-    for (const std::string& text : {filled("a (bc) d "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
-                                    filled("\u0628 \u0661\u0662 ")}) {
+    for (const std::string& text :
+         {filled("a (bc) d "), filled("\u05d0 [b] \u05d1 "), filled("\u05d0 \u201cb\u201d \u05d1 "),
+          filled("\u05d0 \u00abb\u00bb a<b "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
+          filled("\u0628 \u0661\u0662 ")}) {
         ASSERT_FALSE(platform::guessStartWidths(text, {"Helvetica", 12}).empty());
         EXPECT_FALSE(platform::exactStartWidth(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
+    }
+}
+
+TEST(TextRasterizer, FindsTheLongestStartOfATextWhoseLinesHoldNoMoreRunsThanALabelsMay)
+{
+    // Each letter of Latin or Hebrew, and each emoji among letters, starts a run; a break of line counts afresh.
+    const std::string pair = "x\U0001f600";
+    const std::string busy = repeated(pair, 3000);
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::size_t length;
+    } cases[] = {
+        {busy, platform::kMostRunsOfALine, 2048 * pair.size()},
+        {repeated(repeated(pair, 1500) + "\n", 2), platform::kMostRunsOfALine, 2 * (1500 * pair.size() + 1)},
+        {repeated("x\u05d0", 30), 10, 5 * std::string("x\u05d0").size()},
+        {"words of one script", 1, 19},
+        {"", 0, 0},
+    };
+    for (const auto& [text, most, length] : cases)
+        EXPECT_EQ(platform::longestStartWithinRuns(text, most), length) << text.substr(0, 20);
+}
+
+TEST(TextRasterizer, DrawsALineMeasuredWithoutABoxAsItsOwnLayoutWithinThePicturesBound)
+{
+    // A long line without a box, of characters without width, marks and emoji, is laid out in pieces; where a block
+    // within the picture's bound would have broken it alike, the block that measured it is drawn, as that one draws.
+    const auto drawn = [](const platform::TextBlock& block) {
+        const CCSize size = block.size();
+        auto bitmap = platform::Bitmap::blank(saturate(size.width), saturate(size.height),
+                                              platform::Bitmap::Alpha::Premultiplied);
+        return bitmap && block.draw(*bitmap, {{}, size}, {}) ? bitmap->pixels : Bytes();
+    };
+    const CCSize largest(8192, 8192);
+    const std::string pieces[] = {"a",      "\u05d0", "\u0628", "\u0e01",     "\u0301", "\u200b",
+                                  "\u200d", "\u2060", "\u00ad", "\U0001f600", " ",      "\u0651"};
+    std::mt19937 random(11);
+    std::string mixed;
+    while (mixed.size() < 18000)
+        mixed += pieces[random() % std::size(pieces)];
+    for (const std::string& text : {repeated("a\u200b", 9000), repeated("ab\u2060\u00ad", 5000), mixed}) {
+        const platform::Font font{"Helvetica", 1};
+        const platform::TextBlock afresh(text, font, {}, largest);
+        ASSERT_TRUE(platform::unboundedSize(text, font));
+        const auto block = platform::TextBlock::laidOut(text, font, {}, largest);
+        EXPECT_EQ(block->size(), afresh.size());
+        EXPECT_TRUE(drawn(*block) == drawn(afresh));
+    }
+}
+
+TEST(TextRasterizer, DrawsATextAsAfreshWhateverWasLaidOutBeforeIt)
+{
+    // Layouts of pieces are kept and taken again for the same piece: never for another width, font or text.
+    const std::string text = repeated("x\u05d0 \u0628\u0651 a\u0301 \U0001f44b\U0001f3fd ", 300);
+    const platform::Font font{"Helvetica", 12};
+    const std::vector<std::pair<platform::Font, CCSize>> ways = {
+        {font, {}}, {font, {300, 0}}, {font, {301, 0}}, {{"Helvetica", 13}, {300, 0}}, {{"Courier", 12}, {300, 0}}};
+    std::vector<Drawing> afresh;
+    for (const auto& [drawnIn, limit] : ways) {
+        platform::KeptLayouts::shared().clear();
+        afresh.push_back(drawnByClient(text, drawnIn, limit));
+        ASSERT_FALSE(afresh.back().lines.empty());
+    }
+    platform::KeptLayouts::shared().clear();
+    for (int round = 0; round < 2; ++round) {
+        (void)measureText(text.substr(0, text.size() / 2), font);
+        for (std::size_t way = 0; way < ways.size(); ++way) {
+            const Drawing drawing = drawnByClient(text, ways[way].first, ways[way].second);
+            EXPECT_EQ(drawing.width, afresh[way].width) << way;
+            EXPECT_TRUE(drawing.lines == afresh[way].lines) << way;
+        }
     }
 }
 

@@ -31,6 +31,14 @@ StartFitter::StartFitter(std::string_view text, const std::string& fontName, flo
 
 bool StartFitter::fits(std::size_t length)
 {
+    const bool isFitting = answer(length);
+    if (isFitting)
+        m_longestFitting = std::max(m_longestFitting, length);
+    return isFitting;
+}
+
+bool StartFitter::answer(std::size_t length)
+{
     // Most lines of ordinary words are shorter, and take a fraction of a millisecond to measure.
     constexpr std::size_t kLongestMeasured = 256;
     if (length <= kLongestMeasured || !guess(length))
@@ -47,7 +55,38 @@ bool StartFitter::fits(std::size_t length)
         m_guessedToFit.push_back(length);
         return true;
     }
+    // Past guesses that end for the runs of the text, each start is laid out whole, which takes as long as a layout of
+    // thousands of runs, in pieces where it is long. A line holds no more runs than a label's line may: the longest
+    // start within them is measured first, and where it fits, it is the line. Otherwise the search settles for a start
+    // within a sixteenth of the longest known to fit.
+    constexpr std::size_t kCloseEnough = 16;
+    if (length > covered && endsForItsRuns()) {
+        if (!m_withinRuns) {
+            m_withinRuns = platform::longestStartWithinRuns(m_text, platform::kMostRunsOfALine);
+            if (*m_withinRuns > std::max(covered, m_longestFitting) && m_measuredFits(*m_withinRuns))
+                m_longestFitting = *m_withinRuns;
+        }
+        if (length <= m_longestFitting)
+            return true;
+        if (length > *m_withinRuns || length - m_longestFitting <= m_longestFitting / kCloseEnough)
+            return false;
+    }
     return m_measuredFits(length);
+}
+
+bool StartFitter::endsForItsRuns()
+{
+    // A guess ends at the text's first tab too: past that, a start is as busy as the longest known to fit, and a text
+    // of words has few runs.
+    constexpr std::size_t kBusy = 2048;
+    const std::size_t covered = m_guesses.size() - 1;
+    if (!(covered < m_guessed))
+        return false;
+    if (m_text[covered] != '\t')
+        return true;
+    if (m_busyFrom == 0 && platform::countRunStarts(m_text.substr(0, m_longestFitting), kBusy) > kBusy)
+        m_busyFrom = m_longestFitting;
+    return m_busyFrom > 0;
 }
 
 std::size_t StartFitter::confirmed(std::size_t length)

@@ -20,7 +20,9 @@ CCSize measureLabel(std::string_view text, const std::string& fontName, float fo
 /// a line holds. A short start is measured as `measuredFits` says. A long one takes as long to measure as its bytes,
 /// and a search measures a dozen of them for a line, so a guess from one layout of the text answers for it where the
 /// guess lies further from the room's edge than measures and guesses ever differ; only near the edge is it measured.
-/// A line of ordinary text is short, and is found as ever.
+/// A line of ordinary text is short, and is found as ever. A line of more runs of scripts and directions than the
+/// guesses cover, which no words make, holds no more than a label's line may, and may end up to a sixteenth short of
+/// the longest start that fits.
 class StartFitter {
 public:
     StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
@@ -37,6 +39,9 @@ public:
     bool measuresPast(std::size_t length) const;
 
 private:
+    bool answer(std::size_t length);
+    /// Whether the guesses end short of the text for the runs that it starts, as far as the starts known to fit show.
+    bool endsForItsRuns();
     /// Makes the guesses cover `length` where they can, and answers whether there are any.
     bool guess(std::size_t length);
     float margin() const;
@@ -56,6 +61,12 @@ private:
     std::size_t m_guessed = 0;
     std::optional<bool> m_isCrowded;
     std::vector<std::size_t> m_guessedToFit;
+    /// The longest start answered to fit.
+    std::size_t m_longestFitting = 0;
+    /// The longest start within the runs that a label's line may hold, once a start past the guesses is asked for.
+    std::optional<std::size_t> m_withinRuns;
+    /// The start known to fit that holds so many runs that the text is no text of words, where one was found.
+    std::size_t m_busyFrom = 0;
 };
 
 /// A hidden white bar, for a caret or an underline.

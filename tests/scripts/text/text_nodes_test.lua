@@ -157,6 +157,33 @@ test("both rich texts draw lines of as many runs as a line may hold of letters a
     end
 end)
 
+test("both rich texts end a line that holds thousands of runs within a sixteenth of the longest start shown", function()
+    -- "ب", an Arabic digit and "x" start three runs by turns, of which a label's line holds 4,096; a tab after an "x"
+    -- and a Hebrew letter start two. No start a sixteenth longer than a line is shown, and nothing is lost.
+    for _, triple in ipairs({"\216\168\217\161x", "x\t\215\144"}) do
+        local text = triple:rep(1800)
+        for _, labels in ipairs(bothRichTexts(text, 4000, 1)) do
+            expect.equal(#labels > 1, true, #triple)
+            local shown = ""
+            for i, label in ipairs(labels) do
+                local line, width = label:getString(), label:getContentSize().width
+                expect.equal(width > 0 and width <= 4000, true, #triple .. ": line " .. i)
+                local rest = text:sub(#shown + 1)
+                local longer = math.ceil(#line * 17 / 16)
+                while longer < #rest and rest:byte(longer + 1) >= 0x80 and rest:byte(longer + 1) < 0xc0 do
+                    longer = longer + 1
+                end
+                if i < #labels then
+                    width = sizeOf(rest:sub(1, longer), 1).width
+                    expect.equal(width == 0 or width > 4000, true, #triple .. ": past line " .. i)
+                end
+                shown = shown .. line
+            end
+            expect.equal(text:sub(1, #shown), shown)
+        end
+    end
+end)
+
 test("rich texts of letters crowded with marks or selectors keep every character, on lines no wider than the room", function()
     local shadda, selector = "\217\145", "\239\184\143"
     for _, text in ipairs({("\216\168" .. shadda:rep(128)):rep(40), ("\216\168" .. shadda:rep(30)):rep(150),

@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "platform/folders.h"
+#include "platform/linux/text/kept_layouts.h"
 
 #include <pango/pangofc-fontmap.h>
 
@@ -197,6 +198,8 @@ FontCatalog::FontCatalog(const std::string& bundle)
 {
     static std::uint64_t readings = 0;
     m_generation = ++readings;
+    // Of another context, which may be freed and its place taken by this one's.
+    KeptLayouts::shared().clear();
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     addNames(m_faces, registerFontFiles(config.get(), fontFilesIn(bundle)));
     addNames(m_faces, systemFaces(config.get()));

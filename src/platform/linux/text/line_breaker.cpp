@@ -4,12 +4,15 @@
 #include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/joining_letters.h"
+#include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/piece.h"
 #include "platform/linux/text/stand_ins.h"
+#include "platform/text_rasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -116,6 +119,40 @@ float wrapWidth(float width, float widest)
     return width > 0 ? std::min(width, widest) : widest;
 }
 
+/// Everything that a layout of a piece is made of besides the attributes that its text gives it: the context, as it
+/// stands, the font, the width, the text that Pango lays out and where the piece puts its attributes.
+std::string keyOf(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width,
+                  std::string_view text)
+{
+    std::string key;
+    const auto add = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto addFont = [&](const PangoFontDescription* described) {
+        const Owned<char, g_free> name(described ? pango_font_description_to_string(described) : nullptr);
+        const std::string_view named = name ? std::string_view(name.get()) : std::string_view();
+        add(named.size());
+        key += named;
+    };
+    add(reinterpret_cast<std::uintptr_t>(context));
+    add(pango_context_get_serial(context));
+    addFont(font);
+    add(saturate<int>(width * PANGO_SCALE));
+    add(piece.mark.size());
+    add(piece.text.size());
+    add(piece.joinerAfter.size());
+    add(piece.joinerBefore);
+    add(piece.separator);
+    add(piece.scriptStandIn);
+    addFont(piece.leadingFont);
+    add(piece.leadingBytes);
+    add(piece.unbreakable.size());
+    for (const Span& span : piece.unbreakable) {
+        add(span.start);
+        add(span.end);
+    }
+    key += text;
+    return key;
+}
+
 /// Lines wrap at `width`, that of a box or of the widest block. Runs of emoji are shaped in stretches, since a line
 /// that wraps within one is measured again and again, even where it wraps only to be found too wide.
 Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
@@ -173,11 +210,15 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     std::string disarmed;
     const std::string_view text =
         disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
+    std::string key = keyOf(context, font, piece, width, text);
+    if (Owned<PangoLayout> kept = KeptLayouts::shared().find(key))
+        return kept;
     splitInvisibleRuns(context, font, text, attributes.get());
     const std::vector<std::size_t> meetings = splitEmojiRuns(context, font, text, width, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     joinStretches(layout.get(), meetings);
+    KeptLayouts::shared().keep(std::move(key), layout.get());
     return layout;
 }
 
@@ -211,15 +252,17 @@ bool isLineBreak(gunichar character)
 /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
 /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
 /// texture only where its characters are a pixel wide or have no width at all.
-constexpr std::size_t kMostRuns = 4096;
+constexpr std::size_t kMostRuns = kMostRunsOfALine;
 
 /// How many runs the text starts, up to one more than `most`. Pango starts a run of a line at each character of a
 /// script other than that of the last character with a script of its own, and, where no control of direction sets the
 /// levels, at or before each strong character of the other direction than the last strong one, since their levels
 /// differ; and at each emoji that starts a run of them whatever the fonts, and at the first letter after such a run;
 /// whatever else starts one. Where a line is counted, any break of line or paragraph counts afresh, and the answer is
-/// that of the busiest. The text before it may hold controls that set its levels too.
-std::size_t runStarts(std::string_view text, std::string_view before, std::size_t most, bool isByLine)
+/// that of the busiest. The text before it may hold controls that set its levels too. Where it passes `most`, `past`
+/// is where the run that passes it starts.
+std::size_t runStarts(std::string_view text, std::string_view before, std::size_t most, bool isByLine,
+                      std::size_t* past = nullptr)
 {
     const bool isByDirection = countDirectionalControls(before, 1) == 0 && countDirectionalControls(text, 1) == 0;
     std::size_t starts = 0;
@@ -252,8 +295,11 @@ std::size_t runStarts(std::string_view text, std::string_view before, std::size_
         const char* const next = g_utf8_next_char(at);
         const bool isEmoji = !isAscii && startsEmojiRun(character)
             && !(next < text.data() + text.size() && g_utf8_get_char(next) == 0xfe0e);
-        if (((isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji) || turns) && ++starts > most)
+        if (((isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji) || turns) && ++starts > most) {
+            if (past)
+                *past = static_cast<std::size_t>(at - text.data());
             return starts;
+        }
         if (isOwn)
             last = script;
         wasEmoji = isEmoji || (wasEmoji && !isOwn);
@@ -705,8 +751,6 @@ private:
     /// might cost too much.
     std::optional<Fitting> fittingIn(std::string_view text, Span bytes)
     {
-        // Where the line ends depends on the widest block's width, wherever that lies.
-        m_alikeFrom.reset();
         const Breaks breaks = breaksIn(m_context, text, bytes);
         if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork
             || (bytes.end - bytes.start > kMostRunsOfOneLine
@@ -747,11 +791,20 @@ private:
         std::int64_t width = widths[character];
         std::size_t lineBreak = 0;
         std::size_t clusterBreak = 0;
+        // Where the line passes the box, where it ends depends on the widest block's width, wherever that lies; where
+        // it does not, a block as wide as the most that it came to would have answered alike.
+        std::int64_t most = 0;
+        const auto passes = [&](std::int64_t upTo) {
+            most = std::max(most, upTo);
+            if (upTo > limit)
+                m_alikeFrom.reset();
+            return upTo > limit;
+        };
         for (const char* place = g_utf8_next_char(start); place < end && ++character < widths.size();
              place = g_utf8_next_char(place)) {
             const bool hangs = attributes[character - 1].is_white;
             const std::size_t offset = bytes.start + static_cast<std::size_t>(place - start);
-            if (width - (hangs ? widths[character - 1] : 0) > limit) {
+            if (passes(width - (hangs ? widths[character - 1] : 0))) {
                 const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
                 return costs(last, offset) ? std::nullopt : std::optional(Fitting{last, offset});
             }
@@ -762,10 +815,11 @@ private:
             width += widths[character];
         }
         // The last character, which the loop leaves at, may pass the box too.
-        if (character < widths.size() && width - (attributes[character].is_white ? widths[character] : 0) > limit) {
+        if (character < widths.size() && passes(width - (attributes[character].is_white ? widths[character] : 0))) {
             const std::size_t last = lineBreak > 0 ? lineBreak : clusterBreak;
             return costs(last, bytes.end) ? std::nullopt : std::optional(Fitting{last, bytes.end});
         }
+        passesWidest(static_cast<float>(std::ceil(static_cast<double>(most) / PANGO_SCALE)));
         return costs(bytes.end, bytes.end) ? std::nullopt : std::optional(Fitting{bytes.end, 0});
     }
 
@@ -1043,6 +1097,13 @@ BrokenLines breakIntoLines(std::string_view text, PangoContext* context, const P
 std::size_t countRunStarts(std::string_view text, std::size_t most)
 {
     return runStarts(text, {}, most, false);
+}
+
+std::size_t longestStartWithinRuns(std::string_view text, std::size_t most)
+{
+    std::size_t past = text.size();
+    runStarts(text, {}, most, true, &past);
+    return past;
 }
 
 float widthOf(PangoLayoutLine* line)

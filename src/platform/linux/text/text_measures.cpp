@@ -163,8 +163,10 @@ bool isStrong(gunichar character)
 }
 
 /// Whether a character ends what the kept layout of a text can measure starts of exactly: a break of line or a tab,
-/// a control of direction, a character of Arabic numbers or one that mirrors, which the bidi algorithm resolves by
-/// what may lie beyond a start, or one of no use in text.
+/// a control of direction, or one of no use in text; a character of Arabic numbers or one that mirrors, which the
+/// bidi algorithm resolves by what may lie beyond a start; or a bracket or a quotation mark, which takes the script of
+/// the one that it pairs with. A sign of mathematics that mirrors takes its level from the strong characters on either
+/// side of it, as a character of no direction does, and only the less-than and greater-than signs pair.
 bool endsExactStarts(gunichar character)
 {
     gunichar mirrored = 0;
@@ -176,7 +178,13 @@ bool endsExactStarts(gunichar character)
     case G_UNICODE_UNASSIGNED:
     case G_UNICODE_PRIVATE_USE:
     case G_UNICODE_SURROGATE:
+    case G_UNICODE_OPEN_PUNCTUATION:
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_INITIAL_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION:
         return true;
+    case G_UNICODE_MATH_SYMBOL:
+        return character == '<' || character == '>';
     default:
         return type == FRIBIDI_TYPE_AN || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)
             || (character >= 0x200e && character <= 0x200f) || character == 0x061c

@@ -1,0 +1,48 @@
+#pragma once
+
+// The layouts of the last pieces of text laid out, by everything that a layout is made of, so that a rich text that
+// measures one long start after another, each laid out in pieces that the ones before it laid out too, lays each piece
+// out once.
+
+#include "platform/linux/text/handles.h"
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace curtain::platform {
+
+class KeptLayouts {
+public:
+    static KeptLayouts& shared();
+
+    /// A new reference to the layout kept under this key, or none. A key holds the context and its serial, which
+    /// changes with its fonts.
+    Owned<PangoLayout> find(const std::string& key);
+
+    /// Keeps a reference to a layout, which nothing changes after, dropping those used least lately once they are
+    /// more than kMostLayouts or their keys hold more than kMostBytes.
+    void keep(std::string key, PangoLayout* layout);
+
+    /// Drops them all, as a catalog of fonts read afresh does: its context may take the place of one freed.
+    void clear();
+
+private:
+    static constexpr std::size_t kMostBytes = 256 * 1024;
+    static constexpr std::size_t kMostLayouts = 64;
+
+    struct Kept {
+        std::string key;
+        Owned<PangoLayout> layout;
+    };
+
+    void dropLeastUsed();
+
+    /// The most lately used first.
+    std::list<Kept> m_kept;
+    std::unordered_map<std::string_view, std::list<Kept>::iterator> m_byKey;
+    std::size_t m_bytes = 0;
+};
+
+} // namespace curtain::platform
