@@ -20,9 +20,10 @@ namespace {
 std::size_t fittingLength(const TextInfo& style, std::string_view text, float room,
                           std::size_t tooHighFrom = std::string_view::npos)
 {
-    StartFitter fitter(text, style.family, style.size, room, [&](std::size_t length) {
-        return measureLabel(text.substr(0, length), style.family, style.size).width <= room;
-    });
+    StartFitter fitter(
+        text, style.family, style.size, room,
+        [&](std::size_t length) { return measureLabel(text.substr(0, length), style.family, style.size).width; },
+        [&](float width) { return width <= room; });
     const auto fits = [&](std::size_t length) { return fitter.fits(length); };
     // Doubling finds a length that is too much without ever measuring all of a long text.
     std::vector<std::size_t> lengths{0};

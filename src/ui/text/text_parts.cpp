@@ -1,6 +1,7 @@
 #include "ui/text/text_parts.h"
 
 #include "base/saturate.h"
+#include "base/utf8.h"
 #include "gfx/render_stats.h"
 #include "gfx/text_bitmap.h"
 #include "platform/text_rasterizer.h"
@@ -12,6 +13,13 @@
 
 namespace curtain {
 
+namespace {
+
+/// Most lines of ordinary words are shorter, and take a fraction of a millisecond to measure.
+constexpr std::size_t kLongestMeasured = 256;
+
+} // namespace
+
 CCSize measureLabel(std::string_view text, const std::string& fontName, float fontSize)
 {
     if (text.empty())
@@ -20,12 +28,13 @@ CCSize measureLabel(std::string_view text, const std::string& fontName, float fo
 }
 
 StartFitter::StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
-                         std::function<bool(std::size_t)> measuredFits)
+                         std::function<float(std::size_t)> measuredWidth, std::function<bool(float)> isFitting)
     : m_text(text)
     , m_fontName(fontName)
     , m_fontSize(fontSize)
     , m_room(room)
-    , m_measuredFits(std::move(measuredFits))
+    , m_measuredWidth(std::move(measuredWidth))
+    , m_isFitting(std::move(isFitting))
 {
 }
 
@@ -39,10 +48,8 @@ bool StartFitter::fits(std::size_t length)
 
 bool StartFitter::answer(std::size_t length)
 {
-    // Most lines of ordinary words are shorter, and take a fraction of a millisecond to measure.
-    constexpr std::size_t kLongestMeasured = 256;
     if (length <= kLongestMeasured || !guess(length))
-        return m_measuredFits(length);
+        return measuredFits(length);
     const std::size_t covered = m_guesses.size() - 1;
     const float width = m_guesses[std::min(length, covered)];
     if (width - margin() > m_room)
@@ -55,6 +62,8 @@ bool StartFitter::answer(std::size_t length)
         m_guessedToFit.push_back(length);
         return true;
     }
+    if (length <= covered && isBusyAtTheEdge())
+        return length <= busyEdge();
     // Past guesses that end for the runs of the text, each start is laid out whole, which takes as long as a layout of
     // thousands of runs, in pieces where it is long. A line holds no more runs than a label's line may: the longest
     // start within them is measured first, and where it fits, it is the line. Otherwise the search settles for a start
@@ -63,7 +72,7 @@ bool StartFitter::answer(std::size_t length)
     if (length > covered && endsForItsRuns()) {
         if (!m_withinRuns) {
             m_withinRuns = platform::longestStartWithinRuns(m_text, platform::kMostRunsOfALine);
-            if (*m_withinRuns > std::max(covered, m_longestFitting) && m_measuredFits(*m_withinRuns))
+            if (*m_withinRuns > std::max(covered, m_longestFitting) && measuredFits(*m_withinRuns))
                 m_longestFitting = *m_withinRuns;
         }
         if (length <= m_longestFitting)
@@ -71,7 +80,15 @@ bool StartFitter::answer(std::size_t length)
         if (length > *m_withinRuns || length - m_longestFitting <= m_longestFitting / kCloseEnough)
             return false;
     }
-    return m_measuredFits(length);
+    return measuredFits(length);
+}
+
+bool StartFitter::measuredFits(std::size_t length)
+{
+    const float width = m_measuredWidth(length);
+    if (length > m_longestMeasured.length)
+        m_longestMeasured = {length, width};
+    return m_isFitting(width);
 }
 
 bool StartFitter::endsForItsRuns()
@@ -91,7 +108,7 @@ bool StartFitter::endsForItsRuns()
 
 std::size_t StartFitter::confirmed(std::size_t length)
 {
-    if (std::ranges::find(m_guessedToFit, length) == m_guessedToFit.end() || m_measuredFits(length))
+    if (std::ranges::find(m_guessedToFit, length) == m_guessedToFit.end() || measuredFits(length))
         return length;
     // Back to a start that its guess says fits whatever its measure.
     auto fitting =
@@ -123,6 +140,77 @@ bool StartFitter::isCrowdedNearTheEdge()
     return *m_isCrowded;
 }
 
+std::size_t StartFitter::guessedEdge(float padding) const
+{
+    const auto past = std::upper_bound(m_guesses.begin(), m_guesses.end(), m_room - padding);
+    if (past == m_guesses.begin())
+        return 0;
+    std::size_t edge = static_cast<std::size_t>(past - m_guesses.begin()) - 1;
+    while (edge > 0 && edge < m_text.size() && !startsUtf8Character(m_text[edge]))
+        --edge;
+    return edge;
+}
+
+bool StartFitter::isBusyAtTheEdge()
+{
+    constexpr std::size_t kCharactersPerRun = 4;
+    if (!m_isBusy) {
+        const std::size_t covered = m_guesses.size() - 1;
+        const std::size_t edge = guessedEdge();
+        const std::size_t runs = countCharacters(m_text.substr(0, edge)) / kCharactersPerRun;
+        m_isBusy = (covered == m_text.size() || m_guesses.back() - margin() > m_room) && edge > kLongestMeasured
+            && platform::countRunStarts(m_text.substr(0, edge), runs) > runs;
+    }
+    return *m_isBusy;
+}
+
+std::size_t StartFitter::busyEdge()
+{
+    if (m_busyEdge)
+        return *m_busyEdge;
+    // Between the longest start known to fit and the shortest known not to: measured, or the empty start, or past the
+    // guesses, which are wider than the room there, or past the text. The first start measured is where the guesses
+    // put the edge; from there the steps double, in characters, towards the other side, until both are measured, and
+    // then halve what lies between.
+    const std::size_t covered = m_guesses.size() - 1;
+    const std::size_t pastTheText = m_text.size() + 1;
+    const auto next = [&](std::size_t at) { return at < m_text.size() ? nextCharacter(m_text, at) : pastTheText; };
+    const auto before = [&](std::size_t at) {
+        return at < pastTheText ? previousCharacter(m_text, at) : m_text.size();
+    };
+    std::size_t fitting = 0;
+    std::size_t tooWide = covered < m_text.size() ? covered : pastTheText;
+    bool isFittingMeasured = false;
+    bool isTooWideMeasured = false;
+    // A measure may add whole pixels to what a layout's glyphs take, as a label's picture pads its width; the
+    // longest short start measured shows how many.
+    const float scale = contentScaleFactor();
+    float padding = 0;
+    if (m_longestMeasured.length > 0 && m_longestMeasured.length <= covered) {
+        const float beyond = m_longestMeasured.width - m_guesses[m_longestMeasured.length];
+        padding = std::clamp(std::floor(beyond * scale) / scale, 0.f, margin());
+    }
+    std::size_t candidate = std::max(std::min(guessedEdge(padding), before(tooWide)), next(fitting));
+    for (std::size_t step = 1; next(fitting) < tooWide; step *= 2) {
+        const bool isFitting = m_isFitting(m_measuredWidth(candidate));
+        (isFitting ? fitting : tooWide) = candidate;
+        (isFitting ? isFittingMeasured : isTooWideMeasured) = true;
+        if (isFittingMeasured == isTooWideMeasured) {
+            candidate = fitting + (std::min(tooWide, m_text.size()) - fitting) / 2;
+            while (candidate > fitting && !startsUtf8Character(m_text[candidate]))
+                --candidate;
+        } else if (isFitting) {
+            candidate = fitting + utf8Prefix(m_text.substr(fitting), step).size();
+        } else {
+            for (std::size_t back = 0; back < step && candidate > fitting; ++back)
+                candidate = previousCharacter(m_text, candidate);
+        }
+        candidate = std::max(std::min(candidate, before(tooWide)), next(fitting));
+    }
+    m_busyEdge = fitting;
+    return fitting;
+}
+
 float StartFitter::margin() const
 {
     // Wider than what joining or kerning with the characters after a start, or a cluster that the start cuts, changes,
@@ -144,19 +232,28 @@ bool StartFitter::guess(std::size_t length)
         const std::size_t least = std::max(length, m_guessed);
         std::size_t wanted = 2 * least;
         std::size_t reach = std::string_view::npos;
-        // Enough for the room by the width of what the last guesses covered, with a quarter more, but no more than
-        // four times as much, where a start of characters without width is followed by wide ones: a line much longer
-        // than its first guess is laid out a few times, not once for each doubling.
+        // Enough for the room by the width of what the last guesses covered, or before the first, of the longest start
+        // measured, with a quarter more, but no more than four times as much, where a start of characters without
+        // width is followed by wide ones: a line much longer than its first guess is laid out a few times, not once for
+        // each doubling.
+        std::optional<double> bytesPerPoint;
         if (!m_guesses.empty() && m_guesses.back() > 0) {
-            const double bytesPerPoint = static_cast<double>(m_guessed) / m_guesses.back();
-            reach = saturate<std::size_t>((m_room + margin()) * bytesPerPoint);
-            wanted = std::clamp(saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerPoint), wanted, 4 * least);
+            bytesPerPoint = static_cast<double>(m_guessed) / m_guesses.back();
+            reach = saturate<std::size_t>((m_room + margin()) * *bytesPerPoint);
+        } else if (m_guesses.empty() && m_longestMeasured.width > 0) {
+            bytesPerPoint = static_cast<double>(m_longestMeasured.length) / m_longestMeasured.width;
+        }
+        if (bytesPerPoint) {
+            wanted = std::clamp(saturate<std::size_t>(1.25 * (m_room + margin()) * *bytesPerPoint), least + least / 4,
+                                8 * least);
         }
         m_guessed = std::min(m_text.size(), wanted);
         while (m_guessed < m_text.size() && (static_cast<unsigned char>(m_text[m_guessed]) & 0xc0) == 0x80)
             ++m_guessed;
         const float scale = contentScaleFactor();
         m_isCrowded.reset();
+        m_isBusy.reset();
+        m_busyEdge.reset();
         m_guesses = platform::guessStartWidths(m_text.substr(0, m_guessed),
                                                {m_fontName, std::trunc(m_fontSize * scale)}, reach);
         for (float& width : m_guesses)

@@ -25,8 +25,9 @@ CCSize measureLabel(std::string_view text, const std::string& fontName, float fo
 /// the longest start that fits.
 class StartFitter {
 public:
+    /// `measuredWidth` gives the width of a start, and `isFitting` whether that is no wider than the room.
     StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
-                std::function<bool(std::size_t)> measuredFits);
+                std::function<float(std::size_t)> measuredWidth, std::function<bool(float)> isFitting);
 
     bool fits(std::size_t length);
 
@@ -40,6 +41,7 @@ public:
 
 private:
     bool answer(std::size_t length);
+    bool measuredFits(std::size_t length);
     /// Whether the guesses end short of the text for the runs that it starts, as far as the starts known to fit show.
     bool endsForItsRuns();
     /// Makes the guesses cover `length` where they can, and answers whether there are any.
@@ -50,16 +52,35 @@ private:
     /// the guesses answer for those too, keeping a third of the margin clear of the edge, and the start found is
     /// measured once.
     bool isCrowdedNearTheEdge();
+    /// The longest start that the guesses put within the room, less `padding`, in whole characters.
+    std::size_t guessedEdge(float padding = 0) const;
+    /// Whether the guesses reach past the room's edge, and the start that they put at it holds more runs of scripts
+    /// and directions than a quarter of its characters. A line of words changes script or direction at a word at
+    /// most; one this busy takes as long to measure as a layout of hundreds of runs, and a search would measure half a
+    /// dozen starts near the edge. Then the edge is looked for once, as where the measures of starts that grow stop
+    /// fitting: from where the guesses put it, by steps that double until a start on either side is measured, and
+    /// then halving what lies between; two measures where the guesses are right to a character.
+    bool isBusyAtTheEdge();
+    std::size_t busyEdge();
 
     std::string_view m_text;
     const std::string& m_fontName;
     float m_fontSize;
     float m_room;
-    std::function<bool(std::size_t)> m_measuredFits;
+    std::function<float(std::size_t)> m_measuredWidth;
+    std::function<bool(float)> m_isFitting;
     /// In points, of the first `m_guessed` bytes.
     std::vector<float> m_guesses;
     std::size_t m_guessed = 0;
     std::optional<bool> m_isCrowded;
+    struct Measured {
+        std::size_t length = 0;
+        float width = 0;
+    };
+    Measured m_longestMeasured;
+    std::optional<bool> m_isBusy;
+    /// The longest start that fits, of a line busy at the edge, once it is looked for.
+    std::optional<std::size_t> m_busyEdge;
     std::vector<std::size_t> m_guessedToFit;
     /// The longest start answered to fit.
     std::size_t m_longestFitting = 0;

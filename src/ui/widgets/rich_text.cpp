@@ -129,8 +129,10 @@ private:
     std::string_view fittingStart(const RichElementText& run, std::string_view text) const
     {
         const float room = m_lineWidth ? *m_lineWidth - m_lines.back().size.width : 0;
-        StartFitter fitter(text, run.fontName(), run.fontSize(), room,
-                           [&](std::size_t length) { return fits(run.widthOf(text.substr(0, length))); });
+        StartFitter fitter(
+            text, run.fontName(), run.fontSize(), room,
+            [&](std::size_t length) { return run.widthOf(text.substr(0, length)); },
+            [&](float width) { return fits(width); });
         std::size_t length = 0;
         bool growing = true;
         for (std::size_t step = 1; step > 0 && length < text.size(); step = growing ? step * 2 : step / 2) {

@@ -184,6 +184,38 @@ test("both rich texts end a line that holds thousands of runs within a sixteenth
     end
 end)
 
+test("both rich texts end a line busier than words where the start a character longer is too wide", function()
+    -- Letters of a dozen scripts, emoji, digits, brackets and marks at random change script almost at each character.
+    local pieces = {"a", "\215\144", "\216\168", "\224\184\129", "\224\164\133", "\228\184\173", "\208\150",
+        "\225\131\144", "\240\159\152\128", "(", "]", "7", "\217\161", " ", "\204\129", "\226\128\143"}
+    local seed, text = 7, {}
+    for i = 1, 2400 do
+        seed = seed * 16807 % 2147483647
+        text[i] = pieces[seed % #pieces + 1]
+    end
+    text = table.concat(text)
+    for kind, labels in ipairs(bothRichTexts(text, 200, 1)) do
+        expect.equal(#labels > 3, true)
+        local shown = ""
+        for i, label in ipairs(labels) do
+            local line = label:getString()
+            expect.equal(i == #labels or #line > 256, true, "line " .. i)
+            -- The node measures a line as its label, padded to even pixels; the widget, as its letters.
+            if kind == 1 and i < #labels then
+                local longer = #line + 1
+                while text:byte(#shown + longer + 1) and text:byte(#shown + longer + 1) >= 0x80
+                    and text:byte(#shown + longer + 1) < 0xc0 do
+                    longer = longer + 1
+                end
+                expect.equal(label:getContentSize().width <= 200, true, "line " .. i)
+                expect.equal(sizeOf(text:sub(#shown + 1, #shown + longer), 1).width > 200, true, "past line " .. i)
+            end
+            shown = shown .. line
+        end
+        expect.equal(shown, text)
+    end
+end)
+
 test("rich texts of letters crowded with marks or selectors keep every character, on lines no wider than the room", function()
     local shadda, selector = "\217\145", "\239\184\143"
     for _, text in ipairs({("\216\168" .. shadda:rep(128)):rep(40), ("\216\168" .. shadda:rep(30)):rep(150),

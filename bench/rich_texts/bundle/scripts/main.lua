@@ -32,6 +32,17 @@ local function fontName(i, long)
     return long and letter:rep(10240) or "Font" .. letter
 end
 
+local function busyLetters()
+    local pieces = {"a", "\215\144", "\216\168", "\224\184\129", "\224\164\133", "\228\184\173", "\208\150",
+        "\225\131\144", "\240\159\152\128", "(", "]", "7", "\217\161", " ", "\204\129", "\226\128\143"}
+    local seed, parts = 7, {}
+    for i = 1, 24000 do
+        seed = seed * 16807 % 2147483647
+        parts[i] = pieces[seed % #pieces + 1]
+    end
+    return table.concat(parts)
+end
+
 local cases = {
     empty = function() end,
     letter_a_line_widget = function()
@@ -106,6 +117,10 @@ local cases = {
         node(SIX_SCRIPTS:rep(2400), 1, 4000)
     end,
     joined_pairs_node = function() node(("\240\159\145\168\226\128\141\240\159\145\169"):rep(5400), 1, 4000) end,
+    -- Letters of a dozen scripts, emoji, digits, brackets, marks and a mark of direction at random, 200 wide at one
+    -- point: some 60 lines of 400 characters, each changing script at almost every character.
+    busy_letters_widget = function() element(widget(200, 0), busyLetters(), 1) end,
+    busy_letters_node = function() node(busyLetters(), 1, 200) end,
 }
 cases[case]()
 CCDirector:sharedDirector():runWithScene(scene)

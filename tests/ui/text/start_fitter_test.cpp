@@ -1,0 +1,80 @@
+// How a rich text finds the longest start of a text that a line holds.
+
+#include "base/utf8.h"
+#include "support/stage/stage_test.h"
+#include "ui/text/text_parts.h"
+
+#include <random>
+
+namespace curtain::test {
+namespace {
+
+using StartFitterTest = StageTest;
+
+/// The longest start, in whole characters, that `fits` answers yes to, found by steps that double while it fits and
+/// then halve, as a rich text looks for it.
+std::size_t searched(std::string_view text, const std::function<bool(std::size_t)>& fits)
+{
+    std::size_t length = 0;
+    bool growing = true;
+    for (std::size_t step = 1; step > 0 && length < text.size(); step = growing ? step * 2 : step / 2) {
+        const std::size_t longer = length + utf8Prefix(text.substr(length), step).size();
+        if (fits(longer))
+            length = longer;
+        else
+            growing = false;
+    }
+    return length;
+}
+
+/// Characters of a dozen scripts, emoji, digits, brackets, marks and a mark of direction at random, which change
+/// script at almost every character.
+std::string busyText(unsigned seed, std::size_t length)
+{
+    const std::string pieces[] = {"a",          "\u05d0", "\u0628", "\u0e01", "\u0905", "\u4e2d", "\u0416", "\u10d0",
+                                  "\U0001f600", "(",      "]",      "7",      "\u0661", " ",      "\u0301", "\u200f"};
+    std::mt19937 random(seed);
+    std::string text;
+    while (text.size() < length)
+        text += pieces[random() % std::size(pieces)];
+    return text;
+}
+
+TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanWordsAsASearchOfMeasuresDoes)
+{
+    // Each start of such a line past a few hundred bytes takes a layout of hundreds of runs to measure; the fitter
+    // measures a few near the room's edge, and stops where one fits and the next does not. Where labels' widths are
+    // padded to even pixels, a few more at a point, whose characters are narrower than that.
+    const struct {
+        std::string text;
+        float size;
+        float room;
+    } cases[] = {
+        {busyText(1, 6000), 1, 200},    {busyText(2, 6000), 1, 255},   {busyText(3, 6000), 1, 333},
+        {busyText(4, 20000), 12, 4000}, {busyText(5, 3000), 20, 4000}, {busyText(6, 700), 1, 4000},
+    };
+    const std::string font = "Helvetica";
+    for (const auto& [text, size, room] : cases) {
+        const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, size).width; };
+        const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= room; });
+        int measures = 0;
+        StartFitter fitter(
+            text, font, size, room,
+            [&](std::size_t length) {
+                measures += length > 256;
+                return width(length);
+            },
+            [&](float measured) { return measured <= room; });
+        const std::size_t found =
+            fitter.confirmed(searched(text, [&](std::size_t length) { return fitter.fits(length); }));
+        EXPECT_EQ(found, expected) << size << " in " << room;
+        EXPECT_LE(width(found), room);
+        if (found < text.size()) {
+            EXPECT_GT(width(nextCharacter(text, found)), room) << size << " in " << room;
+            EXPECT_LE(measures, 6) << size << " in " << room;
+        }
+    }
+}
+
+} // namespace
+} // namespace curtain::test
