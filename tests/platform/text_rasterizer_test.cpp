@@ -157,6 +157,10 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
         // Signs that mirror where they stand between letters of right to left, as no bracket of a pair does.
         filled("a \u2264 \u05d0 \u2282\u22b1 \u05d1\u05d2 \u2a6a y \u221b \u0628\u0627 \u2264\u2265 z "),
         filled("\u05e9\u05dc\u05d5\u05dd \u2264 \u05d0\u05d1 \u22b1 ab \u2282 \u05d2 "),
+        // A greater-than sign takes the script of the less-than sign that it closes, as markup's tags pair them.
+        filled("<font size=2>x\u05d0</font><font color='#ff0000'>x\u0628 </font>"),
+        filled("\u0628<abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz>\u0628 c>d<e 1<2 "),
+        filled("\u4e2d<abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz>\u6587 c>d "),
     };
     for (const platform::Font& font :
          {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {

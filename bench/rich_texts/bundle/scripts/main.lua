@@ -121,6 +121,13 @@ local cases = {
     -- point: some 60 lines of 400 characters, each changing script at almost every character.
     busy_letters_widget = function() element(widget(200, 0), busyLetters(), 1) end,
     busy_letters_node = function() node(busyLetters(), 1, 200) end,
+    -- Markup of font sizes shown as it stands, between "x" and a Hebrew letter, 4,000 wide at one point: some 7 lines
+    -- of 9,000 bytes, each a thousand runs of either direction.
+    tags_widget = function()
+        local parts = {}
+        for i = 1, 2900 do parts[i] = "<font size=" .. (i % 5 + 1) .. ">x\215\144</font>" end
+        element(widget(4000, 0), table.concat(parts), 1)
+    end,
 }
 cases[case]()
 CCDirector:sharedDirector():runWithScene(scene)

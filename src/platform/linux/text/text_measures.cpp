@@ -166,7 +166,8 @@ bool isStrong(gunichar character)
 /// a control of direction, or one of no use in text; a character of Arabic numbers or one that mirrors, which the
 /// bidi algorithm resolves by what may lie beyond a start; or a bracket or a quotation mark, which takes the script of
 /// the one that it pairs with. A sign of mathematics that mirrors takes its level from the strong characters on either
-/// side of it, as a character of no direction does, and only the less-than and greater-than signs pair.
+/// side of it, as a character of no direction does. The less-than and greater-than signs pair too, as markup's tags
+/// do, and are measured where no tag is open (see isPaired).
 bool endsExactStarts(gunichar character)
 {
     gunichar mirrored = 0;
@@ -184,12 +185,19 @@ bool endsExactStarts(gunichar character)
     case G_UNICODE_FINAL_PUNCTUATION:
         return true;
     case G_UNICODE_MATH_SYMBOL:
-        return character == '<' || character == '>';
+        return false;
     default:
         return type == FRIBIDI_TYPE_AN || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)
             || (character >= 0x200e && character <= 0x200f) || character == 0x061c
             || g_unichar_get_mirror_char(character, &mirrored);
     }
+}
+
+/// Whether a character is one of a pair that the kept layout measures: a greater-than sign takes the script of the
+/// less-than sign that it closes, however far back that stands.
+bool isPaired(gunichar character)
+{
+    return character == '<' || character == '>';
 }
 
 /// The direction of a strong character.
@@ -250,9 +258,15 @@ public:
         m_units.clear();
         m_font = font;
         m_generation = FontCatalog::shared().generation();
+        m_isClosed.clear();
+        m_scripts.clear();
         const char* const start = pango_layout_get_text(layout);
         std::size_t end = 0;
         std::size_t withoutWidth = 0;
+        // Less-than signs not yet closed, as a layout pairs them: one too many starts afresh.
+        constexpr int kMostOpen = 127;
+        int open = 0;
+        std::vector<bool> isClosed(text.size(), false);
         for (const char* at = start; at < start + text.size(); at = g_utf8_next_char(at)) {
             const gunichar character = g_utf8_get_char(at);
             if (endsExactStarts(character))
@@ -260,6 +274,11 @@ public:
             withoutWidth = g_unichar_ismark(character) || isWithoutGlyph(character) ? withoutWidth + 1 : 0;
             if (withoutWidth > kMarksGuessed)
                 break;
+            isClosed[static_cast<std::size_t>(at - start)] = open == 0;
+            if (character == '<')
+                open = open >= kMostOpen ? 1 : open + 1;
+            else if (character == '>')
+                open = std::max(open - 1, 0);
             end = static_cast<std::size_t>(g_utf8_next_char(at) - start);
         }
         // The paragraph takes the direction of its first strong character, as every start that holds one does.
@@ -278,6 +297,7 @@ public:
             return;
         std::vector<std::int64_t> advances(end + 1, 0);
         std::vector<bool> starts(end + 1, false);
+        std::vector<guint8> scripts(end, kNoScript);
         for (GSList* entry = static_cast<PangoLayoutLine*>(lines->data)->runs; entry; entry = entry->next) {
             const auto* const run = static_cast<const PangoGlyphItem*>(entry->data);
             const auto offset = static_cast<std::size_t>(run->item->offset);
@@ -286,6 +306,7 @@ public:
                 if (cluster < end) {
                     advances[cluster] += run->glyphs->glyphs[glyph].geometry.width;
                     starts[cluster] = true;
+                    scripts[cluster] = run->item->analysis.script;
                 }
             }
         }
@@ -297,6 +318,9 @@ public:
             sum += advances[at];
         }
         m_text.assign(text.substr(0, end));
+        isClosed.resize(end);
+        m_isClosed = std::move(isClosed);
+        m_scripts = std::move(scripts);
     }
 
     /// The width of a start of the text as a block without a limit has it, where it can be found so.
@@ -322,7 +346,7 @@ public:
         pango_layout_set_font_description(layout.get(), sized->description.get());
         pango_layout_set_text(layout.get(), rest.data(), static_cast<int>(rest.size()));
         const std::optional<std::int64_t> after = unitsFrom(layout.get(), *cut - *from, m_direction);
-        if (!after)
+        if (!after || !isShapedAsKept(layout.get(), *from, *cut))
             return std::nullopt;
         const float width = std::ceil(static_cast<float>(pango_units_to_double(
             static_cast<int>(std::min<std::int64_t>(m_units[*cut] + *after, std::numeric_limits<int>::max())))));
@@ -334,6 +358,8 @@ public:
 
 private:
     static constexpr std::int64_t kNoCut = -1;
+    /// Of a byte where the kept layout starts no cluster: no layout's runs have it.
+    static constexpr guint8 kNoScript = 0xff;
     /// Shorter starts take no longer to measure than to find this way.
     static constexpr std::size_t kLeastLength = 256;
     /// Characters enough that no font's rules reach across them.
@@ -365,10 +391,28 @@ private:
             const bool isOfTheParagraph = m_direction == PANGO_DIRECTION_LTR
                 ? !m_isMixed || fribidi_get_bidi_type(character) == FRIBIDI_TYPE_LTR
                 : isStrong(character) && directionOf(character) == FRIBIDI_TYPE_RTL;
-            if (isCut ? m_units[here] != kNoCut : isOfTheParagraph)
+            // A layout from a place within a tag would pair the tag's end with nothing.
+            if (isCut ? m_units[here] != kNoCut : isOfTheParagraph && m_isClosed[here] && !isPaired(character))
                 return here;
         }
         return std::nullopt;
+    }
+
+    /// Whether a layout of the text from `from` gives each cluster from `cut` on the script that the kept layout gave
+    /// it, as a layout of the start does: a sign that closes one opened before `from` would take another.
+    bool isShapedAsKept(PangoLayout* layout, std::size_t from, std::size_t cut) const
+    {
+        for (GSList* entry = static_cast<PangoLayoutLine*>(pango_layout_get_lines_readonly(layout)->data)->runs; entry;
+             entry = entry->next) {
+            const auto* const run = static_cast<const PangoGlyphItem*>(entry->data);
+            const std::size_t offset = from + static_cast<std::size_t>(run->item->offset);
+            for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
+                const std::size_t cluster = offset + static_cast<std::size_t>(run->glyphs->log_clusters[glyph]);
+                if (cluster >= cut && cluster < m_scripts.size() && m_scripts[cluster] != run->item->analysis.script)
+                    return false;
+            }
+        }
+        return true;
     }
 
     std::size_t startOfCharacterBefore(std::size_t at) const
@@ -388,6 +432,10 @@ private:
     std::uint64_t m_generation = 0;
     /// By byte: the advances of the glyphs of clusters that start before it, where a cluster starts there.
     std::vector<std::int64_t> m_units;
+    /// By byte of a character: whether every less-than sign before it is closed.
+    std::vector<bool> m_isClosed;
+    /// By byte of a cluster: the script that the kept layout shaped it in.
+    std::vector<guint8> m_scripts;
 };
 
 KeptStarts& keptStarts()
