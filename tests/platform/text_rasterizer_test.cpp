@@ -161,6 +161,11 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
         filled("<font size=2>x\u05d0</font><font color='#ff0000'>x\u0628 </font>"),
         filled("\u0628<abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz>\u0628 c>d<e 1<2 "),
         filled("\u4e2d<abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz>\u6587 c>d "),
+        // Arabic numbers take levels of right to left, and so do the signs between two of them.
+        filled("\u0661\u060c\u0662 3.4 \u0628 "),
+        filled("\u0628\u0661x"),
+        filled("abc \u0661\u0662 = < \u0663 def "),
+        filled("w \u06f1\u06f2, 12 \u2264 \u0663 y 7 "),
     };
     for (const platform::Font& font :
          {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {
@@ -187,7 +192,7 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
     for (const std::string& text :
          {filled("a (bc) d "), filled("\u05d0 [b] \u05d1 "), filled("\u05d0 \u201cb\u201d \u05d1 "),
           filled("\u05d0 \u00abb\u00bb a<b "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
-          filled("\u0628 \u0661\u0662 ")}) {
+          filled("\u05d0 (\u0661\u0662) ")}) {
         ASSERT_FALSE(platform::guessStartWidths(text, {"Helvetica", 12}).empty());
         EXPECT_FALSE(platform::exactStartWidth(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
     }

@@ -163,8 +163,8 @@ bool isStrong(gunichar character)
 }
 
 /// Whether a character ends what the kept layout of a text can measure starts of exactly: a break of line or a tab,
-/// a control of direction, or one of no use in text; a character of Arabic numbers or one that mirrors, which the
-/// bidi algorithm resolves by what may lie beyond a start; or a bracket or a quotation mark, which takes the script of
+/// a control of direction, or one of no use in text; one that mirrors, which the bidi algorithm resolves by what may
+/// lie beyond a start; or a bracket or a quotation mark, which takes the script of
 /// the one that it pairs with. A sign of mathematics that mirrors takes its level from the strong characters on either
 /// side of it, as a character of no direction does. The less-than and greater-than signs pair too, as markup's tags
 /// do, and are measured where no tag is open (see isPaired).
@@ -187,9 +187,8 @@ bool endsExactStarts(gunichar character)
     case G_UNICODE_MATH_SYMBOL:
         return false;
     default:
-        return type == FRIBIDI_TYPE_AN || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)
-            || (character >= 0x200e && character <= 0x200f) || character == 0x061c
-            || g_unichar_get_mirror_char(character, &mirrored);
+        return FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) || (character >= 0x200e && character <= 0x200f)
+            || character == 0x061c || g_unichar_get_mirror_char(character, &mirrored);
     }
 }
 
@@ -281,17 +280,22 @@ public:
                 open = std::max(open - 1, 0);
             end = static_cast<std::size_t>(g_utf8_next_char(at) - start);
         }
-        // The paragraph takes the direction of its first strong character, as every start that holds one does.
+        // The paragraph takes the direction of its first strong character, as every start that holds one does. Arabic
+        // numbers take the levels of right to left, and the characters of no direction next to them too.
         std::optional<FriBidiCharType> first;
         m_isMixed = false;
+        bool hasArabicNumbers = false;
         for (const char* at = start; *at; at = g_utf8_next_char(at)) {
-            if (!isStrong(g_utf8_get_char(at)))
+            const FriBidiCharType type = fribidi_get_bidi_type(g_utf8_get_char(at));
+            hasArabicNumbers = hasArabicNumbers || type == FRIBIDI_TYPE_AN;
+            if (type != FRIBIDI_TYPE_LTR && type != FRIBIDI_TYPE_RTL && type != FRIBIDI_TYPE_AL)
                 continue;
-            const FriBidiCharType direction = directionOf(g_utf8_get_char(at));
+            const FriBidiCharType direction = type == FRIBIDI_TYPE_LTR ? FRIBIDI_TYPE_LTR : FRIBIDI_TYPE_RTL;
             first = first.value_or(direction);
             m_isMixed = m_isMixed || direction != *first;
         }
         m_direction = first == FRIBIDI_TYPE_RTL ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
+        m_isMixed = m_isMixed || (hasArabicNumbers && m_direction == PANGO_DIRECTION_LTR);
         GSList* const lines = pango_layout_get_lines_readonly(layout);
         if (!lines || lines->next || static_cast<PangoLayoutLine*>(lines->data)->resolved_dir != m_direction)
             return;
