@@ -114,7 +114,7 @@ std::size_t countRunStarts(std::string_view text, std::size_t most);
 /// font, where that text's one layout tells it exactly: from the advances of its glyphs up to some characters short of
 /// the start's end, and a layout of the start's last few dozen characters. None where the start is short or the text
 /// has what a layout of part of it would shape or order otherwise (breaks of line, tabs, controls of direction,
-/// brackets and quotation marks, Arabic digits, long runs of marks), or where no such place lies near enough.
+/// brackets and quotation marks, long runs of marks), or where no such place lies near enough.
 /// `unboundedSize` asks it first.
 std::optional<float> exactStartWidth(std::string_view start, const Font& font);
 
