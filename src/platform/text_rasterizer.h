@@ -88,12 +88,13 @@ private:
 /// picture is laid out.
 std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 
-/// Guesses, from one layout of the text without a limit, of the width of each of its starts: at each byte, and at the
-/// end, the width of the characters before the one that holds it, or of the widest of their lines. They cover the
-/// text up to where a layout of it would take too long, and no start of more runs than a label may draw; past that
-/// there is none. A start measured alone may differ from its guess by what its last characters join or kern with after
-/// it, a few characters' width at most: rich texts measure only the starts whose guess lies that near the edge of their
-/// room. `reach` is how many bytes of the text the caller expects to reach the edge of its room.
+/// Guesses, from one layout of the text without a limit (with the first few marks of each long run of marks, or all
+/// that a block keeps where the rest would take room), of the width of each of its starts: at each byte, and at the
+/// end, the width of the characters before the one that holds it, or of the widest of their lines. They cover the text
+/// up to where a layout of it would take too long, and no start of more runs than a label may draw; past that there is
+/// none. A start measured alone may differ from its guess by what its last characters join or kern with after it, a few
+/// characters' width at most: rich texts measure only the starts whose guess lies that near the edge of their room.
+/// `reach` is how many bytes of the text the caller expects to reach the edge of its room.
 std::vector<float> guessStartWidths(std::string_view text, const Font& font,
                                     std::size_t reach = std::string_view::npos);
 

@@ -40,6 +40,59 @@ std::string busyText(unsigned seed, std::size_t length)
     return text;
 }
 
+/// Letters of four scripts, each with a dozen to two dozen marks of five scripts at random: most of the marks stand in
+/// a font other than their letter's, and take room.
+std::string stackedMarks(unsigned seed, std::size_t length)
+{
+    const std::string letters[] = {"a", "\u05d0", "\u0628", "\u0915"};
+    const std::string marks[] = {"\u05b4", "\u064b", "\u0651", "\u0901", "\u0301"};
+    std::mt19937 random(seed);
+    std::string text;
+    while (text.size() < length) {
+        text += letters[random() % std::size(letters)];
+        for (auto count = 12 + random() % 13; count > 0; --count)
+            text += marks[random() % std::size(marks)];
+    }
+    return text;
+}
+
+TEST_F(StartFitterTest, FindsTheLongestStartThatFitsWhereLongRunsOfMarksTakeRoom)
+{
+    // A guess lays out only the first few marks of a run where the rest take no more room than those: shaddas over
+    // their letter. Marks that take room, or that differ from those kept, are guessed at with all of them.
+    const auto repeated = [](const std::string& piece, std::size_t length) {
+        std::string text;
+        while (text.size() < length)
+            text += piece;
+        return text;
+    };
+    std::string candrabindus;
+    for (int i = 0; i < 30; ++i)
+        candrabindus += "\u0901";
+    const struct {
+        std::string text;
+        float size;
+        float room;
+    } cases[] = {
+        {stackedMarks(7, 20000), 20, 4000},
+        {stackedMarks(8, 6000), 20, 700},
+        {stackedMarks(9, 20000), 12, 4000},
+        {repeated("\u0915" + candrabindus, 20000), 12, 4000},
+        // Ten shaddas, which take no room over their letter, and then candrabindus, which do.
+        {repeated("\u0628" + repeated("\u0651", 20) + candrabindus.substr(0, 30), 20000), 20, 4000},
+    };
+    const std::string font = "Helvetica";
+    for (const auto& [text, size, room] : cases) {
+        const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, size).width; };
+        const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= room; });
+        StartFitter fitter(text, font, size, room, width, [&](float measured) { return measured <= room; });
+        const std::size_t found =
+            fitter.confirmed(searched(text, [&](std::size_t length) { return fitter.fits(length); }));
+        EXPECT_EQ(found, expected) << size << " in " << room;
+        EXPECT_LE(width(found), room) << size << " in " << room;
+    }
+}
+
 TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanWordsAsASearchOfMeasuresDoes)
 {
     // Each start of such a line past a few hundred bytes takes a layout of hundreds of runs to measure; the fitter

@@ -11,15 +11,6 @@ bool isVariationSelector(gunichar character)
     return (character >= 0xfe00 && character <= 0xfe0f) || (character >= 0xe0100 && character <= 0xe01ef);
 }
 
-/// A mark that extends the letter before it and has a glyph of its own. The blocks of Chinese characters, Yi and Korean
-/// syllables hold none.
-bool isMark(gunichar character)
-{
-    if ((character >= 0x3400 && character < 0xa000) || (character >= 0xac00 && character < 0xd7a4))
-        return false;
-    return g_unichar_ismark(character) && !isVariationSelector(character);
-}
-
 /// The character at a place of valid UTF-8 that is not ASCII, and where the next one starts. A text cut short within a
 /// character ends in a replacement character.
 gunichar characterAt(std::string_view text, std::size_t& at)
@@ -85,6 +76,13 @@ Excess nextExcess(std::string_view text, std::size_t from, std::size_t most)
 bool isWithoutGlyph(gunichar character)
 {
     return g_unichar_type(character) == G_UNICODE_FORMAT || isVariationSelector(character);
+}
+
+bool isMark(gunichar character)
+{
+    if ((character >= 0x3400 && character < 0xa000) || (character >= 0xac00 && character < 0xd7a4))
+        return false;
+    return g_unichar_ismark(character) && !isVariationSelector(character);
 }
 
 std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy, std::size_t most)

@@ -18,6 +18,10 @@ constexpr std::size_t kMostMarksInARow = 128;
 /// shaper looks past such characters from a mark for the letter that it sits on.
 bool isWithoutGlyph(gunichar character);
 
+/// Whether a character is a mark that a run of marks counts: one that extends the letter before it and has a glyph of
+/// its own. The blocks of Chinese characters, Yi and Korean syllables hold none.
+bool isMark(gunichar character);
+
 /// The text without the marks that follow kMostMarksInARow others in a row, counting across characters without glyph,
 /// which end no run. Such marks would sit where the ones before them do, over them, or where a font stacks them, far
 /// above their letter, and they neither break, join nor take a direction. Answers the text itself when it has no such

@@ -69,8 +69,8 @@ std::string keyOf(std::string_view text, const Font& font)
     return key;
 }
 
-/// The shaper takes time quadratic in a run of marks, and a guess needs no more than a few of them: the rest sit where
-/// those before them do.
+/// The shaper takes time quadratic in a run of marks, and a guess needs no more than a few of them where the rest sit
+/// where those before them do (see leavesOutOnlyWhatTakesNoRoom).
 constexpr std::size_t kMarksGuessed = 8;
 
 /// Pango takes time quadratic in the runs of a line, each change of script or direction starting one, so a guess
@@ -499,6 +499,57 @@ KeptBlock& drawnBlock()
     return kept;
 }
 
+/// Whether the marks that a layout of a text went without, its runs of marks cut short, are each one that its run kept
+/// too, in a run whose kept marks take no room: glyphs of marks that a font stacks over their letter advance by
+/// nothing, wherever they stand in the run, and the marks left out would add none.
+bool leavesOutOnlyWhatTakesNoRoom(std::string_view text, std::string_view laidOut, PangoLayout* layout)
+{
+    // By byte of the laid out text where a cluster starts, its glyphs that advance.
+    std::vector<int> advancing(laidOut.size() + 1, 0);
+    std::vector<bool> startsCluster(laidOut.size() + 1, false);
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        for (GSList* entry = static_cast<const PangoLayoutLine*>(line->data)->runs; entry; entry = entry->next) {
+            const auto* const run = static_cast<const PangoGlyphItem*>(entry->data);
+            for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
+                const auto cluster = static_cast<std::size_t>(run->item->offset + run->glyphs->log_clusters[glyph]);
+                startsCluster[cluster] = true;
+                advancing[cluster] += run->glyphs->glyphs[glyph].geometry.width > 0 ? 1 : 0;
+            }
+        }
+    }
+    // Of the run of marks that the walk is in: the marks kept, and the glyphs that advance in its clusters, of which
+    // its letter's is one.
+    std::vector<gunichar> keptMarks;
+    int advancingInRun = 0;
+    int ofTheLetter = 0;
+    std::size_t cluster = 0;
+    std::size_t kept = 0;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const auto here = static_cast<std::size_t>(at - text.data());
+        const auto length = static_cast<std::size_t>(g_utf8_next_char(at) - at);
+        const gunichar character = g_utf8_get_char(at);
+        if (laidOut.substr(kept, length) != text.substr(here, length)) {
+            if (advancingInRun > ofTheLetter || std::ranges::find(keptMarks, character) == keptMarks.end())
+                return false;
+            continue;
+        }
+        if (isMark(character)) {
+            if (std::ranges::find(keptMarks, character) == keptMarks.end())
+                keptMarks.push_back(character);
+        } else if (!isWithoutGlyph(character)) {
+            keptMarks.clear();
+            ofTheLetter = 1;
+            advancingInRun = startsCluster[kept] ? 0 : advancing[cluster];
+        }
+        if (startsCluster[kept]) {
+            cluster = kept;
+            advancingInRun += advancing[kept];
+        }
+        kept += length;
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
@@ -511,14 +562,24 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
         ? kRunsGuessedShortOfTheEdge
         : kMostRunsGuessed;
     text = text.substr(0, guessedLength(text, mostRuns));
-    std::string fewer;
-    const std::string_view laidOut = withBoundedMarkRuns(text, fewer, kMarksGuessed);
-
     FontCatalog& catalog = FontCatalog::shared();
     const std::shared_ptr<const SizedFont> sized = catalog.sized(font);
-    const Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
-    pango_layout_set_font_description(layout.get(), sized->description.get());
-    pango_layout_set_text(layout.get(), laidOut.data(), static_cast<int>(laidOut.size()));
+    const auto layOut = [&](std::string_view shown) {
+        Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
+        pango_layout_set_font_description(layout.get(), sized->description.get());
+        pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
+        return layout;
+    };
+    std::string fewer;
+    std::string_view laidOut = withBoundedMarkRuns(text, fewer, kMarksGuessed);
+    Owned<PangoLayout> layout = layOut(laidOut);
+    // Marks that take room, as those of a font other than their letter's may, take it however many there are: the
+    // guesses keep as many as a block does.
+    if (laidOut.size() < text.size() && !leavesOutOnlyWhatTakesNoRoom(text, laidOut, layout.get())) {
+        layout.reset();
+        laidOut = withBoundedMarkRuns(text, fewer, kMostMarksInARow);
+        layout = layOut(laidOut);
+    }
     const auto same = static_cast<std::size_t>(std::ranges::mismatch(laidOut, text).in1 - laidOut.begin());
     const std::size_t guessedEnd = endOfRuns(layout.get(), laidOut.size(), mostRuns);
     keptStarts().keep(laidOut.substr(0, std::min(same, guessedEnd)), font, layout.get());
