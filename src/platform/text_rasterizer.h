@@ -94,9 +94,11 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 /// up to where a layout of it would take too long, and no start of more runs than a label may draw; past that there is
 /// none. A start measured alone may differ from its guess by what its last characters join or kern with after it, a few
 /// characters' width at most: rich texts measure only the starts whose guess lies that near the edge of their room.
-/// `reach` is how many bytes of the text the caller expects to reach the edge of its room.
-std::vector<float> guessStartWidths(std::string_view text, const Font& font,
-                                    std::size_t reach = std::string_view::npos);
+/// `reach` is how many bytes of the text the caller expects to reach the edge of its room. Where the layout shows that
+/// every start from some length on holds a line of more runs than a label may draw, the font's changes among them, that
+/// length goes to `tooBusyFrom`: a measure of such a start refuses it.
+std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach = std::string_view::npos,
+                                    std::optional<std::size_t>* tooBusyFrom = nullptr);
 
 /// The most runs that a line laid out without a box may start, as countRunStarts counts them line by line, where a
 /// layout would hold it whole: a label refuses a line of more as too busy to draw.

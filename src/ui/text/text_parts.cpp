@@ -85,6 +85,9 @@ bool StartFitter::answer(std::size_t length)
 
 bool StartFitter::measuredFits(std::size_t length)
 {
+    // A measure would lay such a start out as far as its runs pass what a line may hold, and refuse it.
+    if (m_tooBusyFrom && length >= *m_tooBusyFrom)
+        return false;
     const float width = m_measuredWidth(length);
     if (length > m_longestMeasured.length)
         m_longestMeasured = {length, width};
@@ -255,7 +258,7 @@ bool StartFitter::guess(std::size_t length)
         m_isBusy.reset();
         m_busyEdge.reset();
         m_guesses = platform::guessStartWidths(m_text.substr(0, m_guessed),
-                                               {m_fontName, std::trunc(m_fontSize * scale)}, reach);
+                                               {m_fontName, std::trunc(m_fontSize * scale)}, reach, &m_tooBusyFrom);
         for (float& width : m_guesses)
             width /= scale;
     }

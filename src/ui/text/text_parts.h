@@ -88,6 +88,8 @@ private:
     std::optional<std::size_t> m_withinRuns;
     /// The start known to fit that holds so many runs that the text is no text of words, where one was found.
     std::size_t m_busyFrom = 0;
+    /// The length from which the guesses' layout shows every start too busy for a label to draw, where it does.
+    std::optional<std::size_t> m_tooBusyFrom;
 };
 
 /// A hidden white bar, for a caret or an underline.

@@ -93,6 +93,31 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatFitsWhereLongRunsOfMarksTakeRoom
     }
 }
 
+TEST_F(StartFitterTest, AnswersStartsThatItsGuessesShowTooBusyToDrawWithoutMeasuringThem)
+{
+    // At a point, a line of letters whose marks stand in fonts of their own ends where its runs, the fonts' changes
+    // among them, pass what a label draws; each longer start would be laid out that far to be refused.
+    const std::string text = stackedMarks(9, 40000);
+    const std::string font = "Helvetica";
+    constexpr float kRoom = 4000;
+    const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, 1).width; };
+    const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= kRoom; });
+    int refused = 0;
+    StartFitter fitter(
+        text, font, 1, kRoom,
+        [&](std::size_t length) {
+            const float measured = width(length);
+            refused += measured > 4 * kRoom;
+            return measured;
+        },
+        [&](float measured) { return measured <= kRoom; });
+    const std::size_t found = fitter.confirmed(searched(text, [&](std::size_t length) { return fitter.fits(length); }));
+    // Past the first thousands of runs, a line may end up to a sixteenth short of where the measures would end it.
+    EXPECT_LE(width(found), kRoom);
+    EXPECT_GE(found + found / 8, expected);
+    EXPECT_LE(refused, 1);
+}
+
 TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanWordsAsASearchOfMeasuresDoes)
 {
     // Each start of such a line past a few hundred bytes takes a layout of hundreds of runs to measure; the fitter

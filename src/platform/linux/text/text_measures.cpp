@@ -550,10 +550,50 @@ bool leavesOutOnlyWhatTakesNoRoom(std::string_view text, std::string_view laidOu
     return true;
 }
 
+/// The shortest length from which every start of the laid out text holds a line of more runs than a label may draw:
+/// where a line of the layout holds more than that, with some to spare for what the characters after a start's end
+/// change in its last runs, the start of the run past those.
+std::optional<std::size_t> runsPassFrom(PangoLayout* layout)
+{
+    constexpr std::size_t kMost = kMostRunsOfALine + 64;
+    std::optional<std::size_t> from;
+    std::vector<std::size_t> starts;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        starts.clear();
+        for (GSList* entry = static_cast<const PangoLayoutLine*>(line->data)->runs; entry; entry = entry->next)
+            starts.push_back(static_cast<std::size_t>(static_cast<const PangoGlyphItem*>(entry->data)->item->offset));
+        if (starts.size() <= kMost + 1)
+            continue;
+        const auto past = starts.begin() + static_cast<std::ptrdiff_t>(kMost + 1);
+        std::ranges::nth_element(starts, past);
+        from = std::min(from.value_or(*past), *past);
+    }
+    return from;
+}
+
+/// Where the character stands in a text that a copy of the text without some of its marks holds at `at`.
+std::size_t offsetInText(std::string_view text, std::string_view laidOut, std::size_t at)
+{
+    std::size_t kept = 0;
+    for (const char* character = text.data(); character < text.data() + text.size();
+         character = g_utf8_next_char(character)) {
+        const auto here = static_cast<std::size_t>(character - text.data());
+        if (kept >= at)
+            return here;
+        const auto length = static_cast<std::size_t>(g_utf8_next_char(character) - character);
+        if (laidOut.substr(kept, length) == text.substr(here, length))
+            kept += length;
+    }
+    return text.size();
+}
+
 } // namespace
 
-std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
+std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach,
+                                    std::optional<std::size_t>* tooBusyFrom)
 {
+    if (tooBusyFrom)
+        tooBusyFrom->reset();
     constexpr float kMaxFontSize = 1024;
     if (!(font.size > 0 && font.size <= kMaxFontSize) || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
         return {};
@@ -580,6 +620,8 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
         laidOut = withBoundedMarkRuns(text, fewer, kMostMarksInARow);
         layout = layOut(laidOut);
     }
+    // The layout's runs are no more than those of a block of a start, which keeps the marks that it keeps and more.
+    const std::optional<std::size_t> busyFrom = tooBusyFrom ? runsPassFrom(layout.get()) : std::nullopt;
     const auto same = static_cast<std::size_t>(std::ranges::mismatch(laidOut, text).in1 - laidOut.begin());
     const std::size_t guessedEnd = endOfRuns(layout.get(), laidOut.size(), mostRuns);
     keptStarts().keep(laidOut.substr(0, std::min(same, guessedEnd)), font, layout.get());
@@ -631,6 +673,8 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
         }
     }
     guesses.back() = guess();
+    if (busyFrom)
+        *tooBusyFrom = offsetInText(text, laidOut, *busyFrom);
     return guesses;
 }
 
