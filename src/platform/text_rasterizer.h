@@ -100,6 +100,10 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font);
 std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach = std::string_view::npos,
                                     std::optional<std::size_t>* tooBusyFrom = nullptr);
 
+/// Whether the text holds a run of more marks in a row than the words of any script have: more than the few that a
+/// guess lays out of each run where the rest take no room.
+bool holdsLongRunsOfMarks(std::string_view text);
+
 /// The most runs that a line laid out without a box may start, as countRunStarts counts them line by line, where a
 /// layout would hold it whole: a label refuses a line of more as too busy to draw.
 constexpr std::size_t kMostRunsOfALine = 4096;

@@ -244,6 +244,16 @@ TEST(TextDirections, DrawsTheLinesPastASeparatorOfALongTextAsPangoAlone)
     }
 }
 
+TEST(TextDirections, EndsALineAtEachLineSeparatorOfATextWithoutABoxAsPangoAlone)
+{
+    // A line separator ends a line within its paragraph, which keeps its direction past it, in a short text and in
+    // each piece of a long one.
+    for (const std::string& text :
+         {std::string("a\u2028b"), "\u2028\u2028" + kHebrewWord + " ab", kHebrewWord + "\u2028abc " + kHebrewWord,
+          repeated("ab cde fghij\u2028", 400), repeated(kHebrewWord + " ab\u2028" + kArabicWord + " 12 ", 300)})
+        EXPECT_TRUE(drawsAsPangoAlone(text, kFont)) << text.substr(0, 40);
+}
+
 TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
 {
     // Digits after Arabic letters are Arabic ones in the letters' font, brackets pair, and digits kern, on either side

@@ -513,7 +513,7 @@ TEST(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWi
         std::size_t count = 0;
         for (std::size_t at = 0; at < text.size(); ++at) {
             count += text[at] == '\n' || (text[at] == '\r' && text.substr(at + 1, 1) != "\n")
-                || text.substr(at).starts_with("\u2029");
+                || text.substr(at).starts_with("\u2029") || text.substr(at).starts_with("\u2028");
         }
         return count;
     };
@@ -541,6 +541,10 @@ TEST(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWi
             EXPECT_TRUE(isPastAnyPicture || measured.height >= static_cast<float>(breaks(text)) * line)
                 << size << ": " << text.size() << " " << measured;
         }
+        // A line separator ends a line within its paragraph, which is no wider for it.
+        for (const auto& [separated, broken] :
+             {std::pair{"a\u2028b", "a\nb"}, {"\u2028\u2028one", "\n\none"}, {"one two\u2028three", "one two\nthree"}})
+            EXPECT_EQ(platform::unboundedSize(separated, font), platform::unboundedSize(broken, font)) << size;
     }
 }
 

@@ -58,16 +58,19 @@ std::size_t tooHighStart(const TextInfo& style, std::string_view text, double si
         " ", {style.family, static_cast<float>(saturate<int>(style.size * contentScaleFactor()))});
     if (!line || !(line->height > 0))
         return std::string_view::npos;
-    // Each break of a paragraph ends a line of the label's height: a line feed, a carriage return alone, or a paragraph
-    // separator. Two pixels spare what the lines' heights round to as they add up.
+    // Each break of a paragraph or a line ends a line of the label's height: a line feed, a carriage return alone, or a
+    // paragraph or line separator. Two pixels spare what the lines' heights round to as they add up.
     const double breaks = std::floor((side + 2) / line->height) + 1;
     constexpr std::string_view kParagraphSeparator = "\u2029";
+    constexpr std::string_view kLineSeparator = "\u2028";
     double seen = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isBreak = text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'))
-            || text.substr(at).starts_with(kParagraphSeparator);
+        const bool isSeparator =
+            text.substr(at).starts_with(kParagraphSeparator) || text.substr(at).starts_with(kLineSeparator);
+        const bool isBreak =
+            text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n')) || isSeparator;
         if (isBreak && ++seen >= breaks)
-            return at + (text[at] == kParagraphSeparator[0] ? kParagraphSeparator.size() : 1);
+            return at + (isSeparator ? kLineSeparator.size() : 1);
     }
     return std::string_view::npos;
 }

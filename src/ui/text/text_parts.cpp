@@ -18,6 +18,9 @@ namespace {
 /// Most lines of ordinary words are shorter, and take a fraction of a millisecond to measure.
 constexpr std::size_t kLongestMeasured = 256;
 
+/// A line of words changes script or direction at a word at most.
+constexpr std::size_t kCharactersPerRun = 4;
+
 } // namespace
 
 CCSize measureLabel(std::string_view text, const std::string& fontName, float fontSize)
@@ -48,7 +51,11 @@ bool StartFitter::fits(std::size_t length)
 
 bool StartFitter::answer(std::size_t length)
 {
-    if (length <= kLongestMeasured || !guess(length))
+    if (length <= kLongestMeasured && !isGuessedWhenShort())
+        return measuredFits(length);
+    // The first guess of such a text covers as much as a line of it may hold, or a short start whole where marks take
+    // more bytes than width, and shows how many bytes it takes to the point.
+    if (!guess(std::max(length, m_firstGuess / 2)))
         return measuredFits(length);
     const std::size_t covered = m_guesses.size() - 1;
     const float width = m_guesses[std::min(length, covered)];
@@ -154,15 +161,44 @@ std::size_t StartFitter::guessedEdge(float padding) const
     return edge;
 }
 
+bool StartFitter::isGuessedWhenShort()
+{
+    if (m_isGuessedWhenShort)
+        return *m_isGuessedWhenShort;
+    const auto startOf = [&](std::size_t length) {
+        std::size_t end = std::min(m_text.size(), length);
+        while (end > 0 && end < m_text.size() && !startsUtf8Character(m_text[end]))
+            --end;
+        return m_text.substr(0, end);
+    };
+    const std::string_view first = startOf(kLongestMeasured);
+    if (platform::holdsLongRunsOfMarks(first)) {
+        m_firstGuess = kLongestMeasured;
+        return *(m_isGuessedWhenShort = true);
+    }
+    // As far as a line of the room may reach, where letters are no more than a couple to the em.
+    constexpr double kMostLettersPerEm = 2;
+    const double bytesPerLetter =
+        static_cast<double>(first.size()) / static_cast<double>(std::max<std::size_t>(countCharacters(first), 1));
+    const auto reach = saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerLetter * kMostLettersPerEm
+                                             / std::max(m_fontSize, 1.f));
+    const std::string_view line = startOf(reach);
+    // A few runs take no time to measure however short their words.
+    constexpr std::size_t kFewRuns = 8;
+    const std::size_t runs = std::max(countCharacters(line) / kCharactersPerRun, kFewRuns);
+    m_firstGuess = std::clamp<std::size_t>(reach, 1, kLongestMeasured);
+    return *(m_isGuessedWhenShort = platform::countRunStarts(line, runs) > runs);
+}
+
 bool StartFitter::isBusyAtTheEdge()
 {
-    constexpr std::size_t kCharactersPerRun = 4;
     if (!m_isBusy) {
         const std::size_t covered = m_guesses.size() - 1;
         const std::size_t edge = guessedEdge();
         const std::size_t runs = countCharacters(m_text.substr(0, edge)) / kCharactersPerRun;
-        m_isBusy = (covered == m_text.size() || m_guesses.back() - margin() > m_room) && edge > kLongestMeasured
-            && platform::countRunStarts(m_text.substr(0, edge), runs) > runs;
+        m_isBusy = (covered == m_text.size() || m_guesses.back() - margin() > m_room)
+            && (isGuessedWhenShort()
+                || (edge > kLongestMeasured && platform::countRunStarts(m_text.substr(0, edge), runs) > runs));
     }
     return *m_isBusy;
 }
@@ -186,18 +222,38 @@ std::size_t StartFitter::busyEdge()
     bool isFittingMeasured = false;
     bool isTooWideMeasured = false;
     // A measure may add whole pixels to what a layout's glyphs take, as a label's picture pads its width; the
-    // longest short start measured shows how many.
+    // longest short start measured shows how many. Where the guesses answered for the short starts, one is measured
+    // for it if the edge lies far enough for that to cost little beside the measures near it.
     const float scale = contentScaleFactor();
+    if (!(m_longestMeasured.length > 0 && m_longestMeasured.length <= covered)
+        && guessedEdge() > 2 * kLongestMeasured) {
+        std::size_t start = kLongestMeasured;
+        while (start > 0 && !startsUtf8Character(m_text[start]))
+            --start;
+        m_longestMeasured = {start, m_measuredWidth(start)};
+    }
+    const bool isPaddingKnown = m_longestMeasured.length > 0 && m_longestMeasured.length <= covered;
     float padding = 0;
-    if (m_longestMeasured.length > 0 && m_longestMeasured.length <= covered) {
+    if (isPaddingKnown) {
         const float beyond = m_longestMeasured.width - m_guesses[m_longestMeasured.length];
         padding = std::clamp(std::floor(beyond * scale) / scale, 0.f, margin());
     }
     std::size_t candidate = std::max(std::min(guessedEdge(padding), before(tooWide)), next(fitting));
-    for (std::size_t step = 1; next(fitting) < tooWide; step *= 2) {
-        const bool isFitting = m_isFitting(m_measuredWidth(candidate));
+    bool mayMoveToThePadded = !isPaddingKnown;
+    for (std::size_t step = 1; next(fitting) < tooWide;) {
+        const float width = m_measuredWidth(candidate);
+        const bool isFitting = m_isFitting(width);
         (isFitting ? fitting : tooWide) = candidate;
         (isFitting ? isFittingMeasured : isTooWideMeasured) = true;
+        // Otherwise, where the first start is too wide, for what its measure pads or its guess lacks there, the edge
+        // lies where the guesses put it with as much, and the steps start from there.
+        if (std::exchange(mayMoveToThePadded, false) && !isFitting && candidate <= covered) {
+            const std::size_t padded = guessedEdge(std::clamp(width - m_guesses[candidate], 0.f, margin()));
+            if (padded > next(fitting) && padded < candidate) {
+                candidate = padded;
+                continue;
+            }
+        }
         if (isFittingMeasured == isTooWideMeasured) {
             candidate = fitting + (std::min(tooWide, m_text.size()) - fitting) / 2;
             while (candidate > fitting && !startsUtf8Character(m_text[candidate]))
@@ -209,6 +265,7 @@ std::size_t StartFitter::busyEdge()
                 candidate = previousCharacter(m_text, candidate);
         }
         candidate = std::max(std::min(candidate, before(tooWide)), next(fitting));
+        step *= 2;
     }
     m_busyEdge = fitting;
     return fitting;

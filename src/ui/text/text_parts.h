@@ -20,9 +20,11 @@ CCSize measureLabel(std::string_view text, const std::string& fontName, float fo
 /// a line holds. A short start is measured as `measuredFits` says. A long one takes as long to measure as its bytes,
 /// and a search measures a dozen of them for a line, so a guess from one layout of the text answers for it where the
 /// guess lies further from the room's edge than measures and guesses ever differ; only near the edge is it measured.
-/// A line of ordinary text is short, and is found as ever. A line of more runs of scripts and directions than the
-/// guesses cover, which no words make, holds no more than a label's line may, and may end up to a sixteenth short of
-/// the longest start that fits.
+/// So is a short one where the text changes script or direction at more than a quarter of its characters, as Japanese
+/// may, or has runs of marks longer than any word's: each start takes as long to measure as its runs, and the few near
+/// the edge are measured as a busy line's are. A line of ordinary text is found as ever. A line of more runs of scripts
+/// and directions than the guesses cover, which no words make, holds no more than a label's line may, and may end up to
+/// a sixteenth short of the longest start that fits.
 class StartFitter {
 public:
     /// `measuredWidth` gives the width of a start, and `isFitting` whether that is no wider than the room.
@@ -61,6 +63,11 @@ private:
     /// fitting: from where the guesses put it, by steps that double until a start on either side is measured, and
     /// then halving what lies between; two measures where the guesses are right to a character.
     bool isBusyAtTheEdge();
+    /// Whether as much of the text as a line may hold holds more runs of scripts and directions than a quarter of its
+    /// characters, and more than a few, or its first few hundred bytes a run of marks longer than any word's, whose
+    /// fonts may make each mark a run of its own: then short starts are answered as long ones are, and the edge is
+    /// looked for as a busy one is.
+    bool isGuessedWhenShort();
     std::size_t busyEdge();
 
     std::string_view m_text;
@@ -79,6 +86,9 @@ private:
     };
     Measured m_longestMeasured;
     std::optional<bool> m_isBusy;
+    std::optional<bool> m_isGuessedWhenShort;
+    /// How many bytes the first guess of such a text covers, where short starts are guessed.
+    std::size_t m_firstGuess = 0;
     /// The longest start that fits, of a line busy at the edge, once it is looked for.
     std::optional<std::size_t> m_busyEdge;
     std::vector<std::size_t> m_guessedToFit;

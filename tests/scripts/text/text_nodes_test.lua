@@ -121,6 +121,25 @@ local function bothRichTexts(text, width, fontSize)
     return {children(node), children(rich:getVirtualRenderer())}
 end
 
+test("both rich texts show a line separator within a line, short or long, as a break of the line in its label", function()
+    -- A label without a box ends a line at it and goes on; the rich text shows every character.
+    local tooLarge = "Rich text: too large to be shown in full"
+    local words = ("The quick brown fox jumps over the lazy dog. "):rep(30)
+    for _, case in ipairs({{"one\226\128\168two", 300, 12}, {words .. "\226\128\168" .. words, 4000, 1}}) do
+        local text, width, size = case[1], case[2], case[3]
+        for _, labels in ipairs(bothRichTexts(text, width, size)) do
+            local shown = {}
+            for i, label in ipairs(labels) do
+                shown[i] = label:getString()
+                expect.equal(label:getContentSize().width <= width, true, #text)
+            end
+            shown = table.concat(shown)
+            expect.equal({#shown, shown == text}, {#text, true}, width)
+        end
+    end
+    expect.equal(stage.logged(tooLarge), 0)
+end)
+
 test("both rich texts stop before the label that would take them past so many runs of scripts", function()
     -- Each "x" and each alef starts a run: 16,384 of them are shown, one more is not.
     local tooLarge = "Rich text: too large to be shown in full"

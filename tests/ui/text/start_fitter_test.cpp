@@ -122,24 +122,39 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
 {
     // Each start of such a line past a few hundred bytes takes a layout of hundreds of runs to measure; the fitter
     // measures a few near the room's edge, and stops where one fits and the next does not. Where labels' widths are
-    // padded to even pixels, a few more at a point, whose characters are narrower than that.
+    // padded to even pixels, a few more at a point, whose characters are narrower than that. A start of a short line
+    // takes as long as its runs too, of scripts or of the fonts of its marks: a few of them are measured, where a
+    // search measures a dozen.
     const struct {
         std::string text;
         float size;
         float room;
+        /// Measures of starts longer than this count, and no more than so many are taken.
+        std::size_t countedPast = 256;
+        int most = 6;
     } cases[] = {
-        {busyText(1, 6000), 1, 200},    {busyText(2, 6000), 1, 255},   {busyText(3, 6000), 1, 333},
-        {busyText(4, 20000), 12, 4000}, {busyText(5, 3000), 20, 4000}, {busyText(6, 700), 1, 4000},
+        {busyText(1, 6000), 1, 200},
+        {busyText(2, 6000), 1, 255},
+        {busyText(3, 6000), 1, 333},
+        {busyText(4, 20000), 12, 4000},
+        {busyText(5, 3000), 20, 4000},
+        {busyText(6, 700), 1, 4000},
+        {busyText(7, 2000), 12, 300, 0, 4},
+        {busyText(8, 2000), 20, 200, 0, 4},
+        {busyText(9, 300), 12, 4000, 0, 4},
+        {stackedMarks(10, 4000), 20, 200, 0, 4},
+        {stackedMarks(11, 4000), 12, 300, 0, 4},
+        {stackedMarks(12, 150), 20, 4000, 0, 4},
     };
     const std::string font = "Helvetica";
-    for (const auto& [text, size, room] : cases) {
+    for (const auto& [text, size, room, countedPast, most] : cases) {
         const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, size).width; };
         const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= room; });
         int measures = 0;
         StartFitter fitter(
             text, font, size, room,
             [&](std::size_t length) {
-                measures += length > 256;
+                measures += length > countedPast;
                 return width(length);
             },
             [&](float measured) { return measured <= room; });
@@ -149,7 +164,9 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
         EXPECT_LE(width(found), room);
         if (found < text.size()) {
             EXPECT_GT(width(nextCharacter(text, found)), room) << size << " in " << room;
-            EXPECT_LE(measures, 6) << size << " in " << room;
+        }
+        if (found < text.size() || countedPast == 0) {
+            EXPECT_LE(measures, most) << size << " in " << room;
         }
     }
 }

@@ -632,7 +632,11 @@ private:
     /// wider than that: any text after it only adds to its paragraph.
     bool wrapsPastWidest(const std::vector<PangoLayoutLine*>& lines) const
     {
-        const auto continues = [](PangoLayoutLine* line) { return !line->is_paragraph_start; };
+        // A line separator ends a line within its paragraph, as a box of any width ends it.
+        const auto continues = [](PangoLayoutLine* line) {
+            return !line->is_paragraph_start
+                && !std::string_view(pango_layout_get_text(line->layout), line->start_index).ends_with("\u2028");
+        };
         return !(m_limit.width > 0 && m_limit.width < m_widest) && lines.size() > 1
             && std::any_of(lines.begin() + 1, lines.end(), continues);
     }

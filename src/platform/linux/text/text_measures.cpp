@@ -678,6 +678,12 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
     return guesses;
 }
 
+bool holdsLongRunsOfMarks(std::string_view text)
+{
+    std::string fewer;
+    return withBoundedMarkRuns(text, fewer, kMarksGuessed).size() < text.size();
+}
+
 std::optional<float> exactStartWidth(std::string_view start, const Font& font)
 {
     return keptStarts().widthOf(start, font);
