@@ -108,8 +108,7 @@ std::string keyOf(const LayoutRequest& request, std::string_view text)
 Owned<PangoLayout> layOut(const LayoutRequest& request)
 {
     std::string disarmed;
-    const std::string_view text =
-        disarmDirectionalControls(request.text, disarmed, request.carry, request.carriedFrom);
+    const std::string_view text = disarmDirectionalControls(request.text, disarmed, request.carry, request.carriedFrom);
     std::string key = request.isKept ? keyOf(request, text) : std::string();
     if (request.isKept) {
         if (Owned<PangoLayout> kept = KeptLayouts::shared().find(key))
