@@ -1,5 +1,6 @@
 #include "platform/linux/text/emoji_runs.h"
 
+#include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/handles.h"
 
 #include <algorithm>
@@ -133,9 +134,9 @@ struct FlagLayout {
 
 FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, const char* start, const char* end)
 {
-    const Owned<PangoLayout> layout(pango_layout_new(context));
-    pango_layout_set_font_description(layout.get(), font);
-    pango_layout_set_text(layout.get(), start, static_cast<int>(end - start));
+    // Without a width, so that the run is shaped whole.
+    const Owned<PangoLayout> layout = layOut(
+        {.context = context, .font = font, .text = std::string_view(start, static_cast<std::size_t>(end - start))});
     FlagLayout found;
     for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
         for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {

@@ -3,8 +3,7 @@
 #include "base/saturate.h"
 #include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/emoji_runs.h"
-#include "platform/linux/text/joining_letters.h"
-#include "platform/linux/text/kept_layouts.h"
+#include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/piece.h"
@@ -72,154 +71,48 @@ Breaks breaksIn(PangoContext* context, std::string_view text, Span within)
     return found;
 }
 
-/// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
-/// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
-/// apart from any letter. A run that stays in the run of the letter before it takes linear time, and splitting it would
-/// part the letters that join across it, so such a run stays whole.
-void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-                        PangoAttrList* attributes)
-{
-    constexpr std::size_t kRun = 64;
-    JoiningLetters joining(text, context, font);
-    const char* const end = text.data() + text.size();
-    for (const char* character = text.data(); character < end;) {
-        if (!isWithoutGlyph(g_utf8_get_char(character))) {
-            character = g_utf8_next_char(character);
-            continue;
-        }
-        const char* const first = character;
-        std::size_t run = 0;
-        bool isInRun = true;
-        for (; character < end && isWithoutGlyph(g_utf8_get_char(character)); character = g_utf8_next_char(character)) {
-            isInRun = isInRun && staysInRun(g_utf8_get_char(character));
-            ++run;
-        }
-        if (run < 2 * kRun || (isInRun && joining.joinsAcross(static_cast<std::size_t>(first - text.data()))))
-            continue;
-        // Every other stretch of kRun, from the second, so that no visible character is next to one.
-        const char* start = first;
-        for (std::size_t stretch = 1; 2 * kRun * stretch <= run; ++stretch) {
-            for (std::size_t skip = 0; skip < kRun; ++skip)
-                start = g_utf8_next_char(start);
-            const char* stop = start;
-            for (std::size_t skip = 0; skip < kRun; ++skip)
-                stop = g_utf8_next_char(stop);
-            PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
-            apart->start_index = static_cast<guint>(start - text.data());
-            apart->end_index = static_cast<guint>(stop - text.data());
-            pango_attr_list_insert(attributes, apart);
-            start = stop;
-        }
-    }
-}
-
 /// The width that a box gives a layout's lines. Past the widest that is worth laying out, they wrap.
 float wrapWidth(float width, float widest)
 {
     return width > 0 ? std::min(width, widest) : widest;
 }
 
-/// Everything that a layout of a piece is made of besides the attributes that its text gives it: the context, as it
-/// stands, the font, the width, the text that Pango lays out and where the piece puts its attributes.
-std::string keyOf(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width,
-                  std::string_view text)
+/// A layout of a piece. Lines wrap at `width`, that of a box or of the widest block; without one they break only
+/// at breaks.
+Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece,
+                          std::optional<float> width)
 {
-    std::string key;
-    const auto add = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    const auto addFont = [&](const PangoFontDescription* described) {
-        const Owned<char, g_free> name(described ? pango_font_description_to_string(described) : nullptr);
-        const std::string_view named = name ? std::string_view(name.get()) : std::string_view();
-        add(named.size());
-        key += named;
-    };
-    add(reinterpret_cast<std::uintptr_t>(context));
-    add(pango_context_get_serial(context));
-    addFont(font);
-    add(saturate<int>(width * PANGO_SCALE));
-    add(piece.mark.size());
-    add(piece.text.size());
-    add(piece.joinerAfter.size());
-    add(piece.joinerBefore);
-    add(piece.separator);
-    add(piece.scriptStandIn);
-    addFont(piece.leadingFont);
-    add(piece.leadingBytes);
-    add(piece.unbreakable.size());
-    for (const Span& span : piece.unbreakable) {
-        add(span.start);
-        add(span.end);
-    }
-    key += text;
-    return key;
-}
-
-/// Lines wrap at `width`, that of a box or of the widest block. Runs of emoji are shaped in stretches, since a line
-/// that wraps within one is measured again and again, even where it wraps only to be found too wide.
-Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* font, const Piece& piece, float width)
-{
-    Owned<PangoLayout> layout(pango_layout_new(context));
-    pango_layout_set_font_description(layout.get(), font);
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout.get(), saturate(width * PANGO_SCALE));
-
-    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-    for (const Span& span : piece.unbreakable) {
-        PangoAttribute* const unbroken = pango_attr_allow_breaks_new(false);
-        unbroken->start_index = static_cast<guint>(span.start);
-        unbroken->end_index = static_cast<guint>(span.end);
-        pango_attr_list_insert(attributes.get(), unbroken);
-    }
+    LayoutRequest request{.context = context, .font = font, .width = width, .unbreakable = piece.unbreakable};
     // The joiners are shaped apart from the letters, as the shaper's context of them, as the letters beyond a line
     // are in one layout: where an override lays letters out from the left, the shaper turns them round with their
     // context, and joins the letters at the ends of a line only as the context falls.
-    const auto shapeApart = [&](std::size_t at) {
-        PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
-        apart->start_index = static_cast<guint>(at);
-        apart->end_index = static_cast<guint>(at + std::string_view("\u200d").size());
-        pango_attr_list_insert(attributes.get(), apart);
-    };
+    constexpr std::size_t kJoiner = std::string_view("\u200d").size();
     if (piece.joinerBefore)
-        shapeApart(piece.mark.size() - std::string_view("\u200d").size());
+        request.apart.push_back({piece.mark.size() - kJoiner, piece.mark.size()});
     if (!piece.joinerAfter.empty())
-        shapeApart(piece.mark.size() + piece.text.size());
-    const auto hide = [&](std::size_t at, std::size_t bytes) {
-        PangoRectangle nothing{};
-        PangoAttribute* const hidden = pango_attr_shape_new(&nothing, &nothing);
-        hidden->start_index = static_cast<guint>(at);
-        hidden->end_index = static_cast<guint>(at + bytes);
-        pango_attr_list_insert(attributes.get(), hidden);
-    };
+        request.apart.push_back(
+            {piece.mark.size() + piece.text.size(), piece.mark.size() + piece.text.size() + kJoiner});
     if (piece.separator != std::string::npos)
-        hide(piece.separator, 1);
-    if (piece.scriptStandIn != std::string::npos)
-        hide(piece.scriptStandIn,
-             static_cast<std::size_t>(g_utf8_next_char(piece.mark.data() + piece.scriptStandIn)
-                                      - (piece.mark.data() + piece.scriptStandIn)));
+        request.hidden.push_back({piece.separator, piece.separator + 1});
+    if (piece.scriptStandIn != std::string::npos) {
+        const char* const standIn = piece.mark.data() + piece.scriptStandIn;
+        request.hidden.push_back(
+            {piece.scriptStandIn, piece.scriptStandIn + static_cast<std::size_t>(g_utf8_next_char(standIn) - standIn)});
+    }
     if (piece.leadingFont) {
-        PangoAttribute* const font = pango_attr_font_desc_new(piece.leadingFont);
-        font->start_index = static_cast<guint>(piece.mark.size());
-        font->end_index = static_cast<guint>(piece.mark.size() + piece.leadingBytes);
-        pango_attr_list_insert(attributes.get(), font);
+        request.spanFont = piece.leadingFont;
+        request.fontSpan = {piece.mark.size(), piece.mark.size() + piece.leadingBytes};
     }
     const bool isMarked = !piece.mark.empty() || !piece.joinerAfter.empty() || !piece.suffix.empty();
     // The joiner goes right after the last letter, before the ends of the isolates that the piece leaves open.
     const std::string marked =
         isMarked ? piece.mark + std::string(piece.text) + std::string(piece.joinerAfter) + piece.suffix : std::string();
-    // Every text that Pango lays out passes here, each piece of a long one with its own nesting.
-    std::string disarmed;
-    const std::string_view text =
-        disarmDirectionalControls(isMarked ? marked : piece.text, disarmed, piece.carry, piece.mark.size());
-    std::string key = keyOf(context, font, piece, width, text);
-    if (Owned<PangoLayout> kept = KeptLayouts::shared().find(key))
-        return kept;
-    splitInvisibleRuns(context, font, text, attributes.get());
-    const std::vector<std::size_t> meetings = splitEmojiRuns(context, font, text, width, attributes.get());
-    pango_layout_set_attributes(layout.get(), attributes.get());
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    joinStretches(layout.get(), meetings);
-    KeptLayouts::shared().keep(std::move(key), layout.get());
-    return layout;
+    // Each piece of a long text with its own nesting.
+    request.text = isMarked ? std::string_view(marked) : piece.text;
+    request.carry = piece.carry;
+    request.carriedFrom = piece.mark.size();
+    request.isKept = true;
+    return layOut(request);
 }
 
 bool isRightToLeft(PangoDirection direction)
@@ -762,9 +655,9 @@ private:
                                       kMostRunsOfOneLine)))
             return std::nullopt;
         Piece piece = pieceOf(text, bytes, breaks.unbreakable);
-        Owned<PangoLayout> layout = layOut(m_context, m_font, piece, -1);
+        Owned<PangoLayout> layout = layOut(m_context, m_font, piece, std::nullopt);
         if (m_standIns->takesLeadingFont(piece, layout.get(), bytes.start))
-            layout = layOut(m_context, m_font, piece, -1);
+            layout = layOut(m_context, m_font, piece, std::nullopt);
         const char* const laidOut = pango_layout_get_text(layout.get());
         PangoLayoutLine* const line = pango_layout_get_line_readonly(layout.get(), 0);
         int characters = 0;

@@ -1,5 +1,6 @@
 #include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/font_catalog.h"
+#include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/text_rasterizer.h"
 
@@ -346,9 +347,8 @@ public:
             return std::nullopt;
         const std::string_view rest = start.substr(*from);
         const std::shared_ptr<const SizedFont> sized = FontCatalog::shared().sized(font);
-        const Owned<PangoLayout> layout(pango_layout_new(FontCatalog::shared().context()));
-        pango_layout_set_font_description(layout.get(), sized->description.get());
-        pango_layout_set_text(layout.get(), rest.data(), static_cast<int>(rest.size()));
+        const Owned<PangoLayout> layout =
+            layOut({.context = FontCatalog::shared().context(), .font = sized->description.get(), .text = rest});
         const std::optional<std::int64_t> after = unitsFrom(layout.get(), *cut - *from, m_direction);
         if (!after || !isShapedAsKept(layout.get(), *from, *cut))
             return std::nullopt;
@@ -604,21 +604,18 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
     text = text.substr(0, guessedLength(text, mostRuns));
     FontCatalog& catalog = FontCatalog::shared();
     const std::shared_ptr<const SizedFont> sized = catalog.sized(font);
-    const auto layOut = [&](std::string_view shown) {
-        Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
-        pango_layout_set_font_description(layout.get(), sized->description.get());
-        pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
-        return layout;
+    const auto layOutGuess = [&](std::string_view shown) {
+        return layOut({.context = catalog.context(), .font = sized->description.get(), .text = shown});
     };
     std::string fewer;
     std::string_view laidOut = withBoundedMarkRuns(text, fewer, kMarksGuessed);
-    Owned<PangoLayout> layout = layOut(laidOut);
+    Owned<PangoLayout> layout = layOutGuess(laidOut);
     // Marks that take room, as those of a font other than their letter's may, take it however many there are: the
     // guesses keep as many as a block does.
     if (laidOut.size() < text.size() && !leavesOutOnlyWhatTakesNoRoom(text, laidOut, layout.get())) {
         layout.reset();
         laidOut = withBoundedMarkRuns(text, fewer, kMostMarksInARow);
-        layout = layOut(laidOut);
+        layout = layOutGuess(laidOut);
     }
     // The layout's runs are no more than those of a block of a start, which keeps the marks that it keeps and more.
     const std::optional<std::size_t> busyFrom = tooBusyFrom ? runsPassFrom(layout.get()) : std::nullopt;

@@ -1,0 +1,154 @@
+#include "platform/linux/text/guarded_layout.h"
+
+#include "base/saturate.h"
+#include "platform/linux/text/emoji_runs.h"
+#include "platform/linux/text/joining_letters.h"
+#include "platform/linux/text/kept_layouts.h"
+#include "platform/linux/text/levels.h"
+#include "platform/linux/text/mark_runs.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace curtain::platform {
+
+namespace {
+
+LayoutWork& work()
+{
+    static LayoutWork counted;
+    return counted;
+}
+
+/// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
+/// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
+/// apart from any letter. A run that stays in the run of the letter before it takes linear time, and splitting it would
+/// part the letters that join across it, so such a run stays whole.
+void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
+                        PangoAttrList* attributes)
+{
+    constexpr std::size_t kRun = 64;
+    JoiningLetters joining(text, context, font);
+    const char* const end = text.data() + text.size();
+    for (const char* character = text.data(); character < end;) {
+        if (!isWithoutGlyph(g_utf8_get_char(character))) {
+            character = g_utf8_next_char(character);
+            continue;
+        }
+        const char* const first = character;
+        std::size_t run = 0;
+        bool isInRun = true;
+        for (; character < end && isWithoutGlyph(g_utf8_get_char(character)); character = g_utf8_next_char(character)) {
+            isInRun = isInRun && staysInRun(g_utf8_get_char(character));
+            ++run;
+        }
+        if (run < 2 * kRun || (isInRun && joining.joinsAcross(static_cast<std::size_t>(first - text.data()))))
+            continue;
+        // Every other stretch of kRun, from the second, so that no visible character is next to one.
+        const char* start = first;
+        for (std::size_t stretch = 1; 2 * kRun * stretch <= run; ++stretch) {
+            for (std::size_t skip = 0; skip < kRun; ++skip)
+                start = g_utf8_next_char(start);
+            const char* stop = start;
+            for (std::size_t skip = 0; skip < kRun; ++skip)
+                stop = g_utf8_next_char(stop);
+            PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
+            apart->start_index = static_cast<guint>(start - text.data());
+            apart->end_index = static_cast<guint>(stop - text.data());
+            pango_attr_list_insert(attributes, apart);
+            start = stop;
+        }
+    }
+}
+
+void insert(PangoAttrList* attributes, PangoAttribute* attribute, const Span& span)
+{
+    attribute->start_index = static_cast<guint>(span.start);
+    attribute->end_index = static_cast<guint>(span.end);
+    pango_attr_list_insert(attributes, attribute);
+}
+
+/// Everything that a layout is made of but the attributes that the guards add, which follow from it: the context, as
+/// it stands, the fonts, the width, the spans and the text that Pango lays out.
+std::string keyOf(const LayoutRequest& request, std::string_view text)
+{
+    std::string key;
+    const auto add = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto addFont = [&](const PangoFontDescription* described) {
+        const Owned<char, g_free> name(described ? pango_font_description_to_string(described) : nullptr);
+        const std::string_view named = name ? std::string_view(name.get()) : std::string_view();
+        add(named.size());
+        key += named;
+    };
+    const auto addSpans = [&](const std::vector<Span>& spans) {
+        add(spans.size());
+        for (const Span& span : spans) {
+            add(span.start);
+            add(span.end);
+        }
+    };
+    add(reinterpret_cast<std::uintptr_t>(request.context));
+    add(pango_context_get_serial(request.context));
+    addFont(request.font);
+    add(request.width.has_value());
+    add(request.width ? saturate<int>(*request.width * PANGO_SCALE) : 0);
+    addSpans(request.unbreakable);
+    addSpans(request.apart);
+    addSpans(request.hidden);
+    addFont(request.spanFont);
+    add(request.fontSpan.start);
+    add(request.fontSpan.end);
+    key += text;
+    return key;
+}
+
+} // namespace
+
+Owned<PangoLayout> layOut(const LayoutRequest& request)
+{
+    std::string disarmed;
+    const std::string_view text = disarmDirectionalControls(request.text, disarmed, request.carry, request.carriedFrom);
+    std::string key = request.isKept ? keyOf(request, text) : std::string();
+    if (request.isKept) {
+        if (Owned<PangoLayout> kept = KeptLayouts::shared().find(key))
+            return kept;
+    }
+    Owned<PangoLayout> layout(pango_layout_new(request.context));
+    pango_layout_set_font_description(layout.get(), request.font);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), request.width ? saturate(*request.width * PANGO_SCALE) : -1);
+
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    for (const Span& span : request.unbreakable)
+        insert(attributes.get(), pango_attr_allow_breaks_new(false), span);
+    for (const Span& span : request.apart)
+        insert(attributes.get(), pango_attr_letter_spacing_new(0), span);
+    for (const Span& span : request.hidden) {
+        PangoRectangle nothing{};
+        insert(attributes.get(), pango_attr_shape_new(&nothing, &nothing), span);
+    }
+    if (request.spanFont)
+        insert(attributes.get(), pango_attr_font_desc_new(request.spanFont), request.fontSpan);
+    splitInvisibleRuns(request.context, request.font, text, attributes.get());
+    // Pango measures a line again only where it wraps.
+    const std::vector<std::size_t> meetings = request.width
+        ? splitEmojiRuns(request.context, request.font, text, *request.width, attributes.get())
+        : std::vector<std::size_t>();
+    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    ++work().layouts;
+    work().bytes += text.size();
+    joinStretches(layout.get(), meetings);
+    if (request.isKept)
+        KeptLayouts::shared().keep(std::move(key), layout.get());
+    return layout;
+}
+
+const LayoutWork& layoutWork()
+{
+    return work();
+}
+
+} // namespace curtain::platform
