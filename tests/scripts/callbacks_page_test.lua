@@ -97,7 +97,8 @@ local drivers = {
             run(code)
             stage.step()
             stage.tap(240, 160)
-            stage.type("hi")
+            stage.type("h")
+            stage.type("i")
             stage.backspace()
             stage.type("\n")
         end,
