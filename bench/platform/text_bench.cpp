@@ -1,11 +1,15 @@
+#include "platform/linux/text/guarded_layout.h"
+#include "platform/linux/text/kept_layouts.h"
 #include "platform/text_rasterizer.h"
 
 #include <fmt/format.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <vector>
 
 namespace curtain {
 namespace {
@@ -18,11 +22,60 @@ std::string repeated(std::string_view text, int times)
     return all;
 }
 
+/// As long as the sample `times` over, of its words, or of its characters where it has no spaces, in an order of their
+/// own: real words whose lines no other line repeats, as a game's messages are. A text that repeats one sentence lays
+/// out a piece of each kind of line once, and finds the rest among the layouts kept meanwhile.
+std::string inAnyOrder(std::string_view sample, std::size_t times)
+{
+    std::vector<std::string_view> words;
+    const bool isSpaced = sample.find(' ') != std::string_view::npos;
+    for (std::size_t at = 0; at < sample.size();) {
+        std::size_t end = at + 1;
+        if (isSpaced)
+            end = std::min(sample.find(' ', at), sample.size() - 1) + 1;
+        else
+            while (end < sample.size() && (static_cast<unsigned char>(sample[end]) & 0xc0) == 0x80)
+                ++end;
+        words.push_back(sample.substr(at, end - at));
+        at = end;
+    }
+    std::mt19937 random(1);
+    std::string text;
+    while (text.size() < sample.size() * times)
+        text += words[random() % words.size()];
+    return text;
+}
+
+/// Lays the text out as one that the layer has not seen, as a game's new messages are. The layer keeps the layouts of
+/// its last pieces and the sizes of its last texts without a box, so a turn that measured the same text again would
+/// time a look-up: each turn drops the kept layouts, and a text without a box is measured by its own block, as a size
+/// that is not kept is.
+CCSize measureAnew(std::string_view text, const platform::Font& font, const CCSize& limit)
+{
+    platform::KeptLayouts::shared().clear();
+    if (!(limit.width > 0) && !(limit.height > 0))
+        return platform::TextBlock(text, font).size();
+    return platform::measureText(text, font, limit);
+}
+
+/// Measures the text anew in every turn, and counts the layouts that a turn hands to Pango and their bytes, which show
+/// that the turn lays the text out.
+void measureEachTurn(benchmark::State& state, const std::string& text, const platform::Font& font, const CCSize& limit)
+{
+    const platform::LayoutWork before = platform::layoutWork();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureAnew(text, font, limit));
+    const platform::LayoutWork& after = platform::layoutWork();
+    state.counters["layouts"] =
+        benchmark::Counter(double(after.layouts - before.layouts), benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] =
+        benchmark::Counter(double(after.bytes - before.bytes), benchmark::Counter::kAvgIterations);
+}
+
 /// Breaks a long text into lines in a box, as a label does before it draws them.
 void layOutText(benchmark::State& state, const std::string& text, CCSize limit)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(platform::measureText(text, {"Helvetica", 20}, limit));
+    measureEachTurn(state, text, {"Helvetica", 20}, limit);
 }
 
 const std::string kRightToLeft = "\u05d0" + std::string(65533, 'x');
@@ -67,20 +120,20 @@ const std::string kSentencesOf[] = {
     "\u0926\u094b\u0938\u094d\u0924\u094b\u0902 \u0915\u0947 \u0938\u093e\u0925 \u092e\u091c\u093c\u0947 "
     "\u0915\u0930\u0947\u0902\u0964 ",
 };
-BENCHMARK_CAPTURE(layOutText, wordsOfLatinIn200x0, repeated(kSentencesOf[0], 40), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfLatinIn200x0, inAnyOrder(kSentencesOf[0], 40), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutText, wordsOfChineseIn200x0, repeated(kSentencesOf[1], 60), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfChineseIn200x0, inAnyOrder(kSentencesOf[1], 60), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutText, wordsOfArabicIn200x0, repeated(kSentencesOf[2], 40), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfArabicIn200x0, inAnyOrder(kSentencesOf[2], 40), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutText, wordsOfHebrewIn200x0, repeated(kSentencesOf[3], 40), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfHebrewIn200x0, inAnyOrder(kSentencesOf[3], 40), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutText, wordsOfThaiIn200x0, repeated(kSentencesOf[4], 40), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfThaiIn200x0, inAnyOrder(kSentencesOf[4], 40), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutText, wordsOfDevanagariIn200x0, repeated(kSentencesOf[5], 40), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfDevanagariIn200x0, inAnyOrder(kSentencesOf[5], 40), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, sentenceOfArabicIn200x0, kSentencesOf[2], CCSize(200, 0))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutText, wordsOfArabicOf64kBytesIn200x0, repeated(kSentencesOf[2], 640), CCSize(200, 0))
+BENCHMARK_CAPTURE(layOutText, wordsOfArabicOf64kBytesIn200x0, inAnyOrder(kSentencesOf[2], 640), CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
 // Embeddings in paragraphs of letters of one direction, but for a digit, which Pango lays out at one level in the
 // pieces that lack the digit: each piece has an empty isolate, and the whole paragraph is looked through once.
@@ -111,20 +164,20 @@ BENCHMARK_CAPTURE(layOutText, lettersAndGraphemeJoinersIn234x0,
 // Words of each script, as a label of real text has them, and the runs of marks and the crowded letters that a bound
 // or the stroke's estimate now ends.
 const std::string kWordsOf[] = {
-    repeated("lorem ipsum dolor sit amet, ", 2340),
-    repeated("\u4f60\u597d\u4e16\u754c\uff0c\u6b22\u8fce\u6765\u5230\u6e38\u620f\u3002", 1820),
-    repeated("\u0628\u0650\u0633\u0652\u0645\u0650 \u0627\u0644\u0644\u0651\u064e\u0647\u0650 "
-             "\u0627\u0644\u0631\u0651\u064e\u062d\u0652\u0645\u064e\u0646\u0650 ",
-             1280),
-    repeated("\u05d1\u05bc\u05b0\u05e8\u05b5\u05d0\u05e9\u05c1\u05b4\u05d9\u05ea \u05d1\u05bc\u05b8\u05e8\u05b8"
-             "\u05d0 ",
-             1820),
-    repeated("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a \u0e22\u0e34\u0e19\u0e14\u0e35"
-             "\u0e15\u0e49\u0e2d\u0e19\u0e23\u0e31\u0e1a ",
-             960),
-    repeated("\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u0941\u0928\u093f\u092f\u093e \u0938\u094d\u0935"
-             "\u093e\u0917\u0924 \u0939\u0948 ",
-             1020),
+    inAnyOrder("lorem ipsum dolor sit amet, ", 2340),
+    inAnyOrder("\u4f60\u597d\u4e16\u754c\uff0c\u6b22\u8fce\u6765\u5230\u6e38\u620f\u3002", 1820),
+    inAnyOrder("\u0628\u0650\u0633\u0652\u0645\u0650 \u0627\u0644\u0644\u0651\u064e\u0647\u0650 "
+               "\u0627\u0644\u0631\u0651\u064e\u062d\u0652\u0645\u064e\u0646\u0650 ",
+               1280),
+    inAnyOrder("\u05d1\u05bc\u05b0\u05e8\u05b5\u05d0\u05e9\u05c1\u05b4\u05d9\u05ea \u05d1\u05bc\u05b8\u05e8\u05b8"
+               "\u05d0 ",
+               1820),
+    inAnyOrder("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a \u0e22\u0e34\u0e19\u0e14\u0e35"
+               "\u0e15\u0e49\u0e2d\u0e19\u0e23\u0e31\u0e1a ",
+               960),
+    inAnyOrder("\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u0941\u0928\u093f\u092f\u093e \u0938\u094d\u0935"
+               "\u093e\u0917\u0924 \u0939\u0948 ",
+               1020),
 };
 BENCHMARK_CAPTURE(layOutText, latinWordsIn200x0, kWordsOf[0], CCSize(200, 0))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, chineseIn200x0, kWordsOf[1], CCSize(200, 0))->Unit(benchmark::kMillisecond);
@@ -134,9 +187,9 @@ BENCHMARK_CAPTURE(layOutText, thaiIn200x0, kWordsOf[4], CCSize(200, 0))->Unit(be
 BENCHMARK_CAPTURE(layOutText, devanagariIn200x0, kWordsOf[5], CCSize(200, 0))->Unit(benchmark::kMillisecond);
 // Emoji among words, as chat has them, and long runs of them, whose font Pango measures lines of again and again.
 const std::string kEmojiInSentences =
-    repeated("See you at the \U0001F3DF\uFE0F at 8 \U0001F557, bring \U0001F355 and \U0001F389\U0001F389! "
-             "\U0001F44D\U0001F3FD \U0001F1EB\U0001F1F7 ",
-             600);
+    inAnyOrder("See you at the \U0001F3DF\uFE0F at 8 \U0001F557, bring \U0001F355 and \U0001F389\U0001F389! "
+               "\U0001F44D\U0001F3FD \U0001F1EB\U0001F1F7 ",
+               600);
 BENCHMARK_CAPTURE(layOutText, emojiInSentencesIn200x0, kEmojiInSentences, CCSize(200, 0))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutText, marksOnALetterIn0x0, "\u0628" + repeated("\u0651", 32000), CCSize())
@@ -148,8 +201,7 @@ BENCHMARK_CAPTURE(layOutText, pointsUnderALetterIn200x0, "\u05d0" + repeated("\u
 /// of tabs, and both directions with marks in a box of no width at a small font.
 void layOutAtSize(benchmark::State& state, const std::string& text, CCSize limit, float size)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(platform::measureText(text, {"Helvetica", size}, limit));
+    measureEachTurn(state, text, {"Helvetica", size}, limit);
 }
 BENCHMARK_CAPTURE(layOutText, marksAndDirectionMarksIn3x20, "x" + repeated("\u0301\u200e", 4000), CCSize(3, 20))
     ->Unit(benchmark::kMillisecond);
@@ -325,7 +377,7 @@ void layOutRandomMixes(benchmark::State& state)
         const CCSize limit(any(widths), any(heights));
         const float size = any(sizes);
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(platform::measureText(text, {"Helvetica", size}, limit));
+        benchmark::DoNotOptimize(measureAnew(text, {"Helvetica", size}, limit));
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (took < slowest)
             continue;
