@@ -640,6 +640,11 @@ TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
     EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
     EXPECT_EQ(platform::countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
     EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 3000), 4096), 4097);
+    // Every emoji that Unicode presents so by default, outside the long stretches of pictographs too and of its
+    // newest version: a run of letters that they break counts each.
+    const std::string scattered = repeated("x\U0001f440y\U0001f7e0z\U0001faf8w\U0001f004", 250);
+    EXPECT_EQ(platform::countRunStarts(scattered, 5000), 2000);
+    EXPECT_EQ(runsOf(scattered), 2000);
 
     constexpr std::string_view kPieces[] = {"x",
                                             "y ",

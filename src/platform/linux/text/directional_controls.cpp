@@ -1,67 +1,82 @@
 #include "platform/linux/text/directional_controls.h"
 
+#include "platform/linux/text/unicode_classes.h"
+
 #include <fribidi.h>
 #include <glib.h>
 
-#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace curtain::platform {
 
-/// Every directional control is three bytes long in UTF-8.
+namespace {
+
+/// The first bytes in UTF-8 of the breaks that end a paragraph of either kind, and of the directional controls.
+constexpr std::array<bool, 256> kControlLeads = [] {
+    std::array<bool, 256> leads{};
+    for (gunichar character = 0; character < 0x100; ++character)
+        leads[leadByteOf(character)] = leads[leadByteOf(character)] || breakOf(character) == Break::Paragraph
+            || breakOf(character) == Break::Separator;
+    leads[leadByteOf(kParagraphSeparator)] = true;
+    leads[leadByteOf(kLeftToRightEmbedding)] = true;
+    leads[leadByteOf(kPopDirectionalIsolate)] = true;
+    return leads;
+}();
+
+} // namespace
+
 Character characterAt(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t offset) {
         return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
     };
-    switch (byte(0)) {
-    case '\n':
-    case '\r':
-        return {Control::Paragraph};
-    case 0x1c:
-    case 0x1d:
-    case 0x1e:
-        return {Control::Separator};
-    case 0xc2:
-        return {byte(1) == 0x85 ? Control::Separator : Control::None, false, false, 2};
-    case 0xe2:
-        break;
+    const unsigned int lead = byte(0);
+    const auto asBreak = [](gunichar character) {
+        switch (breakOf(character)) {
+        case Break::Paragraph:
+            return Control::Paragraph;
+        case Break::Separator:
+            return Control::Separator;
+        default:
+            return Control::None;
+        }
+    };
+    if (lead < 0x80)
+        return {asBreak(lead)};
+    // The breaks of two bytes, and every control and break of three, lead so; the text is valid UTF-8.
+    if (lead == 0xc2)
+        return {asBreak(0x80 | (byte(1) & 0x3f)), false, false, 2};
+    if (lead != 0xe2 || (byte(1) & 0xc0) != 0x80 || (byte(2) & 0xc0) != 0x80)
+        return {};
+    const gunichar character = ((lead & 0x0f) << 12) | ((byte(1) & 0x3f) << 6) | (byte(2) & 0x3f);
+    switch (character) {
+    case kParagraphSeparator:
+        return {Control::Paragraph, false, false, 3};
+    case kLeftToRightEmbedding:
+    case kLeftToRightOverride:
+        return {Control::LeftToRight, false, character == kLeftToRightOverride, 3};
+    case kRightToLeftEmbedding:
+    case kRightToLeftOverride:
+        return {Control::RightToLeft, false, character == kRightToLeftOverride, 3};
+    case kPopDirectionalFormatting:
+        return {Control::PopEmbedding, false, false, 3};
+    case kLeftToRightIsolate:
+        return {Control::LeftToRight, true, false, 3};
+    case kRightToLeftIsolate:
+        return {Control::RightToLeft, true, false, 3};
+    case kFirstStrongIsolate:
+        return {Control::FirstStrong, true, false, 3};
+    case kPopDirectionalIsolate:
+        return {Control::PopIsolate, true, false, 3};
     default:
         return {};
     }
-    if (byte(1) == 0x80) {
-        switch (byte(2)) {
-        case 0xa9: // PARAGRAPH SEPARATOR
-            return {Control::Paragraph, false, false, 3};
-        case 0xaa:
-        case 0xad:
-            return {Control::LeftToRight, false, byte(2) == 0xad, 3};
-        case 0xab:
-        case 0xae:
-            return {Control::RightToLeft, false, byte(2) == 0xae, 3};
-        case 0xac:
-            return {Control::PopEmbedding, false, false, 3};
-        }
-    } else if (byte(1) == 0x81) {
-        switch (byte(2)) {
-        case 0xa6:
-            return {Control::LeftToRight, true, false, 3};
-        case 0xa7:
-            return {Control::RightToLeft, true, false, 3};
-        case 0xa8:
-            return {Control::FirstStrong, true, false, 3};
-        case 0xa9:
-            return {Control::PopIsolate, true, false, 3};
-        }
-    }
-    return {};
 }
 
-/// Every directional control and break starts with one of these bytes.
 bool mayStartControl(char byte)
 {
-    const auto value = static_cast<unsigned char>(byte);
-    return value == 0xe2 || value == 0xc2 || value == '\n' || value == '\r' || (value >= 0x1c && value <= 0x1e);
+    return kControlLeads[static_cast<unsigned char>(byte)];
 }
 
 bool holdsEmbeddings(std::string_view text)
@@ -115,57 +130,6 @@ std::size_t countDirectionalControls(std::string_view text, std::size_t most)
         controls += control != Control::None && control != Control::Paragraph;
     }
     return controls;
-}
-
-std::string DirectionalContext::controls(std::size_t from) const
-{
-    std::string all;
-    for (std::size_t entry = from; entry < open.size(); ++entry)
-        all += open[entry].controls;
-    return all;
-}
-
-std::size_t DirectionalContext::reachedBy(std::string_view text) const
-{
-    std::vector<bool> isolates;
-    for (const Open& entry : open)
-        isolates.push_back(entry.isIsolate);
-    std::size_t lowest = open.size();
-    for (auto at = std::ranges::find_if(text, mayStartControl); at != text.end() && lowest > 0;
-         at = std::find_if(at + 1, text.end(), mayStartControl)) {
-        const Character character = characterAt(text, static_cast<std::size_t>(at - text.begin()));
-        if (character.control == Control::Paragraph || character.control == Control::Separator)
-            return 0;
-        if (character.control == Control::PopEmbedding && !isolates.empty() && !isolates.back())
-            isolates.pop_back();
-        else if (const auto last = std::find(isolates.rbegin(), isolates.rend(), true);
-                 character.control == Control::PopIsolate && last != isolates.rend())
-            isolates.erase(std::next(last).base(), isolates.end());
-        else if (character.control != Control::None && character.control != Control::PopEmbedding
-                 && character.control != Control::PopIsolate)
-            isolates.push_back(character.isIsolate);
-        lowest = std::min(lowest, isolates.size());
-    }
-    return lowest;
-}
-
-DirectionalContext DirectionalContext::afterLeadingEnds(std::string_view text) const
-{
-    DirectionalContext after = *this;
-    for (; text.starts_with("\u2069"); text.remove_prefix(3)) {
-        const auto isolate =
-            std::find_if(after.open.rbegin(), after.open.rend(), [](const Open& entry) { return entry.isIsolate; });
-        if (isolate == after.open.rend())
-            break;
-        after.letter = isolate->outside;
-        after.open.erase(std::next(isolate).base(), after.open.end());
-    }
-    return after;
-}
-
-std::string_view markOf(Letter letter)
-{
-    return letter == Letter::LeftToRight ? "\u200e" : letter == Letter::RightToLeft ? "\u200f" : "\u061c";
 }
 
 } // namespace curtain::platform

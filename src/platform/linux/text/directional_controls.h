@@ -1,58 +1,14 @@
 #pragma once
 
-// The directional controls and breaks of a text, and where the explicit levels stand at a place of a paragraph, for a
-// layout of part of a text.
+// What the characters of a text are to the bidi algorithm's explicit levels (UAX #9, X1-X8): the controls of
+// embeddings, overrides and isolates and their ends, and the breaks that end its paragraphs (P1), read a byte at a
+// time; and what a paragraph's controls leave Pango to do. Following the levels themselves, and carrying them from one
+// piece of a text to the next, is levels.h's.
 
-#include <string>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace curtain::platform {
-
-/// The kinds of letter that decide the direction of the characters after them that have none of their own. Arabic
-/// letters make the digits after them Arabic ones.
-enum class Letter { LeftToRight, RightToLeft, Arabic };
-
-/// A character without glyph or width that is a letter of the kind.
-std::string_view markOf(Letter letter);
-
-/// What the explicit levels at a place of a paragraph hold that no character can open again: the controls nested past
-/// the limit that are still open, and whether a separator has ended the levels for the rest of the paragraph.
-struct DirectionalCarry {
-    int overflowIsolates = 0;
-    int overflowEmbeddings = 0;
-    bool isPastSeparator = false;
-};
-
-/// Where the explicit levels stand at a place within a paragraph, for a layout of the text from there on. After a
-/// mark of the paragraph's direction, the controls of `open` open every embedding, override and isolate in effect,
-/// from the outermost, each isolate after the kind of letter last before it outside, and `letter` gives the kind last
-/// before the place where the levels alone would give another. What they cannot say is carried.
-struct DirectionalContext {
-    struct Open {
-        std::string controls;
-        bool isIsolate = false;
-        bool isRightToLeft = false;
-        bool isOverride = false;
-        /// For an isolate, the mark of the letter before it, where its level alone gives another.
-        std::string_view outside;
-    };
-
-    std::vector<Open> open;
-    std::string letter;
-    DirectionalCarry carry;
-
-    /// Those of the open ones from the `from`th on.
-    std::string controls(std::size_t from = 0) const;
-
-    /// How many of the open ones the text leaves open all along: it ends none of them before its first paragraph
-    /// ends. Those give a layout of the text no more than the direction of the level above them.
-    std::size_t reachedBy(std::string_view text) const;
-
-    /// Where the levels stand after the ends of isolates that `text` starts with. Within a layout of the text, such an
-    /// end closes nothing, and so is what it is in the whole: a neutral character at the level around the isolate.
-    DirectionalContext afterLeadingEnds(std::string_view text) const;
-};
 
 /// What a character is to the explicit levels.
 enum class Control {

@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/handles.h"
+#include "platform/linux/text/unicode_classes.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,49 +30,6 @@ std::size_t stretchFor(const PangoFontDescription* font, float width)
     if (!(size > 0))
         return kLongestStretch;
     return static_cast<std::size_t>(std::clamp(double(width) / (8 * size), 1.0, double(kLongestStretch)));
-}
-
-bool isRegionalIndicator(gunichar character)
-{
-    return character >= 0x1f1e6 && character <= 0x1f1ff;
-}
-
-/// Characters that Unicode presents as emoji by default: the pictographs, flags' letters and skin tones above the
-/// basic plane, and those within it that have no text presentation of their own.
-bool isEmojiByDefault(gunichar character)
-{
-    if (character >= 0x1f000)
-        return character <= 0x1faff;
-    static constexpr std::pair<gunichar, gunichar> kWithin[] = {
-        {0x231a, 0x231b}, {0x23e9, 0x23ec}, {0x23f0, 0x23f0}, {0x23f3, 0x23f3}, {0x25fd, 0x25fe}, {0x2614, 0x2615},
-        {0x2648, 0x2653}, {0x267f, 0x267f}, {0x2693, 0x2693}, {0x26a1, 0x26a1}, {0x26aa, 0x26ab}, {0x26bd, 0x26be},
-        {0x26c4, 0x26c5}, {0x26ce, 0x26ce}, {0x26d4, 0x26d4}, {0x26ea, 0x26ea}, {0x26f2, 0x26f3}, {0x26f5, 0x26f5},
-        {0x26fa, 0x26fa}, {0x26fd, 0x26fd}, {0x2705, 0x2705}, {0x270a, 0x270b}, {0x2728, 0x2728}, {0x274c, 0x274c},
-        {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
-        {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55},
-    };
-    return std::ranges::any_of(
-        kWithin, [&](const auto& range) { return character >= range.first && character <= range.second; });
-}
-
-/// The selector of emoji presentation, and the keycap that encloses a digit.
-bool makesEmoji(gunichar character)
-{
-    return character == 0xfe0f || character == 0x20e3;
-}
-
-/// What may stand within a run of emoji besides them: joiners, selectors and tags, and the symbols that a selector
-/// makes emoji of.
-bool mayBeWithinEmoji(gunichar character)
-{
-    return (character >= 0x2000 && character < 0x2c00) || (character >= 0xfe00 && character <= 0xfe0f)
-        || (character >= 0xe0020 && character <= 0xe007f);
-}
-
-/// Skin tones start no cluster of their own, but after another skin tone or at the text's start.
-bool isSkinTone(gunichar character)
-{
-    return character >= 0x1f3fb && character <= 0x1f3ff;
 }
 
 /// Whether the text holds enough emoji in a row for a long run, by a look at its characters. Besides emoji, a run holds
@@ -385,26 +343,6 @@ bool mayReach(const PangoFontDescription* font, std::string_view text, float wid
 }
 
 } // namespace
-
-bool startsEmojiRun(gunichar character)
-{
-    // Letters of every script lie outside both stretches, and are told apart at once.
-    if (character < 0x231a || (character > 0x2b55 && character < 0x1f300) || character > 0x1faf6)
-        return false;
-    if (character < 0x1f000)
-        return isEmojiByDefault(character);
-    // Of the pictographs, the stretches whose characters are all presented as emoji, up to Unicode 14. Flags' letters
-    // and skin tones are emoji only after another.
-    static constexpr std::pair<gunichar, gunichar> kWholly[] = {
-        {0x1f300, 0x1f320}, {0x1f32d, 0x1f335}, {0x1f337, 0x1f37c}, {0x1f37e, 0x1f393}, {0x1f3a0, 0x1f3ca},
-        {0x1f3e0, 0x1f3f0}, {0x1f3f8, 0x1f3fa}, {0x1f400, 0x1f43e}, {0x1f442, 0x1f4fc}, {0x1f4ff, 0x1f53d},
-        {0x1f550, 0x1f567}, {0x1f5fb, 0x1f64f}, {0x1f680, 0x1f6c5}, {0x1f90c, 0x1f93a}, {0x1f93c, 0x1f945},
-        {0x1f947, 0x1f9ff}, {0x1fa70, 0x1fa74}, {0x1fa78, 0x1fa7c}, {0x1fa80, 0x1fa86}, {0x1fa90, 0x1faac},
-        {0x1fab0, 0x1faba}, {0x1fac0, 0x1fac5}, {0x1fad0, 0x1fad9}, {0x1fae0, 0x1fae7}, {0x1faf0, 0x1faf6},
-    };
-    return std::ranges::any_of(
-        kWholly, [&](const auto& range) { return character >= range.first && character <= range.second; });
-}
 
 bool mayHoldLongEmojiRun(std::string_view text)
 {

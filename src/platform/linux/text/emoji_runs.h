@@ -9,10 +9,6 @@
 
 namespace curtain::platform {
 
-/// Whether Pango gives the character a run of emoji of its own among letters, whatever fonts the machine has: the
-/// characters that Unicode presents as emoji by default, where that is sure without a table of every one.
-bool startsEmojiRun(gunichar character);
-
 /// Whether the text may hold a run of emoji that splitEmojiRuns splits, at some width: a text that holds none it
 /// leaves as it is at any.
 bool mayHoldLongEmojiRun(std::string_view text);

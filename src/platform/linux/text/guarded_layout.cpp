@@ -5,7 +5,7 @@
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/levels.h"
-#include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/unicode_classes.h"
 
 #include <cstdint>
 #include <string>

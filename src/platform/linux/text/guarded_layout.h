@@ -12,8 +12,8 @@
 // - a layout asked to be kept is looked up among the last ones by everything it is made of, and kept once made.
 // A text is laid out as it is given: bounding its runs of marks, its size and its runs is the caller's.
 
-#include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/handles.h"
+#include "platform/linux/text/levels.h"
 #include "platform/linux/text/piece.h"
 
 #include <cstddef>

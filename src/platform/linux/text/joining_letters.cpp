@@ -1,66 +1,18 @@
 #include "platform/linux/text/joining_letters.h"
 
+#include "platform/linux/text/unicode_classes.h"
+
 #include <algorithm>
 
 namespace curtain::platform {
 
 namespace {
 
-bool isTransparentToJoining(FriBidiJoiningType joining)
-{
-    return FRIBIDI_IS_JOINING_TYPE_T(joining) || FRIBIDI_IS_JOINING_TYPE_G(joining);
-}
-
-/// The joining types of the letters that Unicode gave the joining scripts, or changed, after the version of FriBidi's
-/// tables (10.0), as the shaper knows them: Hanifi Rohingya, Sogdian, Old Uyghur and Chorasmian, and letters added to
-/// Arabic, Mandaic and Mongolian.
-struct NewerLetters {
-    char32_t first;
-    char32_t last;
-    FriBidiJoiningType joining;
-};
-
-constexpr FriBidiJoiningType D = FRIBIDI_JOINING_TYPE_D, R = FRIBIDI_JOINING_TYPE_R, L = FRIBIDI_JOINING_TYPE_L,
-                             C = FRIBIDI_JOINING_TYPE_C;
-
-constexpr NewerLetters kNewerLetters[] = {
-    {0x0856, 0x0858, R},   {0x0870, 0x0882, R},   {0x0883, 0x0885, C},   {0x0886, 0x0886, D},   {0x0889, 0x088d, D},
-    {0x088e, 0x088e, R},   {0x08b5, 0x08b5, D},   {0x08be, 0x08c8, D},   {0x1878, 0x1878, D},   {0x10d00, 0x10d00, L},
-    {0x10d01, 0x10d21, D}, {0x10d22, 0x10d22, R}, {0x10d23, 0x10d23, D}, {0x10f30, 0x10f32, D}, {0x10f33, 0x10f33, R},
-    {0x10f34, 0x10f44, D}, {0x10f51, 0x10f53, D}, {0x10f54, 0x10f54, R}, {0x10f70, 0x10f73, D}, {0x10f74, 0x10f75, R},
-    {0x10f76, 0x10f81, D}, {0x10fb0, 0x10fb0, D}, {0x10fb2, 0x10fb3, D}, {0x10fb4, 0x10fb6, R}, {0x10fb8, 0x10fb8, D},
-    {0x10fb9, 0x10fba, R}, {0x10fbb, 0x10fbc, D}, {0x10fbd, 0x10fbd, R}, {0x10fbe, 0x10fbf, D}, {0x10fc1, 0x10fc1, D},
-    {0x10fc2, 0x10fc3, R}, {0x10fc4, 0x10fc4, D}, {0x10fc9, 0x10fc9, R}, {0x10fca, 0x10fca, D}, {0x10fcb, 0x10fcb, L},
-};
-
-/// How a character joins as the shaper takes it: marks are transparent, of whatever version, as are formats but for
-/// those that FriBidi gives a type of their own, such as the joiners.
-FriBidiJoiningType joiningOf(gunichar character)
-{
-    const auto newer = std::ranges::lower_bound(kNewerLetters, char32_t(character), {}, &NewerLetters::last);
-    if (newer != std::end(kNewerLetters) && newer->first <= character)
-        return newer->joining;
-    const GUnicodeType type = g_unichar_type(character);
-    if (type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK)
-        return FRIBIDI_JOINING_TYPE_T;
-    return fribidi_get_joining_type(character);
-}
-
 /// The shaper joins letters across transparent characters within the run that it shapes at once, and across the end
 /// of that run only as far as the few characters of context that it sees beyond it.
 constexpr std::size_t kShapingContext = 5;
 
 } // namespace
-
-bool staysInRun(gunichar character)
-{
-    const FriBidiCharType type = fribidi_get_bidi_type(character);
-    if (type == FRIBIDI_TYPE_BN || type == FRIBIDI_TYPE_NSM)
-        return true;
-    // Every mark that sits on the character before it is such a mark, those newer than FriBidi's tables too.
-    const GUnicodeType kind = g_unichar_type(character);
-    return kind == G_UNICODE_NON_SPACING_MARK || kind == G_UNICODE_ENCLOSING_MARK;
-}
 
 bool JoiningLetters::joinsAcross(std::size_t at, Across across)
 {

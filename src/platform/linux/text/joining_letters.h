@@ -1,7 +1,8 @@
 #pragma once
 
 // Whether the letters on either side of a place in a text join as one layout of the whole text shapes them, so that
-// layouts of pieces of the text, or of stretches within one, can join or part them as that layout would.
+// layouts of pieces of the text, or of stretches within one, can join or part them as that layout would. How each
+// character joins is joiningOf's, in unicode_classes.h.
 
 #include "platform/linux/text/handles.h"
 
@@ -12,9 +13,6 @@
 #include <string_view>
 
 namespace curtain::platform {
-
-/// Marks and formats without a direction of their own stay in the shaper's run of the letters around them.
-bool staysInRun(gunichar character);
 
 /// Where a place lies, for whether the letters on either side of it join.
 enum class Across {

@@ -1,5 +1,8 @@
 #include "platform/linux/text/levels.h"
 
+#include "platform/linux/text/unicode_classes.h"
+
+#include <fribidi.h>
 #include <pango/pango.h>
 
 #include <algorithm>
@@ -12,12 +15,11 @@ namespace curtain::platform {
 namespace {
 
 /// Whether the text may hold a control that the bidi library mishandles: so many that open an embedding, override or
-/// isolate that they could nest past the limit, or a separator within one of Pango's paragraphs.
+/// isolate that they could nest past the limit (BD2's depth of 125), or a separator within one of Pango's paragraphs.
 bool mayNeedDisarming(std::string_view text)
 {
     constexpr int kFewestPastTheLimit = 63;
-    if (std::ranges::any_of(text, [](char byte) { return byte >= 0x1c && byte <= 0x1e; })
-        || text.find("\u0085") != std::string_view::npos)
+    if (holdsSeparator(text))
         return true;
     int openers = 0;
     for (std::size_t at = text.find('\xe2'); at != std::string_view::npos; at = text.find('\xe2', at + 1)) {
@@ -36,7 +38,8 @@ bool isPlain(char byte)
     return (byte >= 0x20 && byte < 0x7f) || byte == '\t' || byte == '\v' || byte == '\f' || byte == 0x1f;
 }
 
-/// What the bidi algorithm makes of a character that is no directional control.
+/// What the bidi algorithm makes of a character that is no directional control, by its bidi class: L, R and AL are
+/// strong, EN and AN numbers, BN removed (X9), and every other class neutral to the levels that follow.
 enum class Kind { Neutral, Removed, Number, LeftToRight, RightToLeft, Arabic };
 
 struct Classified {
@@ -57,24 +60,21 @@ Classified classify(std::string_view text, std::size_t at)
     const std::size_t length = static_cast<unsigned char>(g_utf8_skip[byte]);
     if (at + length > text.size())
         return {};
-    const gunichar code = g_utf8_get_char(text.data() + at);
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    switch (pango_bidi_type_for_unichar(code)) {
-    case PANGO_BIDI_TYPE_L:
+    switch (fribidi_get_bidi_type(g_utf8_get_char(text.data() + at))) {
+    case FRIBIDI_TYPE_LTR:
         return {Kind::LeftToRight, length};
-    case PANGO_BIDI_TYPE_R:
+    case FRIBIDI_TYPE_RTL:
         return {Kind::RightToLeft, length};
-    case PANGO_BIDI_TYPE_AL:
+    case FRIBIDI_TYPE_AL:
         return {Kind::Arabic, length};
-    case PANGO_BIDI_TYPE_BN:
+    case FRIBIDI_TYPE_BN:
         return {Kind::Removed, length};
-    case PANGO_BIDI_TYPE_EN:
-    case PANGO_BIDI_TYPE_AN:
+    case FRIBIDI_TYPE_EN:
+    case FRIBIDI_TYPE_AN:
         return {Kind::Number, length};
     default:
         return {Kind::Neutral, length};
     }
-    G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 Letter letterOf(Kind kind)
@@ -101,8 +101,9 @@ struct Strong {
     std::size_t control = std::string_view::npos;
 };
 
-/// The first character from `at` on that Pango takes for a letter when it finds a paragraph's direction: a letter,
-/// or a control that opens an embedding or an override, within the paragraph unless `isAnywhere`.
+/// The first character from `at` on that Pango takes for a letter when it finds a paragraph's direction (P2-P3 as
+/// Pango reads them): a letter, or a control that opens an embedding or an override, within the paragraph unless
+/// `isAnywhere`.
 std::optional<Strong> firstStrong(std::string_view text, std::size_t at, bool isAnywhere)
 {
     while (at < text.size()) {
@@ -140,7 +141,7 @@ struct Resolution {
 };
 
 /// The directions of the isolates of the first strong direction in the text, by where they start: each that of its
-/// first letter outside the isolates within it, in one pass.
+/// first letter outside the isolates within it, up to its end (X5c, which applies P2-P3 to the isolate), in one pass.
 std::vector<Resolution> resolveIsolates(std::string_view text)
 {
     struct Open {
@@ -189,11 +190,11 @@ std::vector<Resolution> resolveIsolates(std::string_view text)
 /// what a directional control is that takes no effect.
 constexpr std::string_view kInert = "\xe2\x81\xaa";
 
-/// Follows the explicit levels of each of Pango's paragraphs as the bidi algorithm does, with its limit, counted from
-/// the paragraph's direction as Pango finds it, and makes inert the controls that it passes over. Where Pango takes
-/// that direction from a control that turns out inert, or from another paragraph's, levels count from the
+/// Follows the explicit levels of each of Pango's paragraphs as the bidi algorithm does (X1-X8), with its limit,
+/// counted from the paragraph's direction as Pango finds it, and makes inert the controls that it passes over. Where
+/// Pango takes that direction from a control that turns out inert, or from another paragraph's, levels count from the
 /// right-to-left direction, which reaches the limit first. It follows the kind of letter before each place in its
-/// isolating run sequence too.
+/// isolating run sequence too (BD13, X10), with the characters that X9 removes left out.
 ///
 /// The library ends its explicit levels at the first separator within one of Pango's paragraphs and passes over every
 /// control after it, but loses track of the isolates that the separator ends. So an isolate still open there is made
@@ -263,7 +264,7 @@ public:
         const int level = currentLevel();
         const Entry higher{m_run.level % 2 == 1 ? (level + 1) | 1 : (level + 2) & ~1};
         // Within an embedding, a letter also stands for what it holds: the run after its end starts with the direction
-        // of the higher of the two levels, and so does the run after one that has just ended.
+        // of the higher of the two levels (X10's sos), and so does the run after one that has just ended.
         const bool holds = m_past == Past::None && m_depth > 1 && !m_entries[m_depth - 1].isIsolate;
         if (m_run.level > level && higher.level <= kMaxLevel)
             context.letter = std::string(openerOf(higher)).append(markOf(letterOf(m_run.level))).append("\u202c");
@@ -273,8 +274,9 @@ public:
     }
 
     /// Marks that tell the text what `after` holds for it: the kind of the first letter in the run at its end, which
-    /// decides the neutral characters before it, and for each isolate still open, its end and the kind of letter after
-    /// that. An isolate of the first strong direction takes the letter within it, at any embedding, for its direction.
+    /// decides the neutral characters before it (N1-N2), and for each isolate still open, its end and the kind of
+    /// letter after that, where its isolating run sequence goes on (BD13). An isolate of the first strong direction
+    /// takes the letter within it, at any embedding, for its direction (X5c).
     std::string suffix(std::string_view after) const
     {
         if (m_past != Past::None)
@@ -339,11 +341,12 @@ public:
     }
 
 private:
+    /// BD2's max_depth.
     static constexpr int kMaxLevel = 125;
     static constexpr int kSkippedIsolates = 8;
 
     /// The kind of letter that a character of the kind acts as for the neutral characters before it, after letters of
-    /// the kind `before`: a digit as a right-to-left letter unless it follows a left-to-right one.
+    /// the kind `before`: a digit as a right-to-left letter (N1) unless it follows a left-to-right one (W7).
     static Letter letterAfter(Kind kind, Letter before)
     {
         if (kind != Kind::Number)
@@ -351,7 +354,7 @@ private:
         return before == Letter::LeftToRight ? Letter::LeftToRight : Letter::RightToLeft;
     }
 
-    /// The level of a level run, and the kind of letter last in it or before it.
+    /// The level of a level run (BD7), and the kind of letter last in it or before it.
     struct Run {
         int level = 0;
         Letter letter = Letter::LeftToRight;
@@ -380,6 +383,7 @@ private:
         return isRightToLeft ? "\u202b" : "\u202a";
     }
 
+    /// X1: the stack holds the paragraph's level alone, and the counts start at zero.
     void startParagraph(std::size_t at)
     {
         m_paragraph = at;
@@ -438,7 +442,8 @@ private:
         return m_run.level == level ? m_run.letter : letterOf(std::max(m_run.level, level));
     }
 
-    /// A character that the explicit levels do not remove, at the current level.
+    /// A character that the explicit levels do not remove (X9), at the current level: X6, where an override gives it
+    /// its direction.
     void see(Kind kind)
     {
         if (kind == Kind::Removed)
@@ -452,7 +457,7 @@ private:
             m_run.letter = letterOf(kind);
     }
 
-    /// Whether the character stays as it is.
+    /// Whether the character stays as it is, by the rule of X2-X8 for it.
     bool take(const Character& character)
     {
         switch (character.control) {
@@ -483,6 +488,7 @@ private:
         kInert.copy(m_disarmed + at, kInert.size());
     }
 
+    /// X8: a separator ends every embedding, override and isolate of the bidi algorithm's paragraph (P1).
     void endBeforeSeparator()
     {
         if (m_past != Past::None)
@@ -494,6 +500,8 @@ private:
         m_past = Past::InText;
     }
 
+    /// X2-X5 for embeddings and overrides, X5a-X5c for isolates: the next level of the direction, unless it would
+    /// pass the limit or a control past it is still open, which counts as an overflow instead (X1's counts).
     bool push(const Character& character)
     {
         const int below = m_entries[m_depth - 1].level;
@@ -527,7 +535,7 @@ private:
         return found != m_resolutions->end() && found->at == at ? found->resolved : Resolved{};
     }
 
-    /// Answers false for one that closes a control past the limit. One that closes nothing does nothing.
+    /// X7. Answers false for one that closes a control past the limit. One that closes nothing does nothing.
     bool popEmbedding()
     {
         if (m_overflowIsolates > 0)
@@ -541,7 +549,7 @@ private:
         return true;
     }
 
-    /// Also ends the embeddings within the isolate. One that closes nothing is a neutral character.
+    /// X6a: also ends the embeddings within the isolate. One that closes nothing is a neutral character.
     bool popIsolate()
     {
         if (m_overflowIsolates > 0) {
@@ -585,6 +593,57 @@ private:
 };
 
 } // namespace
+
+std::string DirectionalContext::controls(std::size_t from) const
+{
+    std::string all;
+    for (std::size_t entry = from; entry < open.size(); ++entry)
+        all += open[entry].controls;
+    return all;
+}
+
+std::size_t DirectionalContext::reachedBy(std::string_view text) const
+{
+    std::vector<bool> isolates;
+    for (const Open& entry : open)
+        isolates.push_back(entry.isIsolate);
+    std::size_t lowest = open.size();
+    for (auto at = std::ranges::find_if(text, mayStartControl); at != text.end() && lowest > 0;
+         at = std::find_if(at + 1, text.end(), mayStartControl)) {
+        const Character character = characterAt(text, static_cast<std::size_t>(at - text.begin()));
+        if (character.control == Control::Paragraph || character.control == Control::Separator)
+            return 0;
+        if (character.control == Control::PopEmbedding && !isolates.empty() && !isolates.back())
+            isolates.pop_back();
+        else if (const auto last = std::find(isolates.rbegin(), isolates.rend(), true);
+                 character.control == Control::PopIsolate && last != isolates.rend())
+            isolates.erase(std::next(last).base(), isolates.end());
+        else if (character.control != Control::None && character.control != Control::PopEmbedding
+                 && character.control != Control::PopIsolate)
+            isolates.push_back(character.isIsolate);
+        lowest = std::min(lowest, isolates.size());
+    }
+    return lowest;
+}
+
+DirectionalContext DirectionalContext::afterLeadingEnds(std::string_view text) const
+{
+    DirectionalContext after = *this;
+    for (; text.starts_with("\u2069"); text.remove_prefix(3)) {
+        const auto isolate =
+            std::find_if(after.open.rbegin(), after.open.rend(), [](const Open& entry) { return entry.isIsolate; });
+        if (isolate == after.open.rend())
+            break;
+        after.letter = isolate->outside;
+        after.open.erase(std::next(isolate).base(), after.open.end());
+    }
+    return after;
+}
+
+std::string_view markOf(Letter letter)
+{
+    return letter == Letter::LeftToRight ? "\u200e" : letter == Letter::RightToLeft ? "\u200f" : "\u061c";
+}
 
 std::string_view disarmDirectionalControls(std::string_view text, std::string& copy, const DirectionalCarry& carry,
                                            std::size_t from)

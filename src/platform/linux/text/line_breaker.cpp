@@ -5,9 +5,9 @@
 #include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/levels.h"
-#include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/piece.h"
 #include "platform/linux/text/stand_ins.h"
+#include "platform/linux/text/unicode_classes.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -21,13 +21,6 @@
 namespace curtain::platform {
 
 namespace {
-
-/// Whether a character adds no width to a line: one without glyph, or a mark that sits on the character before it.
-bool isWithoutWidth(gunichar character)
-{
-    const GUnicodeType type = g_unichar_type(character);
-    return isWithoutGlyph(character) || type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
-}
 
 /// Where lines may break within a part of a text, as far as the cost of laying it out goes.
 struct Breaks {
@@ -135,13 +128,6 @@ Paragraph paragraphAt(std::string_view text, std::size_t from)
     return {from + end, from + next};
 }
 
-/// Whether a character ends a line or a paragraph, wherever it stands.
-bool isLineBreak(gunichar character)
-{
-    return (character >= '\n' && character <= '\r') || (character >= 0x1c && character <= 0x1e) || character == 0x85
-        || character == 0x2028 || character == 0x2029;
-}
-
 /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
 /// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
 /// texture only where its characters are a pixel wide or have no width at all.
@@ -187,7 +173,7 @@ std::size_t runStarts(std::string_view text, std::string_view before, std::size_
         // A selector of text presentation after it makes it a symbol of the font that has it, perhaps that before.
         const char* const next = g_utf8_next_char(at);
         const bool isEmoji = !isAscii && startsEmojiRun(character)
-            && !(next < text.data() + text.size() && g_utf8_get_char(next) == 0xfe0e);
+            && !(next < text.data() + text.size() && g_utf8_get_char(next) == kTextPresentation);
         if (((isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji) || turns) && ++starts > most) {
             if (past)
                 *past = static_cast<std::size_t>(at - text.data());
@@ -471,10 +457,7 @@ private:
         const double growth = double(into.size()) / double(pieceSize);
         if (passesWidest(static_cast<float>(growth * widthOf(lines[0]))))
             return false;
-        constexpr std::string_view kBreaks = "\n\v\f\r\x1c\x1d\x1e";
-        return into.find_first_of(kBreaks) == std::string_view::npos && into.find("\u0085") == std::string_view::npos
-            && into.find("\u2028") == std::string_view::npos && into.find("\u2029") == std::string_view::npos
-            && !startsMoreRunsThan(into, text.substr(0, at), kMostRuns);
+        return !holdsLineBreak(into) && !startsMoreRunsThan(into, text.substr(0, at), kMostRuns);
     }
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
@@ -808,7 +791,7 @@ private:
     /// at `start`: past the last of the breaks that end Pango's paragraphs.
     static std::size_t lastParagraphStart(std::string_view text, std::size_t at, std::size_t start)
     {
-        for (const std::string_view end : {"\n", "\r", "\u2029"}) {
+        for (const std::string_view end : kParagraphEnds) {
             for (std::size_t found = text.find(end, at); found != std::string_view::npos;
                  found = text.find(end, found + 1)) {
                 // A carriage return before a line feed ends the paragraph with it.

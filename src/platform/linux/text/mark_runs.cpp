@@ -1,15 +1,12 @@
 #include "platform/linux/text/mark_runs.h"
 
+#include "platform/linux/text/unicode_classes.h"
+
 #include <glib.h>
 
 namespace curtain::platform {
 
 namespace {
-
-bool isVariationSelector(gunichar character)
-{
-    return (character >= 0xfe00 && character <= 0xfe0f) || (character >= 0xe0100 && character <= 0xe01ef);
-}
 
 /// The character at a place of valid UTF-8 that is not ASCII, and where the next one starts. A text cut short within a
 /// character ends in a replacement character.
@@ -72,18 +69,6 @@ Excess nextExcess(std::string_view text, std::size_t from, std::size_t most)
 }
 
 } // namespace
-
-bool isWithoutGlyph(gunichar character)
-{
-    return g_unichar_type(character) == G_UNICODE_FORMAT || isVariationSelector(character);
-}
-
-bool isMark(gunichar character)
-{
-    if ((character >= 0x3400 && character < 0xa000) || (character >= 0xac00 && character < 0xd7a4))
-        return false;
-    return g_unichar_ismark(character) && !isVariationSelector(character);
-}
 
 std::string_view withBoundedMarkRuns(std::string_view text, std::string& copy, std::size_t most)
 {

@@ -1,8 +1,7 @@
 #pragma once
 
-// Runs of marks cut to a length that the shaper takes in time linear in the text.
-
-#include <glib.h>
+// Runs of marks cut to a length that the shaper takes in time linear in the text: what counts as a mark and what as a
+// character without glyph is in unicode_classes.h.
 
 #include <string>
 #include <string_view>
@@ -13,14 +12,6 @@ namespace curtain::platform {
 /// in a longer run. Unicode's stream-safe text format holds such a run to 30 for normalization; a layout can keep more,
 /// and with a few times that every text draws as the system's layout alone draws it.
 constexpr std::size_t kMostMarksInARow = 128;
-
-/// Whether a character holds no glyph: a format such as a joiner or a mark of direction, or a variation selector. The
-/// shaper looks past such characters from a mark for the letter that it sits on.
-bool isWithoutGlyph(gunichar character);
-
-/// Whether a character is a mark that a run of marks counts: one that extends the letter before it and has a glyph of
-/// its own. The blocks of Chinese characters, Yi and Korean syllables hold none.
-bool isMark(gunichar character);
 
 /// The text without the marks that follow kMostMarksInARow others in a row, counting across characters without glyph,
 /// which end no run. Such marks would sit where the ones before them do, over them, or where a font stacks them, far

@@ -3,7 +3,7 @@
 // A piece of a long text, as a layout of it alone holds it: the text, the marks before and after it that stand for the
 // text around it, and where no line may break within it.
 
-#include "platform/linux/text/directional_controls.h"
+#include "platform/linux/text/levels.h"
 
 #include <pango/pango.h>
 

@@ -1,7 +1,7 @@
 #include "platform/linux/text/stand_ins.h"
 
 #include "platform/linux/text/levels.h"
-#include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/unicode_classes.h"
 
 #include <fribidi.h>
 
@@ -59,10 +59,7 @@ std::string_view StandIns::before(std::size_t at)
     const std::string_view joiner = joinerAt(m_text, at, Across::LineStart, m_joining);
     if (!joiner.empty() || at == 0 || at >= m_text.size())
         return joiner;
-    const GUnicodeType type = g_unichar_type(g_utf8_get_char(m_text.data() + at));
-    const bool isMark =
-        type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
-    return isMark ? "\u2060" : "";
+    return isCombiningMark(g_utf8_get_char(m_text.data() + at)) ? "\u2060" : "";
 }
 
 std::string_view StandIns::after(std::size_t end)

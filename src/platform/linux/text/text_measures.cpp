@@ -1,7 +1,7 @@
-#include "platform/linux/text/emoji_runs.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/unicode_classes.h"
 #include "platform/text_rasterizer.h"
 
 #include <fribidi.h>
@@ -102,11 +102,10 @@ std::size_t guessedLength(std::string_view text, std::size_t mostRuns)
         const gunichar character = g_utf8_get_char(at);
         if (character == '\t')
             return static_cast<std::size_t>(at - text.data());
-        const bool endsParagraph = character == '\n' || character == '\r' || character == 0x2029;
+        const bool endsParagraph = breakOf(character) == Break::Paragraph;
         const bool startsParagraph =
-            std::exchange(isAfterBreak, endsParagraph) && !endsParagraph && character != 0x2028;
-        const bool isControl =
-            (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+            std::exchange(isAfterBreak, endsParagraph) && !endsParagraph && character != kLineSeparator;
+        const bool isControl = isDirectionalControl(character);
         const GUnicodeScript script = g_unichar_get_script(character);
         const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED;
         const FriBidiCharType type = fribidi_get_bidi_type(character);
@@ -132,7 +131,7 @@ bool isAnchor(gunichar character, gunichar before)
 {
     const auto isBase = [](gunichar candidate) {
         // Flags' letters pair by their count from the run's start, and skin tones join the emoji before them.
-        if ((candidate >= 0x1f1e6 && candidate <= 0x1f1ff) || (candidate >= 0x1f3fb && candidate <= 0x1f3ff))
+        if (isRegionalIndicator(candidate) || isSkinTone(candidate))
             return false;
         switch (g_unichar_type(candidate)) {
         case G_UNICODE_LOWERCASE_LETTER:
@@ -188,8 +187,8 @@ bool endsExactStarts(gunichar character)
     case G_UNICODE_MATH_SYMBOL:
         return false;
     default:
-        return FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) || (character >= 0x200e && character <= 0x200f)
-            || character == 0x061c || g_unichar_get_mirror_char(character, &mirrored);
+        return FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) || isDirectionalMark(character)
+            || g_unichar_get_mirror_char(character, &mirrored);
     }
 }
 
@@ -271,7 +270,7 @@ public:
             const gunichar character = g_utf8_get_char(at);
             if (endsExactStarts(character))
                 break;
-            withoutWidth = g_unichar_ismark(character) || isWithoutGlyph(character) ? withoutWidth + 1 : 0;
+            withoutWidth = isCombiningMark(character) || isWithoutGlyph(character) ? withoutWidth + 1 : 0;
             if (withoutWidth > kMarksGuessed)
                 break;
             isClosed[static_cast<std::size_t>(at - start)] = open == 0;
