@@ -2,9 +2,12 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/line_breaker.h"
 #include "platform/text_rasterizer.h"
+#include "support/source_path.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <tuple>
@@ -263,6 +266,34 @@ TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
           kArabicWord + repeated(" (12) [ab]", 200),
           "ab " + repeated("(" + kHebrewWord + " cd ", 100) + repeated(") ef", 100), repeated("11 ", 600)})
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {200, 0})) << text.substr(0, 40);
+}
+
+TEST(TextDirections, GivesANumberThatStartsALineOfALongTextTheScriptOfTheWordsBeforeItAsPangoAlone)
+{
+    // Digits and punctuation have no script of their own: in one layout they take that of the words before them, at
+    // the start of a piece that of the words after them, and the shaper and the choice of font follow it. Here lines
+    // of right-to-left paragraphs start with a number after English words and go on in Arabic, where the space after
+    // the number would take the Arabic font's width.
+    std::ifstream file(sourcePath("tests/platform/data/arabic-and-english-messages-with-numbers.txt"),
+                       std::ios::binary);
+    const std::string messages{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(placesGlyphsAsPangoAlone(messages, {"Helvetica", 12}, {500, 0}));
+    const std::string arabic = "\u0627\u0644\u0645\u062c\u0631\u064a\u0629";
+    const std::string percent =
+        kArabicWord + repeated(" theme used by gnome \u2014 28.4% " + arabic + " " + kArabicWord, 40);
+    const std::tuple<std::string, float, float> cases[] = {
+        {percent, 12, 200},
+        {percent, 20, 150},
+        {percent, 20, 263},
+        {percent, 20, 311},
+        {kArabicWord + repeated(" gnome 7 " + arabic + ",", 80), 20, 150},
+        // No Arabic letter stands in before the number where it would change the number's direction and the dash's.
+        {"Score " + repeated(arabic + "\u200e \u2014 12 points ", 60), 20, 150},
+        {"Score " + repeated(arabic + "\u200e (12) points ", 60), 20, 263},
+    };
+    for (const auto& [text, size, width] : cases)
+        EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0})) << size << " in " << width;
 }
 
 TEST(TextDirections, JoinsLettersAtTheEndsOfLinesNextToCharactersWithoutGlyphsAsPangoAlone)

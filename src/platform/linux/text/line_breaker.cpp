@@ -777,13 +777,14 @@ private:
             const std::string marked = piece.mark + std::string(piece.text);
             for (const Span& span : breaksIn(m_context, marked, {0, marked.size()}).unbreakable)
                 addUnbreakable(piece.unbreakable, span);
-            return piece;
+        } else {
+            for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
+                 span != unbreakable.end() && span->start < bytes.end; ++span)
+                addUnbreakable(
+                    piece.unbreakable,
+                    {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
         }
-        for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
-             span != unbreakable.end() && span->start < bytes.end; ++span)
-            addUnbreakable(
-                piece.unbreakable,
-                {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
+        m_standIns->standInLeadingScript(piece, bytes.start);
         return piece;
     }
 

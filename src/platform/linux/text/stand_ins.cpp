@@ -6,6 +6,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace curtain::platform {
 
@@ -52,6 +53,57 @@ const PangoItem* itemAt(PangoLayoutLine* line, std::size_t index)
     return nullptr;
 }
 
+/// The levels of the characters of a laid-out text's first paragraph, after the level of the paragraph itself, as
+/// Pango resolves them: at that level, where it ignores the paragraph's embeddings, and otherwise by the bidi
+/// algorithm (UAX #9, X1-I2). A paragraph without a letter of either direction takes the direction of the text's
+/// first letter.
+std::vector<FriBidiLevel> levelsOf(std::string_view text)
+{
+    gint end = 0;
+    gint next = 0;
+    pango_find_paragraph_boundary(text.data(), static_cast<int>(text.size()), &end, &next);
+    const std::string_view paragraph = text.substr(0, static_cast<std::size_t>(end));
+    std::vector<FriBidiChar> characters;
+    characters.reserve(paragraph.size());
+    for (const char* at = paragraph.data(); at < paragraph.data() + paragraph.size(); at = g_utf8_next_char(at))
+        characters.push_back(g_utf8_get_char(at));
+    const auto length = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiCharType> types(characters.size());
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    fribidi_get_bidi_types(characters.data(), length, types.data());
+    fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
+    const PangoDirection own = directionOf(paragraph);
+    const bool isRightToLeft = (own == PANGO_DIRECTION_NEUTRAL ? directionOf(text) : own) == PANGO_DIRECTION_RTL;
+    FriBidiParType direction = isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    std::vector<FriBidiLevel> levels(characters.size() + 1, isRightToLeft ? 1 : 0);
+    // None where the library fails, which no stand-in keeps.
+    if (!ignoresEmbeddings(paragraph)
+        && fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data() + 1)
+            == 0)
+        return {};
+    return levels;
+}
+
+/// Whether a stand-in at `place` of the piece's mark leaves the direction of its first paragraph and the level of
+/// each of its characters as they are.
+bool keepsLevels(const Piece& piece, std::size_t place, std::string_view standIn)
+{
+    const std::string laidOut = piece.mark + std::string(piece.text) + std::string(piece.joinerAfter) + piece.suffix;
+    std::string with = laidOut;
+    with.insert(place, standIn);
+    std::string disarmed;
+    std::string disarmedWith;
+    const std::vector<FriBidiLevel> levels =
+        levelsOf(disarmDirectionalControls(laidOut, disarmed, piece.carry, piece.mark.size()));
+    const std::vector<FriBidiLevel> levelsWith =
+        levelsOf(disarmDirectionalControls(with, disarmedWith, piece.carry, piece.mark.size() + standIn.size()));
+    const auto marked = static_cast<std::size_t>(g_utf8_strlen(piece.mark.data(), std::ssize(piece.mark)));
+    const auto standing = static_cast<std::size_t>(g_utf8_strlen(standIn.data(), std::ssize(standIn)));
+    return levels.size() > marked && levels.size() + standing == levelsWith.size() && levels[0] == levelsWith[0]
+        && std::equal(levels.begin() + 1 + static_cast<std::ptrdiff_t>(marked), levels.end(),
+                      levelsWith.begin() + 1 + static_cast<std::ptrdiff_t>(marked + standing));
+}
+
 } // namespace
 
 std::string_view StandIns::before(std::size_t at)
@@ -72,7 +124,12 @@ void StandIns::findLeadingFont(const Piece& piece, const std::vector<PangoLayout
 {
     const std::string_view text = m_text;
     m_leadingFont.reset();
-    if (!continues || next <= at || next >= text.size() || !mayTakeFontBefore(g_utf8_get_char(text.data() + next)))
+    if (!continues || next <= at || next >= text.size())
+        return;
+    // Digits and punctuation have glyphs of their own, so Pango picks their font, but no script of their own either.
+    const gunichar first = g_utf8_get_char(text.data() + next);
+    const bool takesFont = mayTakeFontBefore(first);
+    if (!takesFont && g_unichar_get_script(first) != G_UNICODE_SCRIPT_COMMON)
         return;
     // Where the piece ended there, the characters before them, which the next ones follow.
     const std::size_t end = at + piece.text.size();
@@ -97,7 +154,7 @@ void StandIns::findLeadingFont(const Piece& piece, const std::vector<PangoLayout
     }
     m_leadingFont.reset(pango_font_describe_with_absolute_size(item->analysis.font));
     m_leadingAt = next;
-    m_leadingBytes = bytes;
+    m_leadingBytes = takesFont ? bytes : 0;
     // The last character of the piece before that has that script of its own, if any.
     m_leadingScript = static_cast<GUnicodeScript>(item->analysis.script);
     m_scriptStandIn.clear();
@@ -128,6 +185,32 @@ bool StandIns::takesLeadingFont(Piece& piece, PangoLayout* layout, std::size_t a
     return true;
 }
 
+void StandIns::standInLeadingScript(Piece& piece, std::size_t at) const
+{
+    if (!m_leadingFont || m_leadingAt != at || m_leadingBytes > 0 || piece.text.empty())
+        return;
+    // A layout gives the characters that start its first paragraph the script of the first character after them that
+    // has one, within the mark too, and where none has, none.
+    const auto scriptOf = [](std::string_view part) {
+        for (std::size_t offset = 0; offset < part.size();) {
+            const char* const character = part.data() + offset;
+            if (breakOf(g_utf8_get_char(character)) == Break::Paragraph)
+                return std::optional(G_UNICODE_SCRIPT_COMMON);
+            const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(character));
+            if (script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED
+                && script != G_UNICODE_SCRIPT_UNKNOWN)
+                return std::optional(script);
+            offset += static_cast<std::size_t>(g_utf8_next_char(character) - character);
+        }
+        return std::optional<GUnicodeScript>();
+    };
+    std::optional<GUnicodeScript> taken = scriptOf(piece.mark);
+    if (!taken)
+        taken = scriptOf(piece.text);
+    if (taken.value_or(G_UNICODE_SCRIPT_COMMON) != m_leadingScript)
+        standInScript(piece);
+}
+
 /// Pango gives characters without a script of their own that of the text around them: in one layout of the whole
 /// text that of the characters before them, at the start of a layout that of those after, and the shaper shapes
 /// a run otherwise by its script. Where the piece starts with such characters and gives them another script, the
@@ -141,13 +224,19 @@ bool StandIns::standInScript(Piece& piece) const
     const gunichar found = g_utf8_get_char(m_scriptStandIn.data());
     const FriBidiCharType type = fribidi_get_bidi_type(found);
     const bool isRightToLeft = FRIBIDI_IS_RTL(type);
-    if (type != FRIBIDI_TYPE_NSM
-        && (!FRIBIDI_IS_STRONG(type) || isRightToLeft != (directionOf(piece.text) == PANGO_DIRECTION_RTL)))
+    if (type != FRIBIDI_TYPE_NSM && !FRIBIDI_IS_STRONG(type))
         return false;
     const std::string standIn = m_scriptStandIn + "\u200c";
     // Before what stands in for the letter before, which stays right before the text.
     const bool endsInStandIn = piece.joinerBefore || piece.mark.ends_with("\u2060");
     const std::size_t place = piece.mark.size() - (endsInStandIn ? std::string_view("\u200d").size() : 0);
+    // Before characters that take the font before them, a mark serves, or a letter of the direction of the piece's
+    // first letter. Any serves that leaves the levels of the text as they were, as before digits that start a line
+    // after a word of the other direction than the words after them.
+    const bool isOfFirstLetter =
+        type == FRIBIDI_TYPE_NSM || isRightToLeft == (directionOf(piece.text) == PANGO_DIRECTION_RTL);
+    if (!(m_leadingBytes > 0 && isOfFirstLetter) && !keepsLevels(piece, place, standIn))
+        return false;
     const bool wasMarked = !piece.mark.empty();
     piece.mark.insert(place, standIn);
     piece.scriptStandIn = place;

@@ -36,7 +36,8 @@ public:
     std::string_view after(std::size_t end);
 
     /// Where the next piece, at `next`, `continues` a paragraph and starts with characters that take the font of those
-    /// before them, finds that font, as the layout of the piece before, at `at`, gives it in its `lines`.
+    /// before them, finds that font, as the layout of the piece before, at `at`, gives it in its `lines`, and their
+    /// script; where it starts with digits or punctuation, which have no script of their own either, their script.
     void findLeadingFont(const Piece& piece, const std::vector<PangoLayoutLine*>& lines, std::size_t at,
                          std::size_t next, bool continues);
 
@@ -44,6 +45,12 @@ public:
     /// of the whole text does: then the piece names that font for them, or has a character of that script stand
     /// before them, and is to be laid out again.
     bool takesLeadingFont(Piece& piece, PangoLayout* layout, std::size_t at) const;
+
+    /// Where the piece at `at` starts with digits or punctuation, which have glyphs of their own, so that its layout
+    /// gives them the font that it would give them in one layout, but would give them another script than one layout
+    /// does, has a character of that script stand before them. Of a piece whose spans within which no line may break
+    /// are found.
+    void standInLeadingScript(Piece& piece, std::size_t at) const;
 
 private:
     bool standInScript(Piece& piece) const;
