@@ -681,11 +681,11 @@ TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
         EXPECT_LE(platform::countRunStarts(text, 5000), runsOf(text)) << text;
 }
 
-TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
+/// Directional controls nested past the bidi algorithm's limit, closing what is not open, or open at a separator within
+/// a paragraph. These led the system's bidi library to write into freed memory. That shows on the optimised build and
+/// under valgrind, not under the sanitizers, which do not see into the library.
+std::vector<std::string> controlsNestedAnyHow()
 {
-    // Nested past the bidi algorithm's limit, closing what is not open, or open at a separator within a paragraph,
-    // these led the system's bidi library to write into freed memory. That shows on the optimised build and under
-    // valgrind, not under the sanitizers, which do not see into the library.
     const std::string_view kControls[] = {kLRE, kRLE, kPDF, kLRO, kRLO, kLRI, kRLI, kFSI, kPDI};
     constexpr std::string_view kOthers[] = {"x", " ", "\u05d0", "\u0627", "1", "\x1c", "\u0085", "\n", "\u2029"};
     std::minstd_rand random(24);
@@ -709,7 +709,12 @@ TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
         texts.push_back(controls + "x");
         texts.push_back(mixed);
     }
+    return texts;
+}
 
+TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
+{
+    const std::vector<std::string> texts = controlsNestedAnyHow();
     const platform::Font font{"Helvetica", 20};
     const float line = measureText("x", font).height;
     for (const std::string& text : texts) {
@@ -720,6 +725,26 @@ TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
             auto bitmap = platform::Bitmap::blank(saturate(size.width) + 2, saturate(size.height) + 2,
                                                   platform::Bitmap::Alpha::Premultiplied);
             EXPECT_TRUE(bitmap && block.draw(*bitmap, {CCPointZero, size}, {})) << text << " in " << limit;
+        }
+    }
+}
+
+TEST(TextRasterizer, GuessesTheStartsOfDirectionalControlsNestedAnyHowAsTheirBlocksMeasureThem)
+{
+    // A rich text lays out the text whose starts it guesses, and some starts of it, apart from their blocks.
+    const platform::Font font{"Helvetica", 20};
+    const float margin = 2 * font.size + 4;
+    for (const std::string& text : controlsNestedAnyHow()) {
+        const std::vector<float> guesses = platform::guessStartWidths(text, font);
+        const std::optional<CCSize> measured = platform::unboundedSize(text, font);
+        ASSERT_TRUE(measured) << text;
+        ASSERT_EQ(guesses.size(), text.size() + 1) << text;
+        EXPECT_NEAR(guesses.back(), measured->width, margin) << text;
+        std::size_t half = text.size() / 2;
+        while ((static_cast<unsigned char>(text[half]) & 0xc0) == 0x80)
+            --half;
+        if (const std::optional<float> exact = platform::exactStartWidth(text.substr(0, half), font)) {
+            EXPECT_EQ(*exact, platform::TextBlock(text.substr(0, half), font).size().width) << text;
         }
     }
 }

@@ -7,7 +7,9 @@
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/unicode_classes.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -69,8 +71,8 @@ void insert(PangoAttrList* attributes, PangoAttribute* attribute, const Span& sp
     pango_attr_list_insert(attributes, attribute);
 }
 
-/// Everything that a layout is made of but the attributes that the guards add, which follow from it: the context, as
-/// it stands, the fonts, the width, the spans and the text that Pango lays out.
+/// Everything that a layout is made of but its width and the attributes that the guards add, which follow from it:
+/// the context, as it stands, the fonts, the spans and the text that Pango lays out.
 std::string keyOf(const LayoutRequest& request, std::string_view text)
 {
     std::string key;
@@ -91,8 +93,6 @@ std::string keyOf(const LayoutRequest& request, std::string_view text)
     add(reinterpret_cast<std::uintptr_t>(request.context));
     add(pango_context_get_serial(request.context));
     addFont(request.font);
-    add(request.width.has_value());
-    add(request.width ? saturate<int>(*request.width * PANGO_SCALE) : 0);
     addSpans(request.unbreakable);
     addSpans(request.apart);
     addSpans(request.hidden);
@@ -103,21 +103,67 @@ std::string keyOf(const LayoutRequest& request, std::string_view text)
     return key;
 }
 
+/// What a key ends with: the width in Pango's units, or that the layout is kept for every width that its lines fit.
+enum class Reach : char { Width, AnyWidth };
+
+std::string withReach(std::string key, Reach reach, int width = 0)
+{
+    key += static_cast<char>(reach);
+    if (reach == Reach::Width)
+        key.append(reinterpret_cast<const char*>(&width), sizeof width);
+    return key;
+}
+
+/// Pango looks for a place to wrap a line only where its runs pass the width, so where no line of a layout wraps, a
+/// layout of the same text and attributes at any width that each line fits, or at none, has the same lines. Of such a
+/// layout, the least width that each line fits however its runs are taken, in Pango's units: the glyphs' advances
+/// but those that go back; none where a line wraps, starting neither a paragraph nor after a line separator. Pango
+/// ends a line at no other break that Unicode makes mandatory, such as a form feed, but may wrap there.
+std::optional<std::int64_t> unwrappedWidth(PangoLayout* layout)
+{
+    const std::string_view text = pango_layout_get_text(layout);
+    std::int64_t widest = 0;
+    GSList* const lines = pango_layout_get_lines_readonly(layout);
+    for (GSList* entry = lines; entry; entry = entry->next) {
+        const auto* const line = static_cast<const PangoLayoutLine*>(entry->data);
+        const bool isBroken =
+            line->is_paragraph_start || text.substr(0, static_cast<std::size_t>(line->start_index)).ends_with("\u2028");
+        if (entry != lines && !isBroken)
+            return std::nullopt;
+        std::int64_t width = 0;
+        for (GSList* run = line->runs; run; run = run->next) {
+            const PangoGlyphString* const glyphs = static_cast<const PangoGlyphItem*>(run->data)->glyphs;
+            for (int glyph = 0; glyph < glyphs->num_glyphs; ++glyph)
+                width += std::max(glyphs->glyphs[glyph].geometry.width, 0);
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
 } // namespace
 
 Owned<PangoLayout> layOut(const LayoutRequest& request)
 {
     std::string disarmed;
     const std::string_view text = disarmDirectionalControls(request.text, disarmed, request.carry, request.carriedFrom);
+    const int width = request.width ? saturate(*request.width * PANGO_SCALE) : -1;
+    // A text that may hold a run of emoji takes attributes by the width, which a layout at another has otherwise.
+    const bool mayServeAnyWidth = request.isKept && !mayHoldLongEmojiRun(text);
     std::string key = request.isKept ? keyOf(request, text) : std::string();
+    std::string keyOfWidth = request.isKept ? withReach(key, Reach::Width, width) : std::string();
     if (request.isKept) {
-        if (Owned<PangoLayout> kept = KeptLayouts::shared().find(key))
+        if (Owned<PangoLayout> kept = KeptLayouts::shared().find(keyOfWidth))
+            return kept;
+        const std::int64_t wanted = request.width ? width : std::numeric_limits<std::int64_t>::max();
+        if (Owned<PangoLayout> kept =
+                mayServeAnyWidth ? KeptLayouts::shared().find(withReach(key, Reach::AnyWidth), wanted) : nullptr)
             return kept;
     }
     Owned<PangoLayout> layout(pango_layout_new(request.context));
     pango_layout_set_font_description(layout.get(), request.font);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout.get(), request.width ? saturate(*request.width * PANGO_SCALE) : -1);
+    pango_layout_set_width(layout.get(), width);
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
@@ -141,8 +187,13 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
     ++work().layouts;
     work().bytes += text.size();
     joinStretches(layout.get(), meetings);
-    if (request.isKept)
-        KeptLayouts::shared().keep(std::move(key), layout.get());
+    if (!request.isKept)
+        return layout;
+    if (const std::optional<std::int64_t> least = mayServeAnyWidth ? unwrappedWidth(layout.get()) : std::nullopt;
+        least && (!request.width || *least <= width))
+        KeptLayouts::shared().keep(withReach(std::move(key), Reach::AnyWidth), layout.get(), *least);
+    else
+        KeptLayouts::shared().keep(std::move(keyOfWidth), layout.get());
     return layout;
 }
 

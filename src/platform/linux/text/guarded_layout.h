@@ -9,7 +9,8 @@
 //   unless it stays in the run of a letter that joins across it;
 // - where lines wrap, a long run of emoji is shaped in stretches and the stretches that meet on a line are joined again
 //   into one run, as one layout of the run has it (splitEmojiRuns, joinStretches);
-// - a layout asked to be kept is looked up among the last ones by everything it is made of, and kept once made.
+// - a layout asked to be kept is looked up among the last ones by everything it is made of, and kept once made; one
+//   whose lines no width wrapped serves every width that they fit, and none, as Pango would lay it out alike there.
 // A text is laid out as it is given: bounding its runs of marks, its size and its runs is the caller's.
 
 #include "platform/linux/text/handles.h"
@@ -28,7 +29,8 @@ struct LayoutRequest {
     PangoContext* context = nullptr;
     const PangoFontDescription* font = nullptr;
     std::string_view text;
-    /// Where lines wrap, by words and then between characters, in pixels; none where they break only at breaks.
+    /// Where lines wrap, by words and then between characters, without hyphens, in pixels; none where they break only
+    /// at breaks.
     std::optional<float> width;
     /// Spans within which no line may break.
     std::vector<Span> unbreakable;

@@ -8,21 +8,21 @@ KeptLayouts& KeptLayouts::shared()
     return kept;
 }
 
-Owned<PangoLayout> KeptLayouts::find(const std::string& key)
+Owned<PangoLayout> KeptLayouts::find(const std::string& key, std::int64_t width)
 {
     const auto found = m_byKey.find(key);
-    if (found == m_byKey.end())
+    if (found == m_byKey.end() || found->second->leastWidth > width)
         return nullptr;
     m_kept.splice(m_kept.begin(), m_kept, found->second);
     return Owned<PangoLayout>(PANGO_LAYOUT(g_object_ref(found->second->layout.get())));
 }
 
-void KeptLayouts::keep(std::string key, PangoLayout* layout)
+void KeptLayouts::keep(std::string key, PangoLayout* layout, std::int64_t leastWidth)
 {
     if (key.size() > kMostBytes || m_byKey.contains(key))
         return;
     m_bytes += key.size();
-    m_kept.push_front({std::move(key), Owned<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout)))});
+    m_kept.push_front({std::move(key), Owned<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout))), leastWidth});
     m_byKey.emplace(m_kept.front().key, m_kept.begin());
     while (m_bytes > kMostBytes || m_kept.size() > kMostLayouts)
         dropLeastUsed();

@@ -2,11 +2,13 @@
 
 // The layouts of the last pieces of text laid out, by everything that a layout is made of, so that a rich text that
 // measures one long start after another, each laid out in pieces that the ones before it laid out too, lays each piece
-// out once.
+// out once. A layout whose lines no width wrapped is kept for every width that they fit: the guesses of a rich text's
+// starts, and a label given a box after it was drawn without one, lay such a text out once.
 
 #include "platform/linux/text/handles.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -17,13 +19,13 @@ class KeptLayouts {
 public:
     static KeptLayouts& shared();
 
-    /// A new reference to the layout kept under this key, or none. A key holds the context and its serial, which
-    /// changes with its fonts.
-    Owned<PangoLayout> find(const std::string& key);
+    /// A new reference to the layout kept under this key, where it was kept for a width no wider than `width`, or
+    /// none. A key holds the context and its serial, which changes with its fonts.
+    Owned<PangoLayout> find(const std::string& key, std::int64_t width = 0);
 
-    /// Keeps a reference to a layout, which nothing changes after, dropping those used least lately once they are
-    /// more than kMostLayouts or their keys hold more than kMostBytes.
-    void keep(std::string key, PangoLayout* layout);
+    /// Keeps a reference to a layout, which nothing changes after, for widths from `leastWidth` on, dropping those
+    /// used least lately once they are more than kMostLayouts or their keys hold more than kMostBytes.
+    void keep(std::string key, PangoLayout* layout, std::int64_t leastWidth = 0);
 
     /// Drops them all, as a catalog of fonts read afresh does: its context may take the place of one freed.
     void clear();
@@ -35,6 +37,7 @@ private:
     struct Kept {
         std::string key;
         Owned<PangoLayout> layout;
+        std::int64_t leastWidth = 0;
     };
 
     void dropLeastUsed();

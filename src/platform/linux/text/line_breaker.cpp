@@ -6,6 +6,7 @@
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/piece.h"
+#include "platform/linux/text/piece_builder.h"
 #include "platform/linux/text/stand_ins.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_rasterizer.h"
@@ -21,48 +22,6 @@
 namespace curtain::platform {
 
 namespace {
-
-/// Where lines may break within a part of a text, as far as the cost of laying it out goes.
-struct Breaks {
-    /// The spans within which no line may break.
-    std::vector<Span> unbreakable;
-    /// The places between clusters before a character without width. Where a box cannot hold the character that
-    /// starts a line, Pango measures the rest of the line again at each of them.
-    std::size_t beforeNoWidth = 0;
-};
-
-/// Unicode's line breaking allows a break where its clusters allow none, as between a space and a mark after it or
-/// before a skin tone that follows no emoji. Pango aborts when a box narrower than such a cluster has it break there,
-/// so those breaks are taken away, which leaves every text without them as it was. These are the spans of a part of a
-/// text within which no line may break: each pair of characters around such a place, and where pairs overlap, the run
-/// of them. It counts the places before characters without width too.
-Breaks breaksIn(PangoContext* context, std::string_view text, Span within)
-{
-    const std::string_view piece = text.substr(within.start, within.end - within.start);
-    std::vector<PangoLogAttr> breaks(g_utf8_strlen(piece.data(), std::ssize(piece)) + 1);
-    pango_get_log_attrs(piece.data(), static_cast<int>(piece.size()), -1, pango_context_get_language(context),
-                        breaks.data(), static_cast<int>(breaks.size()));
-    Breaks found;
-    std::vector<Span>& spans = found.unbreakable;
-    const char* before = piece.data();
-    for (std::size_t at = 1; at + 1 < breaks.size(); ++at) {
-        const char* const character = g_utf8_next_char(before);
-        if (breaks[at].is_char_break && isWithoutWidth(g_utf8_get_char(character)))
-            ++found.beforeNoWidth;
-        if (breaks[at].is_line_break && !breaks[at].is_char_break) {
-            // A span takes breaks away only within it, so it covers the characters on either side of the place.
-            const Span pair{within.start + (before - piece.data()),
-                            within.start + (g_utf8_next_char(character) - piece.data())};
-            // Pango takes time for each span as long as the text before it, so one run is one span.
-            if (!spans.empty() && pair.start < spans.back().end)
-                spans.back().end = pair.end;
-            else
-                spans.push_back(pair);
-        }
-        before = character;
-    }
-    return found;
-}
 
 /// The width that a box gives a layout's lines. Past the widest that is worth laying out, they wrap.
 float wrapWidth(float width, float widest)
@@ -106,26 +65,6 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     request.carriedFrom = piece.mark.size();
     request.isKept = true;
     return layOut(request);
-}
-
-bool isRightToLeft(PangoDirection direction)
-{
-    return direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL;
-}
-
-struct Paragraph {
-    std::size_t end = 0;
-    std::size_t next = 0;
-};
-
-/// Of the paragraph that holds the byte at `from`: where it ends, before its break if it has one, and where the next
-/// one starts. The text's end may cut it short.
-Paragraph paragraphAt(std::string_view text, std::size_t from)
-{
-    gint end = 0;
-    gint next = 0;
-    pango_find_paragraph_boundary(text.data() + from, static_cast<int>(text.size() - from), &end, &next);
-    return {from + end, from + next};
 }
 
 /// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
@@ -243,121 +182,13 @@ public:
         }
         StandIns standIns(text, m_context, m_font);
         m_standIns = &standIns;
-        std::size_t pieceSize = first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece;
-        std::size_t at = 0;
-        std::size_t forcedEnd = 0;
-        // Where one layout ends the line of a piece of one line that may not grow, where that is past forcedEnd.
-        Fitting fitted;
-        bool endsEmpty = false;
-        // The least size of a piece found to cost too much, and where, until a piece further on costs far less.
-        std::size_t tooCostly = std::numeric_limits<std::size_t>::max();
-        std::size_t tooCostlyAt = 0;
-        // The size of the last piece, where the piece after it has grown by kGrowthOfOneLine.
-        std::size_t grownFrom = 0;
+        PieceBuilder pieces(m_context, standIns);
+        m_pieces = &pieces;
+        Progress progress{text, first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece};
         do {
-            // Such a piece that ends where the line's characters pass the box's width wraps where one layout wraps the
-            // line, and where the rest of its paragraph fits the line, it ends with the paragraph.
-            const bool isFitted = fitted.end > at && fitted.passed > 0;
-            const bool endsFitted = fitted.end > at && fitted.passed == 0;
-            const std::size_t reach = isFitted  ? fitted.passed
-                : endsFitted                    ? fitted.end
-                : forcedEnd > at                ? forcedEnd
-                : at + pieceSize >= text.size() ? text.size()
-                                                : startOfCharacter(text, at + pieceSize);
-            // As Pango finds them in the piece, which has no text before it.
-            const Breaks breaks = breaksIn(m_context, text, {at, reach});
-            const Cut cut = isFitted ? Cut{reach, false, false, reach}
-                : endsFitted         ? paragraphCut(text, at)
-                : forcedEnd > at     ? Cut{forcedEnd, false, true, forcedEnd, true}
-                                     : cutAt(text, at, reach, breaks.unbreakable);
-            // A size that suited the text before may cost far more in what follows, and a piece that ends a paragraph
-            // is laid out whatever it costs, so what it may cost is known before.
-            if (forcedEnd <= at && pieceSize > kSmallestPiece) {
-                const std::size_t expected = expectedWork(breaks, cut.end - at);
-                // A piece grown by more than twice is laid out only where every piece on the way would have grown.
-                if (const std::size_t from = std::exchange(grownFrom, 0);
-                    from > 0 && 4 * expected > kMostExpectedWork) {
-                    pieceSize = 2 * from;
-                    continue;
-                }
-                if (expected > kMostExpectedWork) {
-                    tooCostly = pieceSize;
-                    tooCostlyAt = at;
-                    pieceSize /= 2;
-                    continue;
-                }
-                // Past the place where it was found, so that no piece grows into what was found to cost too much.
-                if (4 * expected <= kMostExpectedWork && at != tooCostlyAt)
-                    tooCostly = std::numeric_limits<std::size_t>::max();
-            }
-            // Without a box narrower than the widest block, a paragraph is one line or too wide, and one of so many
-            // runs is too busy: there is no need to lay it out to know. A piece of no more bytes has no more runs.
-            if (!isBoxed() && cut.end - at > kMostRuns
-                && startsMoreRunsThan(text.substr(at, cut.end - at), text.substr(0, at), kMostRuns)) {
-                m_isTooWide = true;
+            if (!breakPiece(progress, layouts, kept))
                 return;
-            }
-            Piece piece = pieceOf(text, {at, cut.end}, breaks.unbreakable);
-            Owned<PangoLayout> layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
-            noteWidthsOf(layout.get());
-            if (m_standIns->takesLeadingFont(piece, layout.get(), at)) {
-                layout = layOut(m_context, m_font, piece, wrapWidth(m_limit.width, m_widest));
-                noteWidthsOf(layout.get());
-            }
-            std::vector<PangoLayoutLine*> lines;
-            for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
-                lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
-            const auto isTooBusy = [&](PangoLayoutLine* line) { return isTooBusyToLayOut(layout.get(), *line); };
-            if ((m_isTooWide = wrapsPastWidest(lines) || std::ranges::any_of(lines, isTooBusy)))
-                return;
-            // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
-            // unless a larger piece would take too long: then a piece of one line ends where it may break last.
-            const bool isShort = !cut.isSettled && lines.size() <= kUnsettledLines;
-            m_hasOverflowed = m_hasOverflowed || overflows(lines);
-            const auto startOf = [&](std::size_t line) {
-                const std::size_t start = lines[line]->start_index;
-                return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
-            };
-            // Where the piece does not wrap there after all, it ends where it may break last.
-            if (isFitted && (lines.size() != 2 || startOf(1) != fitted.end)) {
-                fitted = {};
-                continue;
-            }
-            if (isShort && !isFitted && 2 * pieceSize < tooCostly && workOf(piece, breaks, lines) <= kSpanWork) {
-                const std::size_t growth = growthOf(text, at, pieceSize, lines);
-                grownFrom = growth > 2 && growth * pieceSize < tooCostly ? pieceSize : 0;
-                pieceSize *= grownFrom > 0 ? growth : 2;
-                continue;
-            }
-            if (isShort && lines.size() == 1) {
-                forcedEnd = at + lastBreakIn(piece.text);
-                // That may be short of where one layout ends the line, which holds more where the text after the piece
-                // fits it too, and a line that ends where its piece does keeps the width of the space at its end,
-                // which a line that wraps there does not. A line below what the box shows of its paragraph is not
-                // drawn, wherever it ends.
-                const bool isShown =
-                    !m_continues || !(m_limit.height > 0) || m_paragraphHeight + m_lineHeight <= m_limit.height;
-                if (const Fitting fitting = overflows(lines) || !isShown ? Fitting() : fittingEnd(text, at, pieceSize);
-                    fitting.end >= forcedEnd && fitting.end > at)
-                    fitted = fitting;
-                continue;
-            }
-            const std::size_t settled = cut.isSettled ? lines.size() : isShort ? 1 : lines.size() - kUnsettledLines;
-            Resumption next{cut.isSettled ? cut.next : startOf(settled)};
-            const std::size_t keptBefore = kept.size();
-            takeLines(text, lines, settled, startOf, cut.isWhole, next, kept);
-            if (kept.size() > keptBefore)
-                layouts.push_back(std::move(layout));
-            endsEmpty = next.endsEmpty;
-            m_continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
-            if (!next.skipsOn && !cut.isSettled && !isShort)
-                pieceSize = nextPieceSize((next.at - at) / settled, piece);
-            m_standIns->findLeadingFont(piece, lines, at, next.at, m_continues);
-            m_levels = m_continues ? contextAfter(piece, next.at - at) : DirectionalContext();
-            m_paragraphStart =
-                m_continues ? lastParagraphStart(text.substr(0, next.at), at, m_paragraphStart) : next.at;
-            at = next.at;
-        } while ((at < text.size() || std::exchange(endsEmpty, false)) && m_height <= m_highest);
+        } while ((progress.at < text.size() || std::exchange(progress.endsEmpty, false)) && m_height <= m_highest);
     }
 
 private:
@@ -399,10 +230,6 @@ private:
 
     static constexpr std::size_t kFirstPiece = 1024;
     static constexpr std::size_t kLongestOnePiece = 8 * kFirstPiece;
-    static constexpr std::size_t kIsolateLookahead = 256;
-    /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
-    static constexpr std::string_view kSeparator = "\x1c";
-    static constexpr std::string_view kEmptyIsolate = "\u2066\u2069";
     static constexpr std::size_t kSmallestPiece = 16;
     static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
@@ -637,7 +464,7 @@ private:
                 && startsMoreRunsThan(text.substr(bytes.start, bytes.end - bytes.start), text.substr(0, bytes.start),
                                       kMostRunsOfOneLine)))
             return std::nullopt;
-        Piece piece = pieceOf(text, bytes, breaks.unbreakable);
+        Piece piece = m_pieces->pieceOf(text, bytes, breaks.unbreakable);
         Owned<PangoLayout> layout = layOut(m_context, m_font, piece, std::nullopt);
         if (m_standIns->takesLeadingFont(piece, layout.get(), bytes.start))
             layout = layOut(m_context, m_font, piece, std::nullopt);
@@ -730,152 +557,6 @@ private:
         return paragraph;
     }
 
-    /// The text from `bytes.start` to `bytes.end`, with marks before it where Pango would take another direction for
-    /// its first paragraph than that paragraph has within the whole text, where embeddings, overrides or isolates are
-    /// open at its start, or where the letter last before the piece decides the direction of its first characters.
-    Piece pieceOf(std::string_view text, Span bytes, const std::vector<Span>& unbreakable)
-    {
-        Piece piece{text.substr(bytes.start, bytes.end - bytes.start), {}, {}};
-        const DirectionalContext levels = m_levels.afterLeadingEnds(piece.text);
-        if (bytes.start > 0) {
-            const Letter paragraph =
-                isRightToLeft(wantedDirection(piece.text)) ? Letter::RightToLeft : Letter::LeftToRight;
-            const bool carries = !levels.open.empty() || !levels.letter.empty();
-            // Past a separator the mark's direction stands for the controls that the piece's layout passes over. The
-            // library resolves the rest of the paragraph at the lowest level, whatever its direction, and gives the
-            // spaces that end it the paragraph's: only a separator after the mark does so in the piece too.
-            if (carries || levels.carry.isPastSeparator || !keepsDirection(piece.text)) {
-                piece.mark = markOf(paragraph);
-                if (levels.carry.isPastSeparator) {
-                    piece.separator = piece.mark.size();
-                    piece.mark += kSeparator;
-                }
-                piece.mark += levels.controls() + levels.letter;
-            }
-            piece.carry = levels.carry;
-        }
-        // Isolates are resolved with the text up to their end, which may lie past the piece. Looking no further than a
-        // few pieces ahead bounds the time for a long one.
-        const auto mayIsolate = [](std::string_view part) { return part.find("\xe2\x81") != std::string_view::npos; };
-        if (bytes.end < text.size() && (mayIsolate(piece.mark) || mayIsolate(piece.text)))
-            piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
-                                             text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()),
-                                             piece.carry, piece.mark.size());
-        shortenLevels(piece, levels);
-        keepEmbeddings(text, bytes, piece);
-        // Last, so that the stand-in is right before the first letter; it has no direction and changes no level.
-        const std::string_view before = m_standIns->before(bytes.start);
-        piece.joinerBefore = before == "\u200d";
-        piece.mark += before;
-        piece.joinerAfter = m_standIns->after(bytes.end);
-        // The mark stays with the character after it.
-        if (!piece.mark.empty() && !piece.text.empty())
-            piece.unbreakable.push_back(
-                {0, piece.mark.size() + (g_utf8_next_char(piece.text.data()) - piece.text.data())});
-        if (!piece.mark.empty()) {
-            // Before the mark, the first characters had none before them, which changes where lines may break.
-            const std::string marked = piece.mark + std::string(piece.text);
-            for (const Span& span : breaksIn(m_context, marked, {0, marked.size()}).unbreakable)
-                addUnbreakable(piece.unbreakable, span);
-        } else {
-            for (auto span = std::ranges::upper_bound(unbreakable, bytes.start, {}, &Span::end);
-                 span != unbreakable.end() && span->start < bytes.end; ++span)
-                addUnbreakable(
-                    piece.unbreakable,
-                    {std::max(span->start, bytes.start) - bytes.start, std::min(span->end, bytes.end) - bytes.start});
-        }
-        m_standIns->standInLeadingScript(piece, bytes.start);
-        return piece;
-    }
-
-    /// Where the last paragraph that starts before the end of `text` starts, from that which holds `at`, which starts
-    /// at `start`: past the last of the breaks that end Pango's paragraphs.
-    static std::size_t lastParagraphStart(std::string_view text, std::size_t at, std::size_t start)
-    {
-        for (const std::string_view end : kParagraphEnds) {
-            for (std::size_t found = text.find(end, at); found != std::string_view::npos;
-                 found = text.find(end, found + 1)) {
-                // A carriage return before a line feed ends the paragraph with it.
-                const bool isFirstOfTwo = end == "\r" && text.substr(found + 1, 1) == "\n";
-                if (!isFirstOfTwo && found + end.size() < text.size())
-                    start = std::max(start, found + end.size());
-            }
-        }
-        return start;
-    }
-
-    /// Pango lays a paragraph whose strong characters are all of one direction out at one level, without the bidi
-    /// algorithm, and so ignores its embeddings and overrides, by what the whole paragraph holds. Where a piece holds
-    /// part of a paragraph, at its start or its end, and that part alone would have them ignored but the whole would
-    /// not, an empty isolate there keeps Pango from ignoring them: it is a neutral character without glyph or width.
-    void keepEmbeddings(std::string_view text, Span bytes, Piece& piece)
-    {
-        if (!holdsEmbeddings(piece.mark) && !holdsEmbeddings(piece.text))
-            return;
-        const auto isIgnoredByPartAlone = [&](std::string_view laidOut, std::size_t start) {
-            return ignoresEmbeddings(laidOut) && !wholeIgnoresEmbeddings(text, start);
-        };
-        const std::size_t end = paragraphAt(piece.text, 0).end;
-        const bool isCut = bytes.end < text.size() && characterAt(text, bytes.end).control != Control::Paragraph;
-        const bool isOne = end == piece.text.size();
-        const std::string_view first = piece.text.substr(0, end);
-        if ((bytes.start > m_paragraphStart || (isOne && isCut))
-            && isIgnoredByPartAlone(piece.mark + std::string(first) + (isOne ? piece.suffix : ""), m_paragraphStart))
-            piece.mark += kEmptyIsolate;
-        if (isOne || !isCut)
-            return;
-        const std::size_t last = lastParagraphStart(text.substr(0, bytes.end), bytes.start, m_paragraphStart);
-        const std::string_view part = text.substr(last, bytes.end - last);
-        if (holdsEmbeddings(part) && isIgnoredByPartAlone(std::string(part) + piece.suffix, last))
-            piece.suffix += kEmptyIsolate;
-    }
-
-    /// Whether Pango ignores the embeddings of the whole paragraph of the text that starts at `start`.
-    bool wholeIgnoresEmbeddings(std::string_view text, std::size_t start)
-    {
-        if (m_checkedParagraph != start) {
-            m_checkedParagraph = start;
-            m_ignoresEmbeddings = ignoresEmbeddings(text.substr(start, paragraphAt(text, start).end - start));
-        }
-        return m_ignoresEmbeddings;
-    }
-
-    /// Where the piece never ends the outer ones of the controls in effect, Pango takes time for each of them in
-    /// vain. The innermost of them alone, right after the paragraph's mark, gives what it holds the same direction as
-    /// all of them do, at levels lower by an even number, which orders every line as before. It stays what it is:
-    /// an override still forces the direction of its characters, an isolate keeps the ends of embeddings within it
-    /// from reaching out, and without an embedding of the paragraph's own direction, or without the innermost isolate
-    /// around it, Pango draws the spaces that end the text within them otherwise than one layout of the whole does.
-    void shortenLevels(Piece& piece, const DirectionalContext& levels) const
-    {
-        if (levels.open.size() < 3 || piece.mark.empty())
-            return;
-        const std::size_t reached = levels.reachedBy(std::string(piece.text) + piece.suffix);
-        if (reached < 3)
-            return;
-        const Letter paragraph =
-            piece.mark.starts_with(markOf(Letter::RightToLeft)) ? Letter::RightToLeft : Letter::LeftToRight;
-        const DirectionalContext::Open& innermost = levels.open[reached - 1];
-        std::string isolate;
-        for (std::size_t entry = reached - 1; !innermost.isIsolate && entry-- > 0;) {
-            if (levels.open[entry].isIsolate) {
-                isolate = levels.open[entry].controls;
-                break;
-            }
-        }
-        piece.levels = std::move(piece.mark);
-        piece.mark =
-            std::string(markOf(paragraph)) + isolate + innermost.controls + levels.controls(reached) + levels.letter;
-    }
-
-    static void addUnbreakable(std::vector<Span>& spans, const Span& span)
-    {
-        if (!spans.empty() && span.start < spans.back().end)
-            spans.back().end = std::max(spans.back().end, span.end);
-        else
-            spans.push_back(span);
-    }
-
     /// What Pango takes time for in a piece of a few lines: each unbreakable span, and where a line is wider than the
     /// box, each place before a character without width, where it measures the rest of the line again.
     std::size_t workOf(const Piece& piece, const Breaks& breaks, const std::vector<PangoLayoutLine*>& lines) const
@@ -895,22 +576,12 @@ private:
             lines, [&](PangoLayoutLine* line) { return widthOf(line) > wrapWidth(m_limit.width, m_widest); });
     }
 
-    /// Where the explicit levels stand after the first `bytes` of a piece's text, as its layout takes them.
-    static DirectionalContext contextAfter(const Piece& piece, std::size_t bytes)
-    {
-        const std::string& mark = piece.levels.empty() ? piece.mark : piece.levels;
-        if (mark.empty())
-            return directionalContextAt(piece.text, bytes, piece.carry);
-        const std::string marked = mark + std::string(piece.text);
-        return directionalContextAt(marked, mark.size() + bytes, piece.carry, mark.size());
-    }
-
     /// Keeps the line unless the box has shown as much of its paragraph as it can.
     bool take(PangoLayoutLine& line, bool isFirstOfPiece, std::vector<PangoLayoutLine*>& kept)
     {
-        const bool startsParagraph = isFirstOfPiece ? !m_continues : bool(line.is_paragraph_start);
+        const bool startsParagraph = isFirstOfPiece ? !m_pieces->continues() : bool(line.is_paragraph_start);
         if (startsParagraph)
-            m_direction = static_cast<PangoDirection>(line.resolved_dir);
+            m_pieces->startParagraph(static_cast<PangoDirection>(line.resolved_dir));
         m_paragraphHeight = (startsParagraph ? 0 : m_paragraphHeight) + m_lineHeight;
         if (!startsParagraph && m_limit.height > 0 && m_paragraphHeight > m_limit.height)
             return false;
@@ -919,19 +590,197 @@ private:
         return true;
     }
 
-    /// That of the first paragraph of a piece within the whole text. A paragraph without a letter of either direction
-    /// takes that of the paragraph before it.
-    PangoDirection wantedDirection(std::string_view piece) const
+    /// Where the breaking of a text stands between one piece and the next.
+    struct Progress {
+        std::string_view text;
+        std::size_t pieceSize = 0;
+        /// Where the next piece starts.
+        std::size_t at = 0;
+        /// Where a piece of one line that may not grow ends, where that is past `at`.
+        std::size_t forcedEnd = 0;
+        /// Where one layout ends the line of a piece of one line that may not grow, where that is past forcedEnd.
+        Fitting fitted;
+        bool endsEmpty = false;
+        /// The least size of a piece found to cost too much, and where, until a piece further on costs far less.
+        std::size_t tooCostly = std::numeric_limits<std::size_t>::max();
+        std::size_t tooCostlyAt = 0;
+        /// The size of the last piece, where the piece after it has grown by kGrowthOfOneLine.
+        std::size_t grownFrom = 0;
+    };
+
+    /// Where the next piece ends, and where lines may break within it, as Pango finds them in the piece, which has no
+    /// text before it.
+    struct Plan {
+        /// Whether the piece ends where the line's characters pass the box's width.
+        bool isFitted = false;
+        Breaks breaks;
+        Cut cut;
+    };
+
+    /// A piece laid out, from `at` in the text.
+    struct LaidPiece {
+        Piece piece;
+        Owned<PangoLayout> layout;
+        std::vector<PangoLayoutLine*> lines;
+        std::size_t at = 0;
+
+        /// Where a line starts in the text.
+        std::size_t startOf(std::size_t line) const
+        {
+            const std::size_t start = lines[line]->start_index;
+            return line == 0 ? at : at + std::max(start, piece.mark.size()) - piece.mark.size();
+        }
+    };
+
+    /// Lays the next piece out and keeps the lines of it that are settled, or sizes it afresh. False where the text
+    /// is laid out no further, since a line is too wide or too busy.
+    bool breakPiece(Progress& progress, std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
     {
-        const PangoDirection own = directionOf(piece.substr(0, paragraphAt(piece, 0).end));
-        return !m_continues && own != PANGO_DIRECTION_NEUTRAL ? own : m_direction;
+        const Plan plan = planOf(progress);
+        if (resizesForCost(progress, plan))
+            return true;
+        if (isTooBusyWithoutABox(progress, plan)) {
+            m_isTooWide = true;
+            return false;
+        }
+        LaidPiece laid = layOutPiece(progress, plan);
+        const auto isTooBusy = [&](PangoLayoutLine* line) { return isTooBusyToLayOut(laid.layout.get(), *line); };
+        if ((m_isTooWide = wrapsPastWidest(laid.lines) || std::ranges::any_of(laid.lines, isTooBusy)))
+            return false;
+        // The last lines of a piece might break otherwise with the text that follows, so they wait for the next,
+        // unless a larger piece would take too long: then a piece of one line ends where it may break last.
+        const bool isShort = !plan.cut.isSettled && laid.lines.size() <= kUnsettledLines;
+        m_hasOverflowed = m_hasOverflowed || overflows(laid.lines);
+        if (!isLaidOutAgain(progress, plan, laid, isShort))
+            settle(progress, plan, laid, isShort, layouts, kept);
+        return true;
     }
 
-    /// Whether Pango gives the first paragraph of a piece alone the direction that it has within the whole text: at
-    /// the start of a layout, a paragraph without a letter of either direction takes that of the first letter after.
-    bool keepsDirection(std::string_view piece) const
+    Plan planOf(const Progress& progress) const
     {
-        return isRightToLeft(wantedDirection(piece)) == (directionOf(piece) == PANGO_DIRECTION_RTL);
+        const std::string_view text = progress.text;
+        const std::size_t at = progress.at;
+        const Fitting& fitted = progress.fitted;
+        // Such a piece that ends where the line's characters pass the box's width wraps where one layout wraps the
+        // line, and where the rest of its paragraph fits the line, it ends with the paragraph.
+        const bool isFitted = fitted.end > at && fitted.passed > 0;
+        const bool endsFitted = fitted.end > at && fitted.passed == 0;
+        const std::size_t reach = isFitted           ? fitted.passed
+            : endsFitted                             ? fitted.end
+            : progress.forcedEnd > at                ? progress.forcedEnd
+            : at + progress.pieceSize >= text.size() ? text.size()
+                                                     : startOfCharacter(text, at + progress.pieceSize);
+        Plan plan{isFitted, breaksIn(m_context, text, {at, reach})};
+        plan.cut = isFitted           ? Cut{reach, false, false, reach}
+            : endsFitted              ? paragraphCut(text, at)
+            : progress.forcedEnd > at ? Cut{progress.forcedEnd, false, true, progress.forcedEnd, true}
+                                      : cutAt(text, at, reach, plan.breaks.unbreakable);
+        return plan;
+    }
+
+    /// A size that suited the text before may cost far more in what follows, and a piece that ends a paragraph is
+    /// laid out whatever it costs, so what it may cost is known before. Whether the piece takes another size for it.
+    bool resizesForCost(Progress& progress, const Plan& plan) const
+    {
+        if (progress.forcedEnd > progress.at || progress.pieceSize <= kSmallestPiece)
+            return false;
+        const std::size_t expected = expectedWork(plan.breaks, plan.cut.end - progress.at);
+        // A piece grown by more than twice is laid out only where every piece on the way would have grown.
+        if (const std::size_t from = std::exchange(progress.grownFrom, 0);
+            from > 0 && 4 * expected > kMostExpectedWork) {
+            progress.pieceSize = 2 * from;
+            return true;
+        }
+        if (expected > kMostExpectedWork) {
+            progress.tooCostly = progress.pieceSize;
+            progress.tooCostlyAt = progress.at;
+            progress.pieceSize /= 2;
+            return true;
+        }
+        // Past the place where it was found, so that no piece grows into what was found to cost too much.
+        if (4 * expected <= kMostExpectedWork && progress.at != progress.tooCostlyAt)
+            progress.tooCostly = std::numeric_limits<std::size_t>::max();
+        return false;
+    }
+
+    /// Without a box narrower than the widest block, a paragraph is one line or too wide, and one of so many runs is
+    /// too busy: there is no need to lay it out to know. A piece of no more bytes has no more runs.
+    bool isTooBusyWithoutABox(const Progress& progress, const Plan& plan) const
+    {
+        const std::size_t at = progress.at;
+        return !isBoxed() && plan.cut.end - at > kMostRuns
+            && startsMoreRunsThan(progress.text.substr(at, plan.cut.end - at), progress.text.substr(0, at), kMostRuns);
+    }
+
+    LaidPiece layOutPiece(const Progress& progress, const Plan& plan)
+    {
+        const std::size_t at = progress.at;
+        LaidPiece laid{m_pieces->pieceOf(progress.text, {at, plan.cut.end}, plan.breaks.unbreakable), nullptr, {}, at};
+        laid.layout = layOut(m_context, m_font, laid.piece, wrapWidth(m_limit.width, m_widest));
+        noteWidthsOf(laid.layout.get());
+        if (m_standIns->takesLeadingFont(laid.piece, laid.layout.get(), at)) {
+            laid.layout = layOut(m_context, m_font, laid.piece, wrapWidth(m_limit.width, m_widest));
+            noteWidthsOf(laid.layout.get());
+        }
+        for (GSList* entry = pango_layout_get_lines_readonly(laid.layout.get()); entry; entry = entry->next)
+            laid.lines.push_back(static_cast<PangoLayoutLine*>(entry->data));
+        return laid;
+    }
+
+    /// Whether the piece is laid out again from the same place: ending where it may break last where it does not wrap
+    /// where one layout does after all, grown where its lines are few and cheap, or ending where one layout ends its
+    /// one line.
+    bool isLaidOutAgain(Progress& progress, const Plan& plan, const LaidPiece& laid, bool isShort)
+    {
+        const std::vector<PangoLayoutLine*>& lines = laid.lines;
+        if (plan.isFitted && (lines.size() != 2 || laid.startOf(1) != progress.fitted.end)) {
+            progress.fitted = {};
+            return true;
+        }
+        if (isShort && !plan.isFitted && 2 * progress.pieceSize < progress.tooCostly
+            && workOf(laid.piece, plan.breaks, lines) <= kSpanWork) {
+            const std::size_t growth = growthOf(progress.text, progress.at, progress.pieceSize, lines);
+            progress.grownFrom =
+                growth > 2 && growth * progress.pieceSize < progress.tooCostly ? progress.pieceSize : 0;
+            progress.pieceSize *= progress.grownFrom > 0 ? growth : 2;
+            return true;
+        }
+        if (!isShort || lines.size() != 1)
+            return false;
+        progress.forcedEnd = progress.at + lastBreakIn(laid.piece.text);
+        // That may be short of where one layout ends the line, which holds more where the text after the piece fits it
+        // too, and a line that ends where its piece does keeps the width of the space at its end, which a line that
+        // wraps there does not. A line below what the box shows of its paragraph is not drawn, wherever it ends.
+        const bool isShown =
+            !m_pieces->continues() || !(m_limit.height > 0) || m_paragraphHeight + m_lineHeight <= m_limit.height;
+        if (const Fitting fitting =
+                overflows(lines) || !isShown ? Fitting() : fittingEnd(progress.text, progress.at, progress.pieceSize);
+            fitting.end >= progress.forcedEnd && fitting.end > progress.at)
+            progress.fitted = fitting;
+        return true;
+    }
+
+    /// Keeps those of the piece's settled lines that the box shows, and moves on to the next piece.
+    void settle(Progress& progress, const Plan& plan, LaidPiece& laid, bool isShort,
+                std::vector<Owned<PangoLayout>>& layouts, std::vector<PangoLayoutLine*>& kept)
+    {
+        const Cut& cut = plan.cut;
+        const std::vector<PangoLayoutLine*>& lines = laid.lines;
+        const std::size_t settled = cut.isSettled ? lines.size() : isShort ? 1 : lines.size() - kUnsettledLines;
+        Resumption next{cut.isSettled ? cut.next : laid.startOf(settled)};
+        const std::size_t keptBefore = kept.size();
+        takeLines(
+            progress.text, lines, settled, [&](std::size_t line) { return laid.startOf(line); }, cut.isWhole, next,
+            kept);
+        if (kept.size() > keptBefore)
+            layouts.push_back(std::move(laid.layout));
+        progress.endsEmpty = next.endsEmpty;
+        const bool continues = !next.skipsOn && (cut.isSettled ? cut.continues : !lines[settled]->is_paragraph_start);
+        if (!next.skipsOn && !cut.isSettled && !isShort)
+            progress.pieceSize = nextPieceSize((next.at - progress.at) / settled, laid.piece);
+        m_standIns->findLeadingFont(laid.piece, lines, progress.at, next.at, continues);
+        m_pieces->moveOn(progress.text, laid.piece, progress.at, next.at, continues);
+        progress.at = next.at;
     }
 
     PangoContext* m_context;
@@ -946,18 +795,9 @@ private:
     /// Whether a line laid out so far was wider than the box.
     bool m_hasOverflowed = false;
 
-    /// Whether the next piece starts within a paragraph.
-    bool m_continues = false;
-    PangoDirection m_direction = PANGO_DIRECTION_LTR;
-    /// Of the text before the next piece within its paragraph.
-    DirectionalContext m_levels;
-    /// Where the paragraph that holds the next piece's start starts.
-    std::size_t m_paragraphStart = 0;
-    /// The paragraph last asked whether Pango ignores its embeddings, and the answer.
-    std::size_t m_checkedParagraph = std::string_view::npos;
-    bool m_ignoresEmbeddings = false;
     /// Of the text being broken into lines.
     StandIns* m_standIns = nullptr;
+    PieceBuilder* m_pieces = nullptr;
     /// Where the text ends that a line that was looked for last was found to go on past.
     std::size_t m_lookedAtTo = 0;
     float m_paragraphHeight = 0;

@@ -604,7 +604,9 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
     FontCatalog& catalog = FontCatalog::shared();
     const std::shared_ptr<const SizedFont> sized = catalog.sized(font);
     const auto layOutGuess = [&](std::string_view shown) {
-        return layOut({.context = catalog.context(), .font = sized->description.get(), .text = shown});
+        // A label of the text lays it out alike where its lines fit the largest block: that of a start that fits a
+        // line is made once.
+        return layOut({.context = catalog.context(), .font = sized->description.get(), .text = shown, .isKept = true});
     };
     std::string fewer;
     std::string_view laidOut = withBoundedMarkRuns(text, fewer, kMarksGuessed);

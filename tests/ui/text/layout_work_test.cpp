@@ -1,0 +1,86 @@
+// What the text nodes have the system's layout make of a text, counted rather than timed.
+
+#include "platform/linux/text/guarded_layout.h"
+#include "scene/labels/label_ttf.h"
+#include "support/stage/stage_test.h"
+#include "ui/text/rich_text.h"
+#include "ui/text/stroke_label.h"
+#include "ui/widgets/rich_element.h"
+#include "ui/widgets/rich_text.h"
+
+#include <array>
+#include <functional>
+
+namespace curtain::test {
+namespace {
+
+using LayoutWorkTest = StageTest;
+
+/// The bytes of text that the layouts made while `make` ran held.
+std::size_t bytesLaidOutBy(const std::function<void()>& make)
+{
+    const std::size_t before = platform::layoutWork().bytes;
+    make();
+    return platform::layoutWork().bytes - before;
+}
+
+/// One cluster of some 16 KB: a consonant with thousands of others stacked under it, each after a sign that joins it
+/// to the one before. Its layout takes time that grows faster than its length. Each consonant gives another text, so
+/// that no node finds what another laid out.
+std::string stack(const std::string& consonant, const std::string& joiner)
+{
+    std::string text = consonant;
+    for (int stacked = 0; stacked < 2700; ++stacked)
+        text += joiner + consonant;
+    return text;
+}
+
+TEST_F(LayoutWorkTest, NoNodeLaysOutAStackOfOneClusterMoreOftenThanALabel)
+{
+    // Khmer and Myanmar, with their signs that stack the consonant after them.
+    for (const auto& [consonants, joiner] :
+         {std::pair<std::array<const char*, 4>, const char*>{{"\u1780", "\u1781", "\u1782", "\u1783"}, "\u17d2"},
+          {{"\u1000", "\u1001", "\u1002", "\u1003"}, "\u1039"}}) {
+        const CCSize box(300, 0);
+        const std::string label = stack(consonants[0], joiner);
+        const std::size_t byLabel = bytesLaidOutBy([&] {
+            add(CCLabelTTF::create(label, "Helvetica", 20, box, kCCTextAlignmentLeft));
+            drawFrame();
+        });
+        // The label lays the text out in pieces that grow until one holds it whole.
+        ASSERT_GE(byLabel, label.size());
+
+        // A stroke label makes its label before it has a box, then gives it one that its line fits.
+        const std::string stroked = stack(consonants[1], joiner);
+        const std::size_t byStrokeLabel = bytesLaidOutBy([&] {
+            CStrokeLabel* node = add(CStrokeLabel::create(stroked, "Helvetica", ccWHITE, 20));
+            node->setDimensions(box);
+            node->setStroke(2, ccBLACK);
+            node->showStroke(true);
+            drawFrame();
+        });
+        EXPECT_EQ(byStrokeLabel, byLabel);
+
+        // A rich text guesses the widths of a few starts of the text, from layouts of them, then measures the
+        // longest that fits, and draws it: the layout of the whole is one of those of the guesses.
+        const std::string rich = stack(consonants[2], joiner);
+        const std::size_t byRichText = bytesLaidOutBy([&] {
+            ui::RichText* node = add(ui::RichText::create());
+            node->ignoreContentAdaptWithSize(false);
+            node->setSize(box);
+            node->pushBackElement(ui::RichElementText::create(1, ccWHITE, 255, rich, "Helvetica", 20));
+            drawFrame();
+        });
+        EXPECT_LT(byRichText, byLabel + rich.size());
+
+        const std::string kv = stack(consonants[3], joiner);
+        const std::size_t byKVRichText = bytesLaidOutBy([&] {
+            add(KVRichText::createWithString(kv, "Helvetica", ccWHITE, 20, static_cast<int>(box.width)));
+            drawFrame();
+        });
+        EXPECT_LT(byKVRichText, byLabel + kv.size());
+    }
+}
+
+} // namespace
+} // namespace curtain::test
