@@ -682,8 +682,8 @@ TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
 }
 
 /// Directional controls nested past the bidi algorithm's limit, closing what is not open, or open at a separator within
-/// a paragraph. These led the system's bidi library to write into freed memory. That shows on the optimised build and
-/// under valgrind, not under the sanitizers, which do not see into the library.
+/// a paragraph. These led the system's bidi library to use freed memory. That shows on the optimised build, where
+/// ./dev test runs this suite too, and under valgrind, not under the sanitizers, which do not see into the library.
 std::vector<std::string> controlsNestedAnyHow()
 {
     const std::string_view kControls[] = {kLRE, kRLE, kPDF, kLRO, kRLO, kLRI, kRLI, kFSI, kPDI};
