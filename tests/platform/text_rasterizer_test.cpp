@@ -9,8 +9,6 @@
 #include "support/geometry_checks.h"
 #include "support/scratch_folder.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -1186,11 +1184,15 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
 {
     // A toned thumb, a sequence of joiners and a cluster of skin tones, at a size where each picture holds more than a
     // million pixels. Their traced paths took hundreds of megabytes, far more than the pictures' coverage; time is no
-    // measure of that under the sanitizers, which slow the coverage's own code.
-    const auto peakMegabytes = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss / 1024;
+    // measure of that under the sanitizers, which slow the coverage's own code. The peak of the process's memory starts
+    // again from what it holds before each, so that none is measured against a peak that an earlier one raised.
+    const auto megabytes = [](std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field))
+                return std::stol(line.substr(field.size())) / 1024;
+        }
+        return -1L;
     };
     for (const std::string& text : {std::string("\U0001f44d\U0001f3fd"), std::string("a \U0001f469\u200d\U0001f4bb"),
                                     repeated("\U0001f3fd", 3)}) {
@@ -1199,10 +1201,12 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
         const int side = std::min(saturate(std::max(block.size().width, block.size().height)), 1600) + 10;
         auto bitmap = platform::Bitmap::blank(side, side, platform::Bitmap::Alpha::Premultiplied);
         ASSERT_TRUE(bitmap);
-        const long before = peakMegabytes();
+        ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5" << std::flush);
+        const long before = megabytes("VmRSS:");
+        ASSERT_LE(megabytes("VmHWM:"), before + 1);
         ASSERT_TRUE(block.draw(*bitmap, {{}, {float(side - 10), float(side - 10)}},
                                {.stroke = TextStyle::Stroke{{255, 0, 0}, 5}}));
-        EXPECT_LT(peakMegabytes() - before, 100) << text.size();
+        EXPECT_LT(megabytes("VmHWM:") - before, 100) << text.size();
         // The band of the stroke's colour lies around the picture.
         std::size_t red = 0;
         for (std::size_t at = 0; at < bitmap->pixels.size(); at += 4)
