@@ -1,14 +1,13 @@
 #include "gfx/font_definition.h"
 #include "gfx/image.h"
 #include "gfx/tga.h"
+#include "platform/linux/text/text_outline.h"
 #include "platform/text_rasterizer.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 #include "support/hex.h"
 #include "support/repeated_text.h"
 #include "support/sample_images.h"
-
-#include <chrono>
 
 namespace curtain::test {
 namespace {
@@ -160,8 +159,10 @@ struct StrokedText {
     CCSize box;
 };
 
-TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
+TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnFromItsCoverage)
 {
+    // Cairo's stroker took 2.7 s to over 200 s for these on the optimised build; from the glyphs' coverage, a stroke
+    // takes time linear in its picture.
     const StrokedText cases[] = {
         {repeated("x", 1000), 1, 1000, {}},
         {repeated("x", 30000), 1, 1000, {1000, 0}},
@@ -173,10 +174,9 @@ TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
         font.m_fontSize = size;
         font.m_dimensions = box;
         font.m_stroke = {true, {255, 0, 0}, stroke};
-        const auto start = std::chrono::steady_clock::now();
+        const std::size_t outlined = platform::outlinedCoverages();
         ASSERT_TRUE(image.initWithString(text, font)) << size;
-        // The sanitizers slow drawing down several times; the stroker took 2.7 s to over 200 s for these, optimised.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << size;
+        EXPECT_EQ(platform::outlinedCoverages() - outlined, 1u) << size;
         // The band reaches half the stroke's width from the letters, which start at the top left, and no further.
         const float half = stroke / 2;
         EXPECT_EQ(colorAt({half / 2, half / 2}), ccc4(255, 0, 0, 255)) << size;
@@ -184,26 +184,31 @@ TEST_F(TextImage, AStrokeOfAnyWidthOnAnyTextIsDrawnInTime)
     }
 }
 
-TEST_F(TextImage, AStrokeOfLettersCrowdedOnALineIsDrawnInTime)
+TEST_F(TextImage, AStrokeOfLettersCrowdedOnALineIsDrawnFromItsCoverage)
 {
     // Cairo's sweep of a line takes time quadratic in its outline's segments where they crowd its few rows, as tiny
-    // letters with a stroke wider than them do, or marks drawn one over another: 0.8 to 3 s for each of these.
-    const StrokedText cases[] = {
-        {repeated("\u05d0", 4600), 1, 3, {4000, 0}},
-        {repeated("\u05d0", 9200), 1, 3, {}},
-        {repeated("x", 4000), 2, 3, {}},
-        {"\u0628" + repeated("\u0651", 1000), 20, 10, {}},
+    // letters with a stroke wider than them do, or marks drawn one over another: 0.8 to 3 s for each of these. Of the
+    // marks, no more are kept than a run may hold, and Cairo strokes those few within its bound.
+    const struct {
+        StrokedText text;
+        std::size_t outlined;
+    } cases[] = {
+        {{repeated("\u05d0", 4600), 1, 3, {4000, 0}}, 1},
+        {{repeated("\u05d0", 9200), 1, 3, {}}, 1},
+        {{repeated("x", 4000), 2, 3, {}}, 1},
+        {{"\u0628" + repeated("\u0651", 1000), 20, 10, {}}, 0},
     };
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& [text, size, stroke, box] : cases) {
+    for (const auto& [stroked, outlined] : cases) {
+        const auto& [text, size, stroke, box] = stroked;
         font.m_fontName = "Helvetica";
         font.m_fontSize = size;
         font.m_dimensions = box;
         font.m_stroke = {true, {255, 0, 0}, stroke};
+        const std::size_t before = platform::outlinedCoverages();
         ASSERT_TRUE(image.initWithString(text, font)) << size;
+        EXPECT_EQ(platform::outlinedCoverages() - before, outlined) << size;
         EXPECT_GT(ink().size.width, 0) << size;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(TextImage, AShadowGetsRoomOnTheSideWhereItFalls)

@@ -17,14 +17,13 @@
 #include "support/geometry_checks.h"
 #include "support/gfx/gl_context.h"
 #include "support/hex.h"
+#include "support/layout_work.h"
 #include "support/log_capture.h"
 #include "support/repeated_text.h"
 #include "support/sample_images.h"
 #include "support/wait.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 namespace curtain::test {
 namespace {
@@ -178,12 +177,15 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         Settings::shared().set("text.maxBitmapBytes", bytes);
         log.clear();
         CCTexture2D texture;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(texture.initWithString(text, definition), isDrawn)
-            << text.size() << " in " << definition.m_dimensions;
+        const platform::LayoutWork work = layoutWorkOf([&] {
+            EXPECT_EQ(texture.initWithString(text, definition), isDrawn)
+                << text.size() << " in " << definition.m_dimensions;
+        });
         EXPECT_EQ(texture.getName() != 0, isDrawn);
         EXPECT_EQ(log.count("A text cannot be drawn in"), isDrawn ? 0 : 1) << text.size();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << text.size();
+        // Laid out no further than it takes to know, and a text of a line no more than twice over.
+        EXPECT_LE(work.bytes, std::min<std::size_t>(2 * text.size(), 4096))
+            << work << " for " << text.size() << " in " << definition.m_dimensions;
     }
     Settings::shared().set("text.maxBitmapBytes", defaultBytes);
 }

@@ -7,12 +7,10 @@
 #include "platform/linux/text/text_shadow.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
+#include "support/layout_work.h"
 #include "support/scratch_folder.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -23,6 +21,16 @@ namespace {
 
 using platform::measureText;
 using platform::TextStyle;
+
+/// The layout through which every text passes, of the whole text, wrapped at `width` where there is one.
+platform::Owned<PangoLayout> guardedLayoutOf(std::string_view text, const platform::Font& font,
+                                             std::optional<float> width)
+{
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    const std::shared_ptr<const platform::SizedFont> sized = catalog.sized(font);
+    return platform::layOut(
+        {.context = catalog.context(), .font = sized->description.get(), .text = text, .width = width});
+}
 
 // The widths follow from the published advances, in thousandths of the font size: an "i" is 222 in Helvetica and 278
 // in its bold and in Times, every letter of Courier is 600, and every Chinese character is 1000.
@@ -443,11 +451,12 @@ TEST(TextRasterizer, LaysOutOnlyWhatTheBoxShowsOfALongText)
         // Two lines of each paragraph, and the empty one after the last break.
         {paragraphs, {100, 50}, {8 * 12, (200 * 2 + 1) * 23}},
     };
-    // Laid out whole, these took 25 seconds.
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& [text, limit, size] : cases)
-        EXPECT_TRUE(isNear(measureText(text, font, limit), size, 1)) << text.size() << " in " << limit;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Laid out whole, these took 25 seconds: each takes no more than two pieces of a kilobyte.
+    for (const auto& [text, limit, size] : cases) {
+        const platform::LayoutWork work = layoutWorkOf(
+            [&] { EXPECT_TRUE(isNear(measureText(text, font, limit), size, 1)) << text.size() << " in " << limit; });
+        EXPECT_LE(work.bytes, 2048u) << work << " for " << text.size() << " in " << limit;
+    }
 }
 
 /// The text drawn in white at the size that it asks for.
@@ -471,38 +480,39 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
         return platform::TextBlock(text, font, limit, largest).size();
     };
     const std::string alternating = repeated("x\u05d0", 21000);
-    const auto start = std::chrono::steady_clock::now();
-    // Within it, as without it.
-    EXPECT_TRUE(isNear(sizeOf(std::string(83, 'x'), {}), {83 * 12, 23}, 1));
-    EXPECT_TRUE(isNear(sizeOf(repeated("x\n", 42) + "x", {}), {12, 43 * 23}, 1));
-    EXPECT_TRUE(isNear(sizeOf(std::string(65535, 'x'), {240, 46}), {240, 46}, 12));
-    // Past it, wider or higher, whatever the box.
-    for (const CCSize& limit : {CCSizeZero, CCSize(0, 50), CCSize(1001, 0), CCSize(1e9f, 1e9f)}) {
-        EXPECT_GT(sizeOf(std::string(85, 'x'), limit).width, 1000) << limit;
-        EXPECT_GT(sizeOf(alternating, limit).width, 1000) << limit;
-    }
-    // Lines too busy for Pango to lay out in time: of characters without width, or a pixel wide.
-    const std::string isolates = repeated(std::string(kFSI) + std::string(kPDI), 10922);
-    const struct {
-        std::string text;
-        float size;
-        CCSize limit;
-    } busy[] = {
-        {isolates, 20, {}},
-        {isolates, 20, {200, 0}},
-        {repeated("\u200e\u200f", 10922), 20, {}},
-        {alternating, 1, {}},
-    };
-    for (const auto& [text, size, limit] : busy)
-        EXPECT_GT(platform::TextBlock(text, {"Courier", size}, limit, largest).size().width, 1000) << limit;
-    // Higher, by no more than a piece of the text laid out at once: a line for each byte at most.
-    for (const CCSize size : {sizeOf(repeated("x\n", 30000), {}), sizeOf(std::string(65535, 'x'), {240, 0})}) {
-        EXPECT_GT(size.height, 1000);
-        EXPECT_LE(size.height, 1000 + 1024 * 23);
-    }
-    // One of those laid out whole took more than a second.
-    // Laid out whole, the line of alternating directions alone takes more than a second on the optimised build.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    // Laid out whole, the line of alternating directions alone takes more than a second on the optimised build. All of
+    // these together lay out less than it holds, and less than half the longest texts.
+    const platform::LayoutWork work = layoutWorkOf([&] {
+        // Within it, as without it.
+        EXPECT_TRUE(isNear(sizeOf(std::string(83, 'x'), {}), {83 * 12, 23}, 1));
+        EXPECT_TRUE(isNear(sizeOf(repeated("x\n", 42) + "x", {}), {12, 43 * 23}, 1));
+        EXPECT_TRUE(isNear(sizeOf(std::string(65535, 'x'), {240, 46}), {240, 46}, 12));
+        // Past it, wider or higher, whatever the box.
+        for (const CCSize& limit : {CCSizeZero, CCSize(0, 50), CCSize(1001, 0), CCSize(1e9f, 1e9f)}) {
+            EXPECT_GT(sizeOf(std::string(85, 'x'), limit).width, 1000) << limit;
+            EXPECT_GT(sizeOf(alternating, limit).width, 1000) << limit;
+        }
+        // Lines too busy for Pango to lay out in time: of characters without width, or a pixel wide.
+        const std::string isolates = repeated(std::string(kFSI) + std::string(kPDI), 10922);
+        const struct {
+            std::string text;
+            float size;
+            CCSize limit;
+        } busy[] = {
+            {isolates, 20, {}},
+            {isolates, 20, {200, 0}},
+            {repeated("\u200e\u200f", 10922), 20, {}},
+            {alternating, 1, {}},
+        };
+        for (const auto& [text, size, limit] : busy)
+            EXPECT_GT(platform::TextBlock(text, {"Courier", size}, limit, largest).size().width, 1000) << limit;
+        // Higher, by no more than a piece of the text laid out at once: a line for each byte at most.
+        for (const CCSize size : {sizeOf(repeated("x\n", 30000), {}), sizeOf(std::string(65535, 'x'), {240, 0})}) {
+            EXPECT_GT(size.height, 1000);
+            EXPECT_LE(size.height, 1000 + 1024 * 23);
+        }
+    });
+    EXPECT_LE(work.bytes, 32768u) << work;
 }
 
 TEST(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWide)
@@ -682,8 +692,8 @@ TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
 }
 
 /// Directional controls nested past the bidi algorithm's limit, closing what is not open, or open at a separator within
-/// a paragraph. These led the system's bidi library to write into freed memory. That shows on the optimised build and
-/// under valgrind, not under the sanitizers, which do not see into the library.
+/// a paragraph. These led the system's bidi library to use freed memory. That shows on the optimised build, where
+/// ./dev test runs this suite too, and under valgrind, not under the sanitizers, which do not see into the library.
 std::vector<std::string> controlsNestedAnyHow()
 {
     const std::string_view kControls[] = {kLRE, kRLE, kPDF, kLRO, kRLO, kLRI, kRLI, kFSI, kPDI};
@@ -783,21 +793,25 @@ TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
         std::string text;
         CCSize limit;
         CCSize lines; // how wide in letters, and how many; a width of 0 is not checked
+        std::size_t most; // bytes laid out
     } cases[] = {
-        // A right-to-left paragraph in a box that does not cut it short.
-        {hebrew + std::string(29999, 'x'), {200, 0}, {16, 1875}},
-        {hebrew + std::string(65533, 'x'), {200, 5000}, {16, 217}},
-        // A run of skin tones after a letter is one cluster, and after none a cluster of its own.
-        {"a" + repeated(skinTone, 16000), {200, 0}, {0, 1}},
-        {repeated(skinTone, 1430) + repeated("\nx", 2000), {2000, 20}, {0, 2001}},
+        // A right-to-left paragraph in a box that does not cut it short. Its lines are alike, and a few pieces show
+        // them.
+        {hebrew + std::string(29999, 'x'), {200, 0}, {16, 1875}, 4096},
+        {hebrew + std::string(65533, 'x'), {200, 5000}, {16, 217}, 4096},
+        // A run of skin tones after a letter is one cluster, and after none a cluster of its own: each laid out no
+        // more than three times over.
+        {"a" + repeated(skinTone, 16000), {200, 0}, {0, 1}, 3 * 64001},
+        {repeated(skinTone, 1430) + repeated("\nx", 2000), {2000, 20}, {0, 2001}, 3 * 9720},
         // Marks after spaces, each a cluster, many to a line.
-        {repeated(" \u0301", 25000), {0, 0}, {0, 0}},
-        {repeated("x \u0301\n", 2000), {200, 0}, {2, 2001}},
+        {repeated(" \u0301", 25000), {0, 0}, {0, 0}, 4096},
+        {repeated("x \u0301\n", 2000), {200, 0}, {2, 2001}, 4096},
     };
     // Laid out whole, or with an attribute for each mark, these took from 3 to 30 seconds each.
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& [text, limit, lines] : cases) {
-        const CCSize size = measureText(text, font, limit);
+    for (const auto& [text, limit, lines, most] : cases) {
+        CCSize size;
+        const platform::LayoutWork work = layoutWorkOf([&] { size = measureText(text, font, limit); });
+        EXPECT_LE(work.bytes, most) << work << " for " << text.size() << " in " << limit;
         if (lines.width > 0) {
             EXPECT_NEAR(size.width, lines.width * 12, 1) << text.size() << " in " << limit;
         }
@@ -805,7 +819,6 @@ TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
             EXPECT_NEAR(size.height, lines.height * 23, 1) << text.size() << " in " << limit;
         }
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldInTime)
@@ -815,34 +828,43 @@ TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldIn
     std::string mixed = "x";
     while (mixed.size() < 93000)
         mixed += random() % 2 ? "\u0301" : "\u200e";
-    // Pango measured the rest of the line again at each place between them: these took from 11 to 151 seconds.
-    const auto start = std::chrono::steady_clock::now();
-    for (const std::string& text : {marks, mixed})
-        for (const CCSize limit : {CCSize(3, 20), CCSize(3, 0), CCSize(0, 0), CCSize(1, 1000)})
-            EXPECT_GT(measureText(text, {"Helvetica", 20}, limit).height, 0) << text.size() << " in " << limit;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    // Pango measured the rest of the line again at each place between them: these took from 11 to 151 seconds. Each
+    // is laid out no more than four times over, and where the box shows a line, a few pieces of it.
+    for (const std::string& text : {marks, mixed}) {
+        for (const CCSize limit : {CCSize(3, 20), CCSize(3, 0), CCSize(0, 0), CCSize(1, 1000)}) {
+            const platform::LayoutWork work = layoutWorkOf([&] {
+                EXPECT_GT(measureText(text, {"Helvetica", 20}, limit).height, 0) << text.size() << " in " << limit;
+            });
+            EXPECT_LE(work.bytes, limit == CCSize(3, 20) ? 4096 : 4 * text.size())
+                << work << " for " << text.size() << " in " << limit;
+        }
+    }
     EXPECT_FLOAT_EQ(measureText(marks, {"Helvetica", 20}, {3, 20}).height, measureText("x", {"Helvetica", 20}).height);
 }
 
 TEST(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInABoxNarrowerThanALetterInTime)
 {
     // The box shows a line of each paragraph, and the piece that held the next paragraph was as large as those before
-    // had grown, laid out whole: these took 2.3 and 3 seconds.
+    // had grown, laid out whole: these took 2.3 and 3 seconds. Each takes a few pieces of a kilobyte.
     const std::string run = repeated("\u200d\ufe00\u00ad", 300);
     const std::string paragraphs = repeated("\u0647" + run + "\u0647\n", 27);
     const std::string joined = "\u0647" + repeated("\u200d\ufe00\u00ad", 3000) + "\u0647";
     const platform::Font font{"Helvetica", 1024};
     const float lineHeight = measureText("x", font).height;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_GT(measureText(paragraphs, font, {200, 200}).height, 10 * lineHeight);
-    EXPECT_FLOAT_EQ(measureText(joined + "\n" + joined, font, {200, 200}).height, 2 * lineHeight);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    platform::LayoutWork work = layoutWorkOf([&] {
+        EXPECT_GT(measureText(paragraphs, font, {200, 200}).height, 10 * lineHeight);
+    });
+    EXPECT_LE(work.bytes, 8192u) << work;
+    work = layoutWorkOf([&] {
+        EXPECT_FLOAT_EQ(measureText(joined + "\n" + joined, font, {200, 200}).height, 2 * lineHeight);
+    });
+    EXPECT_LE(work.bytes, 8192u) << work;
 }
 
 TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
 {
-    // Shaped as one run in the default font, each took from 2 to 7 seconds.
-    const auto start = std::chrono::steady_clock::now();
+    // Shaped as one run in the default font, each took from 2 to 7 seconds; the layout of every text shapes them in
+    // stretches of a few hundred bytes.
     for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u061c"}) {
         std::string text;
         for (int i = 0; i < 30000; ++i)
@@ -850,14 +872,15 @@ TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
         EXPECT_FLOAT_EQ(measureText(text, {"Helvetica", 20}, {2000, 0}).height,
                         measureText("x", {"Helvetica", 20}).height)
             << invisible;
+        EXPECT_LE(longestShapedItem(guardedLayoutOf(text, {"Helvetica", 20}, 2000).get()), 256u) << invisible;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
 {
     // Pango measured each line again at every emoji within some 150 pixels of the box's edge, shaping the line each
-    // time: from 2.5 to 62 seconds on the optimised build.
+    // time: from 2.5 to 62 seconds on the optimised build. The layout of every text shapes them in stretches of a few
+    // hundred bytes, and each text is laid out no more than three times over.
     const std::string flags = repeated("\U0001F1E6", 16000), keycaps = repeated("1\ufe0f\u20e3", 9300),
                       joined = repeated("\U0001F468\u200d\U0001F469", 2700),
                       // Every neighbouring pair a flag but the first: one cluster of glyphs.
@@ -871,10 +894,14 @@ TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
         {joined, 1, {200, 0}},  {joined, 3, {1, 0}},  {chained, 1, {4000, 0}},
         {chained, 1, {200, 0}}, {chained, 1, {8, 0}}, {chained, 1, {1, 0}},
     };
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& [text, size, limit] : cases)
-        EXPECT_GT(measureText(text, {"Helvetica", size}, limit).height, 0) << text.substr(0, 8) << " in " << limit;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    for (const auto& [text, size, limit] : cases) {
+        const platform::LayoutWork work = layoutWorkOf([&] {
+            EXPECT_GT(measureText(text, {"Helvetica", size}, limit).height, 0) << text.substr(0, 8) << " in " << limit;
+        });
+        EXPECT_LE(work.bytes, 3 * text.size()) << work << " for " << text.substr(0, 8) << " in " << limit;
+        EXPECT_LE(longestShapedItem(guardedLayoutOf(text, {"Helvetica", size}, limit.width).get()), 256u)
+            << text.substr(0, 8) << " in " << limit;
+    }
 }
 
 TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
@@ -911,23 +938,24 @@ TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
 
 TEST(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
 {
-    // The shaper took time quadratic in the run: 10 seconds for each of these, 2 for 16,000 marks.
+    // The shaper took time quadratic in the run: 10 seconds for each of these, 2 for 16,000 marks. A run of marks is
+    // laid out no further than the marks that it keeps, and the characters without glyph among them, once.
     const platform::Font font{"Helvetica", 20};
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& [letter, marks] : {std::pair{"\u0628", "\u0651"},
-                                        {"\u05d0", "\u05b4"},
-                                        {"\u0e01", "\u0e34"},
-                                        {"\u0628", "\u0651\u2060"},
-                                        {"a", "\u0301\ufe00"}}) {
+    for (const auto& [letter, marks, most] : {std::tuple{"\u0628", "\u0651", 1024u},
+                                              {"\u05d0", "\u05b4", 1024u},
+                                              {"\u0e01", "\u0e34", 1024u},
+                                              {"\u0628", "\u0651\u2060", 64000u},
+                                              {"a", "\u0301\ufe00", 64000u}}) {
         const std::string text = letter + repeated(marks, 64000 / std::string_view(marks).size());
         const std::string kept = letter + repeated(marks, platform::kMostMarksInARow);
         for (const CCSize limit : {CCSize(), CCSize(200, 0)}) {
-            const Drawing drawn = drawnByClient(text, font, limit);
+            Drawing drawn;
+            const platform::LayoutWork work = layoutWorkOf([&] { drawn = drawnByClient(text, font, limit); });
+            EXPECT_LE(work.bytes, most) << work << " for " << letter << " in " << limit;
             EXPECT_FALSE(drawn.lines.empty()) << letter << " in " << limit;
             EXPECT_TRUE(drawn.lines == drawnByClient(kept, font, limit).lines) << letter << " in " << limit;
         }
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 TEST(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
@@ -1020,11 +1048,14 @@ TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
                 << run << " of " << invisible << " between " << letter;
     }
 
-    // A run that stays whole still takes linear time.
-    const auto start = std::chrono::steady_clock::now();
-    for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u2060"})
-        EXPECT_GT(measureText("\u0647" + repeated(invisible, 21000) + "\u0647", font, {2000, 0}).width, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    // A run that stays whole still takes linear time, and is laid out no more than twice over.
+    for (const char* invisible : {"\u200d", "\u00ad", "\ufe0f", "\u2060"}) {
+        const std::string text = "\u0647" + repeated(invisible, 21000) + "\u0647";
+        const platform::LayoutWork work = layoutWorkOf([&] {
+            EXPECT_GT(measureText(text, font, {2000, 0}).width, 0) << invisible;
+        });
+        EXPECT_LE(work.bytes, 2 * text.size()) << work << " for " << invisible;
+    }
 }
 
 /// The coverage of glyphs at 40 pixels, filled or, at a width, stroked by Cairo or from their coverage.
@@ -1186,11 +1217,15 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
 {
     // A toned thumb, a sequence of joiners and a cluster of skin tones, at a size where each picture holds more than a
     // million pixels. Their traced paths took hundreds of megabytes, far more than the pictures' coverage; time is no
-    // measure of that under the sanitizers, which slow the coverage's own code.
-    const auto peakMegabytes = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss / 1024;
+    // measure of that under the sanitizers, which slow the coverage's own code. The peak of the process's memory starts
+    // again from what it holds before each, so that none is measured against a peak that an earlier one raised.
+    const auto megabytes = [](std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field))
+                return std::stol(line.substr(field.size())) / 1024;
+        }
+        return -1L;
     };
     for (const std::string& text : {std::string("\U0001f44d\U0001f3fd"), std::string("a \U0001f469\u200d\U0001f4bb"),
                                     repeated("\U0001f3fd", 3)}) {
@@ -1199,10 +1234,12 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
         const int side = std::min(saturate(std::max(block.size().width, block.size().height)), 1600) + 10;
         auto bitmap = platform::Bitmap::blank(side, side, platform::Bitmap::Alpha::Premultiplied);
         ASSERT_TRUE(bitmap);
-        const long before = peakMegabytes();
+        ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5" << std::flush);
+        const long before = megabytes("VmRSS:");
+        ASSERT_LE(megabytes("VmHWM:"), before + 1);
         ASSERT_TRUE(block.draw(*bitmap, {{}, {float(side - 10), float(side - 10)}},
                                {.stroke = TextStyle::Stroke{{255, 0, 0}, 5}}));
-        EXPECT_LT(peakMegabytes() - before, 100) << text.size();
+        EXPECT_LT(megabytes("VmHWM:") - before, 100) << text.size();
         // The band of the stroke's colour lies around the picture.
         std::size_t red = 0;
         for (std::size_t at = 0; at < bitmap->pixels.size(); at += 4)

@@ -1,7 +1,7 @@
 #include "script/host/bridge.h"
 #include "support/script/script_test.h"
 
-#include <chrono>
+#include <cstdint>
 
 namespace curtain::test {
 namespace {
@@ -97,23 +97,23 @@ TEST_F(BridgeTest, AFunctionKeepsOneIdAndIsCalledBackByIt)
     EXPECT_EQ(eval("heard"), "hello");
 }
 
-TEST_F(BridgeTest, ACallbackFindsItsFunctionAtOnceAmongMany)
+TEST_F(BridgeTest, ACallbackFindsItsOwnFunctionAmongMany)
 {
+    // Its cost among so many is the benchmarks' to watch: a walk over the held functions for each call made it hundreds
+    // of times dearer.
     constexpr int kHeld = 40000;
     run(R"(
         heard, held = 0, {}
         for i = 1, )"
-        + std::to_string(kHeld) + R"( do held[i .. ""] = function() heard = heard + 1 end end
+        + std::to_string(kHeld) + R"( do held[i .. ""] = function() heard = heard + i end end
         call("keep", held)
     )");
     ASSERT_EQ(countBridgeFunctions(stack().luaState()), kHeld);
-    const auto start = std::chrono::steady_clock::now();
     for (int function = 1; function <= kHeld; ++function)
         CCLuaObjcBridge::callHandlerFunction(kept.integer(std::to_string(function)),
                                              CCLuaValueDict{{"cmd", "message"}});
-    // Under the sanitizers, a walk over the held functions for each call took 12.5 s and a look-up by id 0.4 s.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_EQ(eval("heard"), std::to_string(kHeld));
+    // Each function once: the sum of 1 to kHeld.
+    EXPECT_EQ(eval("heard"), std::to_string(std::int64_t(kHeld) * (kHeld + 1) / 2));
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "support/stage/stage_test.h"
 #include "ui/views/table_view.h"
 
-#include <chrono>
-
 namespace curtain::test {
 namespace {
 
@@ -30,16 +28,15 @@ private:
 
 using TableViewTest = StageTest;
 
-TEST_F(TableViewTest, RowsOfNoHeightAllShowAtTheEdgeOfTheWindowInTimeLinearInTheirCount)
+TEST_F(TableViewTest, RowsOfNoHeightAllShowAtTheEdgeOfTheWindow)
 {
-    // The last value of the window lies on every boundary, and the search finds the middle one first.
+    // The last value of the window lies on every boundary, and the search finds the middle one first. That this takes
+    // time linear in the rows is the benchmarks' to watch.
     Rows rows(100'001, 0);
     CCTableView* table = add(CCTableView::create(&rows, {100, 100}));
-    const auto start = std::chrono::steady_clock::now();
     table->reloadData();
     // Again, from the queue.
     table->reloadData();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_EQ(table->getContainer()->getChildrenCount(), 50'001u);
     EXPECT_NE(table->cellAtIndex(50'000), nullptr);
     EXPECT_EQ(table->cellAtIndex(50'001), nullptr);

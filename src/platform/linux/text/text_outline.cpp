@@ -3,6 +3,7 @@
 #include "base/saturate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -178,10 +179,19 @@ private:
     std::vector<float> m_row;
 };
 
+// Pictures of text may be drawn on any thread.
+std::atomic<std::size_t> g_outlinedCoverages = 0;
+
 } // namespace
+
+std::size_t outlinedCoverages()
+{
+    return g_outlinedCoverages.load(std::memory_order_relaxed);
+}
 
 void outlineCoverage(cairo_surface_t* coverage, float width)
 {
+    g_outlinedCoverages.fetch_add(1, std::memory_order_relaxed);
     cairo_surface_flush(coverage);
     std::uint8_t* const pixels = cairo_image_surface_get_data(coverage);
     const int columns = cairo_image_surface_get_width(coverage);

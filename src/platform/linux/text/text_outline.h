@@ -9,4 +9,8 @@ namespace curtain::platform {
 /// a neighbour that they leave empty. It takes time linear in the pixels, whatever the glyphs and the width.
 void outlineCoverage(cairo_surface_t* coverage, float width);
 
+/// The coverages that outlineCoverage has outlined since the process started: a stroke drawn so takes time linear in
+/// its picture, where Cairo's stroker may take seconds. Tests bound work by it rather than by time.
+std::size_t outlinedCoverages();
+
 } // namespace curtain::platform
