@@ -1,6 +1,7 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_rasterizer.h"
 
@@ -85,43 +86,13 @@ constexpr std::size_t kMostRunsGuessed = 3840;
 /// would spare few measures there, and cost a layout of as many runs.
 constexpr std::size_t kRunsGuessedShortOfTheEdge = 2048;
 
-/// Where the guess of a text ends: where the runs that it starts pass `mostRuns`, or at its first tab, which
-/// takes Pango longer to lay out on a line without a box than the starts that it would spare. A run starts at each
-/// change of script, turn between strong characters of the two directions, control of direction, emoji that starts
-/// a run of them among letters or letter after one, and character that starts a paragraph after a break of line: no
-/// more than Pango starts, with the font's changes besides. Pango lays out each paragraph by itself, so the runs of
-/// the paragraphs before that end are those of a layout of all the text.
+/// Where the guess of a text ends: where the runs that it starts pass `mostRuns`, as a layout of the whole text may
+/// start them, or at its first tab, which takes Pango longer to lay out on a line without a box than the starts that it
+/// would spare. Pango lays out each paragraph by itself, so the runs of the paragraphs before that end are those of a
+/// layout of all the text.
 std::size_t guessedLength(std::string_view text, std::size_t mostRuns)
 {
-    std::size_t changes = 0;
-    GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
-    std::optional<bool> wasRightToLeft;
-    bool wasEmoji = false;
-    bool isAfterBreak = false;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-        const gunichar character = g_utf8_get_char(at);
-        if (character == '\t')
-            return static_cast<std::size_t>(at - text.data());
-        const bool endsParagraph = breakOf(character) == Break::Paragraph;
-        const bool startsParagraph =
-            std::exchange(isAfterBreak, endsParagraph) && !endsParagraph && character != kLineSeparator;
-        const bool isControl = isDirectionalControl(character);
-        const GUnicodeScript script = g_unichar_get_script(character);
-        const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED;
-        const FriBidiCharType type = fribidi_get_bidi_type(character);
-        const bool isStrong = FRIBIDI_IS_STRONG(type);
-        const bool isEmoji = startsEmojiRun(character);
-        const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
-        if ((startsParagraph || isControl || turns || (isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji))
-            && ++changes > mostRuns)
-            return static_cast<std::size_t>(at - text.data());
-        if (isOwn)
-            last = script;
-        if (isStrong)
-            wasRightToLeft = FRIBIDI_IS_RTL(type);
-        wasEmoji = isEmoji || (wasEmoji && !isOwn);
-    }
-    return text.size();
+    return std::min(text.find('\t'), countRuns(text, mostRuns, {.rule = RunRule::Likely}).past);
 }
 
 /// Whether a character starts a cluster of its own wherever it stands after the one before it, and has a script, a
@@ -244,21 +215,18 @@ std::size_t endOfRuns(PangoLayout* layout, std::size_t length, std::size_t most)
     return std::min(length, *past);
 }
 
-/// The last text whose starts were guessed, laid out once without a box, as far as the widths of its starts can be
+} // namespace
+
+/// A text whose starts were guessed, laid out once without a box, as far as the widths of its starts can be
 /// found exactly from it: each as the advances of its glyphs before a place some characters short of its end, where
 /// neither the characters after the start nor those after the place shape those glyphs otherwise, and the advances
 /// of a layout of the rest of the start alone, with enough characters before that place to shape it as the whole
 /// start does. A long start is so measured at the cost of a few dozen characters.
-class KeptStarts {
-public:
-    void keep(std::string_view text, const Font& font, PangoLayout* layout)
+struct ExactStartWidths::Layout {
+    Layout(std::string_view text, const Font& font, PangoLayout* layout)
+        : m_font(font)
+        , m_generation(FontCatalog::shared().generation())
     {
-        m_text.clear();
-        m_units.clear();
-        m_font = font;
-        m_generation = FontCatalog::shared().generation();
-        m_isClosed.clear();
-        m_scripts.clear();
         const char* const start = pango_layout_get_text(layout);
         std::size_t end = 0;
         std::size_t withoutWidth = 0;
@@ -441,11 +409,23 @@ private:
     std::vector<guint8> m_scripts;
 };
 
-KeptStarts& keptStarts()
+ExactStartWidths::ExactStartWidths() = default;
+
+ExactStartWidths::ExactStartWidths(std::unique_ptr<const Layout> layout)
+    : m_layout(std::move(layout))
 {
-    static KeptStarts kept;
-    return kept;
 }
+
+ExactStartWidths::ExactStartWidths(ExactStartWidths&&) noexcept = default;
+ExactStartWidths& ExactStartWidths::operator=(ExactStartWidths&&) noexcept = default;
+ExactStartWidths::~ExactStartWidths() = default;
+
+std::optional<float> ExactStartWidths::widthOf(std::string_view start, const Font& font) const
+{
+    return m_layout ? m_layout->widthOf(start, font) : std::nullopt;
+}
+
+namespace {
 
 /// One block and what it was laid out of, so that what is kept stays bounded.
 class KeptBlock {
@@ -588,11 +568,8 @@ std::size_t offsetInText(std::string_view text, std::string_view laidOut, std::s
 
 } // namespace
 
-std::vector<float> guessStartWidths(std::string_view text, const Font& font, std::size_t reach,
-                                    std::optional<std::size_t>* tooBusyFrom)
+StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
 {
-    if (tooBusyFrom)
-        tooBusyFrom->reset();
     constexpr float kMaxFontSize = 1024;
     if (!(font.size > 0 && font.size <= kMaxFontSize) || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
         return {};
@@ -619,10 +596,11 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
         layout = layOutGuess(laidOut);
     }
     // The layout's runs are no more than those of a block of a start, which keeps the marks that it keeps and more.
-    const std::optional<std::size_t> busyFrom = tooBusyFrom ? runsPassFrom(layout.get()) : std::nullopt;
+    const std::optional<std::size_t> busyFrom = runsPassFrom(layout.get());
     const auto same = static_cast<std::size_t>(std::ranges::mismatch(laidOut, text).in1 - laidOut.begin());
     const std::size_t guessedEnd = endOfRuns(layout.get(), laidOut.size(), mostRuns);
-    keptStarts().keep(laidOut.substr(0, std::min(same, guessedEnd)), font, layout.get());
+    ExactStartWidths exact(std::make_unique<const ExactStartWidths::Layout>(
+        laidOut.substr(0, std::min(same, guessedEnd)), font, layout.get()));
 
     // The width of each character of the laid out text, by the byte it starts at, and where its lines start.
     std::vector<int> widths(laidOut.size() + 1, 0);
@@ -671,9 +649,8 @@ std::vector<float> guessStartWidths(std::string_view text, const Font& font, std
         }
     }
     guesses.back() = guess();
-    if (busyFrom)
-        *tooBusyFrom = offsetInText(text, laidOut, *busyFrom);
-    return guesses;
+    return {std::move(guesses), busyFrom ? std::optional(offsetInText(text, laidOut, *busyFrom)) : std::nullopt,
+            std::move(exact)};
 }
 
 bool holdsLongRunsOfMarks(std::string_view text)
@@ -682,18 +659,13 @@ bool holdsLongRunsOfMarks(std::string_view text)
     return withBoundedMarkRuns(text, fewer, kMarksGuessed).size() < text.size();
 }
 
-std::optional<float> exactStartWidth(std::string_view start, const Font& font)
-{
-    return keptStarts().widthOf(start, font);
-}
-
-std::optional<CCSize> unboundedSize(std::string_view text, const Font& font)
+std::optional<CCSize> unboundedSize(std::string_view text, const Font& font, const ExactStartWidths* exact)
 {
     // A line of a rich text is as long as its characters make it, and those without width make it as long as the
     // text; a look-up of it takes far less than its layout, and the table holds a megabyte of texts at most.
     constexpr std::size_t kLongestKept = 64 * 1024;
     const auto measure = [&]() -> std::optional<CCSize> {
-        if (const std::optional<float> width = exactStartWidth(text, font))
+        if (const std::optional<float> width = exact ? exact->widthOf(text, font) : std::nullopt)
             return CCSize(*width, FontCatalog::shared().sized(font)->lineHeight);
         // The older block goes first, so that no more than one is held while the next is laid out. One of a text too
         // wide or too busy for a line makes no label, and leaves the last.
