@@ -25,9 +25,9 @@ constexpr std::size_t kMostRunsOfALine = 4096;
 /// afford to be wrong in.
 enum class RunRule {
     /// Only where Pango starts a run whatever the text around it: a turn between strong characters of the two
-    /// directions only where no control of direction sets the levels, and no emoji before a selector of text. A count
-    /// of this kind refuses lines as too busy to draw, so it may count too few, never too many: no line is refused
-    /// that Pango lays out with fewer runs.
+    /// directions only where no control of direction sets the levels, and no emoji before a selector of text. Counts
+    /// of this kind refuse lines and labels as too busy to draw, so they may count too few, never too many: nothing is
+    /// refused that Pango lays out with fewer runs.
     Sure,
     /// Also where a layout of the whole text starts a run, or may, for what stands around it: at the first character
     /// of each paragraph, at each control of direction, at a character of no known script (which no font may have,
