@@ -31,28 +31,6 @@ std::string keyOf(std::string_view text, const Font& font)
 
 } // namespace
 
-const std::optional<CCSize>* KeptSizes::find(std::uint64_t generation, const std::string& key)
-{
-    if (generation != m_generation) {
-        m_sizes.clear();
-        m_bytes = 0;
-        m_generation = generation;
-    }
-    const auto found = m_sizes.find(key);
-    return found != m_sizes.end() ? &found->second : nullptr;
-}
-
-void KeptSizes::keep(std::string key, const std::optional<CCSize>& size)
-{
-    const std::size_t bytes = key.size() + kBytesPerEntry;
-    if (m_bytes + bytes > kMostBytes) {
-        m_sizes.clear();
-        m_bytes = 0;
-    }
-    m_bytes += bytes;
-    m_sizes.emplace(std::move(key), size);
-}
-
 std::optional<CCSize> unboundedSize(std::string_view text, const Font& font, const ExactStartWidths* exact)
 {
     // A line of a rich text is as long as its characters make it, and those without width make it as long as the

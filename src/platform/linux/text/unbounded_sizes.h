@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace curtain::platform {
 
@@ -18,9 +19,27 @@ namespace curtain::platform {
 class KeptSizes {
 public:
     /// The size kept under the key, of a catalog of that generation; none kept is null.
-    const std::optional<CCSize>* find(std::uint64_t generation, const std::string& key);
+    const std::optional<CCSize>* find(std::uint64_t generation, const std::string& key)
+    {
+        if (generation != m_generation) {
+            m_sizes.clear();
+            m_bytes = 0;
+            m_generation = generation;
+        }
+        const auto found = m_sizes.find(key);
+        return found != m_sizes.end() ? &found->second : nullptr;
+    }
 
-    void keep(std::string key, const std::optional<CCSize>& size);
+    void keep(std::string key, const std::optional<CCSize>& size)
+    {
+        const std::size_t bytes = key.size() + kBytesPerEntry;
+        if (m_bytes + bytes > kMostBytes) {
+            m_sizes.clear();
+            m_bytes = 0;
+        }
+        m_bytes += bytes;
+        m_sizes.emplace(std::move(key), size);
+    }
 
 private:
     static constexpr std::size_t kMostBytes = 1 << 20;
