@@ -113,9 +113,10 @@ std::optional<platform::Bitmap> renderText(std::string_view text, const ccFontDe
     return bitmap;
 }
 
-CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize)
+CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize,
+                     const platform::ExactStartWidths* exact)
 {
-    const std::optional<CCSize> size = platform::unboundedSize(text, {fontName, static_cast<float>(fontSize)});
+    const std::optional<CCSize> size = platform::unboundedSize(text, {fontName, static_cast<float>(fontSize)}, exact);
     return size ? CCSize(paddedSide(size->width), paddedSide(size->height)) : CCSizeZero;
 }
 

@@ -5,6 +5,10 @@
 
 namespace curtain {
 
+namespace platform {
+class ExactStartWidths;
+}
+
 /// The premultiplied picture of a text in its box, with room for its stroke and shadow. Lengths are in pixels.
 /// Nothing for an unknown vertical alignment, a font size below 1, or a picture too large: one with a side longer
 /// than `largestSide`, or of more bytes than the setting "text.maxBitmapBytes". Such a text is laid out only as far as
@@ -29,6 +33,8 @@ struct TextPictureBound {
 TextPictureBound largestTextPicture(int largestSide = platform::Bitmap::kMaxSide);
 
 /// The size of that picture for a text without a box, stroke or shadow, without drawing it. Zero where there is none.
-CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize);
+/// `exact` may tell the text's width, where it is a start of the text that it was made of.
+CCSize plainTextSize(std::string_view text, const std::string& fontName, int fontSize,
+                     const platform::ExactStartWidths* exact = nullptr);
 
 } // namespace curtain

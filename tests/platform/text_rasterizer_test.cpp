@@ -3,6 +3,7 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
 #include "platform/text_rasterizer.h"
@@ -130,7 +131,7 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
     };
     for (const platform::Font& font : {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}}) {
         for (const std::string& text : texts) {
-            const std::vector<float> guesses = platform::guessStartWidths(text, font);
+            const std::vector<float> guesses = platform::guessStartWidths(text, font).widths;
             ASSERT_EQ(guesses.size(), text.size() + 1) << text;
             for (std::size_t end = 1; end <= text.size(); ++end) {
                 if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
@@ -141,9 +142,9 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
         }
     }
     // Where a layout of one line would take Pango long, or a text cannot be laid out, there is no guess.
-    EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).size(), 5000u);
-    EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).empty());
-    EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).empty());
+    EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).widths.size(), 5000u);
+    EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).widths.empty());
+    EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).widths.empty());
 }
 
 TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
@@ -178,13 +179,14 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
     for (const platform::Font& font :
          {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {
         for (const std::string& text : texts) {
-            ASSERT_FALSE(platform::guessStartWidths(text, font).empty());
+            const platform::StartGuesses guessed = platform::guessStartWidths(text, font);
+            ASSERT_FALSE(guessed.widths.empty());
             int exact = 0;
             for (std::size_t end = 300; end <= text.size(); end += 97) {
                 while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
                     ++end;
                 const std::string_view start = std::string_view(text).substr(0, end);
-                const std::optional<float> width = platform::exactStartWidth(start, font);
+                const std::optional<float> width = guessed.exact.widthOf(start, font);
                 if (!width)
                     continue;
                 ++exact;
@@ -192,8 +194,8 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
             }
             EXPECT_GE(exact, 5) << text.substr(0, 60) << " in " << font.name;
             // Nothing for another font, nor for a text that is not a start of the one guessed.
-            EXPECT_FALSE(platform::exactStartWidth(text, {font.name, font.size + 1}));
-            EXPECT_FALSE(platform::exactStartWidth("x" + text.substr(1), font));
+            EXPECT_FALSE(guessed.exact.widthOf(text, {font.name, font.size + 1}));
+            EXPECT_FALSE(guessed.exact.widthOf("x" + text.substr(1), font));
         }
     }
     // A text that a layout of part of it would order, or break, otherwise is measured as a whole.
@@ -201,8 +203,9 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
          {filled("a (bc) d "), filled("\u05d0 [b] \u05d1 "), filled("\u05d0 \u201cb\u201d \u05d1 "),
           filled("\u05d0 \u00abb\u00bb a<b "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
           filled("\u05d0 (\u0661\u0662) ")}) {
-        ASSERT_FALSE(platform::guessStartWidths(text, {"Helvetica", 12}).empty());
-        EXPECT_FALSE(platform::exactStartWidth(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
+        const platform::StartGuesses guessed = platform::guessStartWidths(text, {"Helvetica", 12});
+        ASSERT_FALSE(guessed.widths.empty());
+        EXPECT_FALSE(guessed.exact.widthOf(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
     }
 }
 
@@ -288,7 +291,8 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
     };
     const std::string unit = "lorem ipsum dolor sit amet, \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d ";
     const std::string words = repeated(unit, 1300);
-    const std::size_t covered = platform::guessStartWidths(words, font, words.size() / 2).size() - 1;
+    const platform::StartGuesses ofWords = platform::guessStartWidths(words, font, words.size() / 2);
+    const std::size_t covered = ofWords.widths.size() - 1;
     EXPECT_GT(covered, 3600 / 4 * unit.size());
     EXPECT_TRUE(isDrawn(std::string_view(words).substr(0, covered)));
     int exact = 0;
@@ -296,7 +300,7 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
         while ((static_cast<unsigned char>(words[end]) & 0xc0) == 0x80)
             --end;
         const std::string_view start = std::string_view(words).substr(0, end);
-        if (const std::optional<float> width = platform::exactStartWidth(start, font)) {
+        if (const std::optional<float> width = ofWords.exact.widthOf(start, font)) {
             ++exact;
             EXPECT_EQ(*width, platform::TextBlock(start, font).size().width) << end;
         }
@@ -305,12 +309,13 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
 
     for (const std::string pair : {"x\U0001f600", "x\u200f"}) {
         const std::string text = repeated(pair, 13000);
-        const std::size_t end = platform::guessStartWidths(text, font, 0).size() - 1;
+        const platform::StartGuesses guessed = platform::guessStartWidths(text, font, 0);
+        const std::size_t end = guessed.widths.size() - 1;
         EXPECT_LE(end, 2048 * pair.size()) << pair.size();
         EXPECT_GT(end, 1500 * pair.size()) << pair.size();
         const std::string_view start = std::string_view(text).substr(0, end);
         EXPECT_TRUE(isDrawn(start)) << pair.size();
-        if (const std::optional<float> width = platform::exactStartWidth(start, font)) {
+        if (const std::optional<float> width = guessed.exact.widthOf(start, font)) {
             EXPECT_EQ(*width, platform::TextBlock(start, font).size().width);
         }
     }
@@ -343,7 +348,7 @@ TEST(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasR
         std::ranges::sort(starts);
         const std::size_t most = platform::countRunStarts(text, 3840) > 3840 ? 2048 : 3840;
         const std::size_t end = starts.size() > most ? starts[most] : text.size();
-        EXPECT_EQ(platform::guessStartWidths(text, font).size() - 1, end) << text.size();
+        EXPECT_EQ(platform::guessStartWidths(text, font).widths.size() - 1, end) << text.size();
     }
 }
 
@@ -745,15 +750,16 @@ TEST(TextRasterizer, GuessesTheStartsOfDirectionalControlsNestedAnyHowAsTheirBlo
     const platform::Font font{"Helvetica", 20};
     const float margin = 2 * font.size + 4;
     for (const std::string& text : controlsNestedAnyHow()) {
-        const std::vector<float> guesses = platform::guessStartWidths(text, font);
-        const std::optional<CCSize> measured = platform::unboundedSize(text, font);
+        const platform::StartGuesses guessed = platform::guessStartWidths(text, font);
+        const std::vector<float>& guesses = guessed.widths;
+        const std::optional<CCSize> measured = platform::unboundedSize(text, font, &guessed.exact);
         ASSERT_TRUE(measured) << text;
         ASSERT_EQ(guesses.size(), text.size() + 1) << text;
         EXPECT_NEAR(guesses.back(), measured->width, margin) << text;
         std::size_t half = text.size() / 2;
         while ((static_cast<unsigned char>(text[half]) & 0xc0) == 0x80)
             --half;
-        if (const std::optional<float> exact = platform::exactStartWidth(text.substr(0, half), font)) {
+        if (const std::optional<float> exact = guessed.exact.widthOf(text.substr(0, half), font)) {
             EXPECT_EQ(*exact, platform::TextBlock(text.substr(0, half), font).size().width) << text;
         }
     }

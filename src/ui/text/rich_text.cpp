@@ -5,6 +5,7 @@
 #include "gfx/render_stats.h"
 #include "platform/text_rasterizer.h"
 #include "scene/labels/label_ttf.h"
+#include "ui/text/start_fitter.h"
 #include "ui/text/text_parts.h"
 
 #include <algorithm>
@@ -14,36 +15,20 @@ namespace curtain {
 
 namespace {
 
-/// How many bytes, in whole characters, make a label no wider than the room. Where a start of `tooHighFrom` bytes or
-/// more is measured to fit, the search would find one at least as long, measured to fit as well, whose label is refused
-/// as that start's is: then that start is answered, without measuring the longer ones.
-std::size_t fittingLength(const TextInfo& style, std::string_view text, float room,
-                          std::size_t tooHighFrom = std::string_view::npos)
+/// How many bytes, in whole characters, make a label no wider than the room, and what the search knows exactly of the
+/// widths of starts. From `tooHighFrom` bytes on, a label is refused as too high.
+std::pair<std::size_t, platform::ExactStartWidths> fittingLength(const TextInfo& style, std::string_view text,
+                                                                 float room,
+                                                                 std::size_t tooHighFrom = std::string_view::npos)
 {
     StartFitter fitter(
         text, style.family, style.size, room,
-        [&](std::size_t length) { return measureLabel(text.substr(0, length), style.family, style.size).width; },
+        [&](std::size_t length, const platform::ExactStartWidths* exact) {
+            return measureLabel(text.substr(0, length), style.family, style.size, exact).width;
+        },
         [&](float width) { return width <= room; });
-    const auto fits = [&](std::size_t length) { return fitter.fits(length); };
-    // Doubling finds a length that is too much without ever measuring all of a long text.
-    std::vector<std::size_t> lengths{0};
-    do {
-        for (std::size_t more = lengths.size(); more > 0 && lengths.back() < text.size(); --more)
-            lengths.push_back(nextCharacter(text, lengths.back()));
-    } while (lengths.back() < text.size() && fits(lengths.back()));
-    // Each start that the halving finds to fit lies before where it ends.
-    std::optional<std::size_t> refused;
-    const auto isFitting = [&](std::size_t length) {
-        if (refused)
-            return true;
-        if (!fits(length))
-            return false;
-        if (length >= tooHighFrom && fitter.measuresPast(length - 1))
-            refused = length;
-        return true;
-    };
-    const std::size_t found = *std::prev(std::partition_point(lengths.begin() + 1, lengths.end(), isFitting));
-    return refused ? *refused : fitter.confirmed(found);
+    const std::size_t length = fitter.longestFittingStart(StartFitter::Search::OverEveryStart, tooHighFrom);
+    return {length, fitter.takeExactWidths()};
 }
 
 /// The shortest start of a text at the top of a rich text that holds so many breaks of line that its label would be
@@ -113,11 +98,11 @@ void KVRichText::placeSegment(const TextInfo& segment)
         // The first label decides how high the first line is, and may reach no lower than a label's picture may.
         const std::size_t tooHighFrom =
             m_pen.y == 0 ? tooHighStart(segment, rest, m_budget.largestSide()) : std::string_view::npos;
-        std::size_t length = fittingLength(segment, rest, m_maxWidth - m_pen.x, tooHighFrom);
+        auto [length, exact] = fittingLength(segment, rest, m_maxWidth - m_pen.x, tooHighFrom);
         // A character that is too wide for a whole line would otherwise wait for ever.
         if (length == 0 && m_pen.x == 0)
             length = nextCharacter(rest, 0);
-        const std::optional<float> height = placeLabel(segment, rest.substr(0, length));
+        const std::optional<float> height = placeLabel(segment, rest.substr(0, length), exact);
         rest.remove_prefix(length);
         if (!height || rest.empty())
             return;
@@ -127,9 +112,10 @@ void KVRichText::placeSegment(const TextInfo& segment)
 }
 
 /// Answers the label's height, or nothing where the text may have no more labels.
-std::optional<float> KVRichText::placeLabel(const TextInfo& style, std::string_view text)
+std::optional<float> KVRichText::placeLabel(const TextInfo& style, std::string_view text,
+                                            const platform::ExactStartWidths& exact)
 {
-    const CCSize expected = measureLabel(text, style.family, style.size);
+    const CCSize expected = measureLabel(text, style.family, style.size, &exact);
     if (!m_budget.spend(expected, {m_pen.x + expected.width, m_pen.y == 0 ? expected.height : -m_pen.y}, style.family,
                         text))
         return std::nullopt;

@@ -6,6 +6,10 @@
 
 namespace curtain {
 
+namespace platform {
+class ExactStartWidths;
+}
+
 /// Shows a marked-up text as system-font labels, which wrap between any two characters. It is laid out when it first
 /// enters the stage, and hangs down from the node's origin.
 class KVRichText : public CCNode {
@@ -21,7 +25,8 @@ public:
 private:
     void layOut();
     void placeSegment(const TextInfo& segment);
-    std::optional<float> placeLabel(const TextInfo& style, std::string_view text);
+    std::optional<float> placeLabel(const TextInfo& style, std::string_view text,
+                                    const platform::ExactStartWidths& exact);
 
     std::vector<TextInfo> m_segments;
     float m_maxWidth;

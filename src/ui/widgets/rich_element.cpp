@@ -42,15 +42,16 @@ CCNode* RichElementText::makeLabel(std::string_view piece) const
     return CCLabelTTF::create(std::string(piece), m_fontName, m_fontSize, CCSizeZero, kCCTextAlignmentLeft);
 }
 
-float RichElementText::widthOf(std::string_view piece) const
+float RichElementText::widthOf(std::string_view piece, const platform::ExactStartWidths* exact) const
 {
     const float scale = contentScaleFactor();
-    return platform::measureText(piece, {m_fontName, std::trunc(m_fontSize * scale)}).width / scale;
+    const platform::Font font{m_fontName, std::trunc(m_fontSize * scale)};
+    return platform::unboundedSize(piece, font, exact).value_or(CCSizeZero).width / scale;
 }
 
-CCSize RichElementText::sizeOf(std::string_view piece) const
+CCSize RichElementText::sizeOf(std::string_view piece, const platform::ExactStartWidths* exact) const
 {
-    return measureLabel(piece, m_fontName, m_fontSize);
+    return measureLabel(piece, m_fontName, m_fontSize, exact);
 }
 
 RichElementImage* RichElementImage::create(int tag, const ccColor3B& color, std::uint8_t opacity,

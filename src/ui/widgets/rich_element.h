@@ -4,6 +4,10 @@
 
 #include "stage/node.h"
 
+namespace curtain::platform {
+class ExactStartWidths;
+}
+
 namespace curtain::ui {
 
 /// By itself, an element of no kind, which shows nothing.
@@ -35,9 +39,10 @@ public:
 
     // For a piece of the text.
     CCNode* makeLabel(std::string_view piece) const;
-    float widthOf(std::string_view piece) const;
+    /// Without a label's padding. `exact` may tell it, where the piece is a start of the text that it was made of.
+    float widthOf(std::string_view piece, const platform::ExactStartWidths* exact = nullptr) const;
     /// That of its label.
-    CCSize sizeOf(std::string_view piece) const;
+    CCSize sizeOf(std::string_view piece, const platform::ExactStartWidths* exact = nullptr) const;
 
 private:
     std::string m_text;

@@ -2,8 +2,8 @@
 
 #include "base/scoped_flag.h"
 #include "base/utf8.h"
+#include "ui/text/start_fitter.h"
 #include "ui/text/text_budget.h"
-#include "ui/text/text_parts.h"
 
 #include <unordered_set>
 
@@ -77,9 +77,10 @@ private:
     }
 
     /// A label is made only where the text has room for it.
-    bool putText(const RichElementText& run, std::string_view piece, float width)
+    bool putText(const RichElementText& run, std::string_view piece, float width,
+                 const platform::ExactStartWidths* exact = nullptr)
     {
-        const CCSize size = run.sizeOf(piece);
+        const CCSize size = run.sizeOf(piece, exact);
         const Line& line = m_lines.back();
         const CCPoint farCorner(line.size.width + size.width, m_heightAbove + std::max(line.size.height, size.height));
         if (!m_budget.spend(size, farCorner, run.fontName(), piece))
@@ -110,11 +111,12 @@ private:
     void addWrapped(const RichElementText& run)
     {
         for (std::string_view rest = run.text(); !rest.empty();) {
-            std::string_view piece = fittingStart(run, rest.substr(0, rest.find('\n')));
+            auto [piece, exact] = fittingStart(run, rest.substr(0, rest.find('\n')));
             // Even the narrowest line takes one character, and an empty line is as high as a space.
             if (piece.empty() && atLineStart() && rest.front() != '\n')
                 piece = utf8Prefix(rest, 1);
-            if ((!piece.empty() || atLineStart()) && !putText(run, piece.empty() ? " " : piece, run.widthOf(piece)))
+            if ((!piece.empty() || atLineStart())
+                && !putText(run, piece.empty() ? " " : piece, run.widthOf(piece, &exact), &exact))
                 return;
 
             rest.remove_prefix(piece.size());
@@ -125,24 +127,19 @@ private:
         }
     }
 
-    /// The step grows while the text fits and then shrinks, so a long text is never measured as a whole.
-    std::string_view fittingStart(const RichElementText& run, std::string_view text) const
+    /// With what the search knows exactly of the widths of starts.
+    std::pair<std::string_view, platform::ExactStartWidths> fittingStart(const RichElementText& run,
+                                                                         std::string_view text) const
     {
         const float room = m_lineWidth ? *m_lineWidth - m_lines.back().size.width : 0;
         StartFitter fitter(
             text, run.fontName(), run.fontSize(), room,
-            [&](std::size_t length) { return run.widthOf(text.substr(0, length)); },
+            [&](std::size_t length, const platform::ExactStartWidths* exact) {
+                return run.widthOf(text.substr(0, length), exact);
+            },
             [&](float width) { return fits(width); });
-        std::size_t length = 0;
-        bool growing = true;
-        for (std::size_t step = 1; step > 0 && length < text.size(); step = growing ? step * 2 : step / 2) {
-            const std::size_t longer = length + utf8Prefix(text.substr(length), step).size();
-            if (fitter.fits(longer))
-                length = longer;
-            else
-                growing = false;
-        }
-        return text.substr(0, fitter.confirmed(length));
+        const std::size_t length = fitter.longestFittingStart(StartFitter::Search::FromTheLastFit);
+        return {text.substr(0, length), fitter.takeExactWidths()};
     }
 
     CCNode& m_parent;

@@ -2,6 +2,7 @@
 
 #include "base/utf8.h"
 #include "support/stage/stage_test.h"
+#include "ui/text/start_fitter.h"
 #include "ui/text/text_parts.h"
 
 #include <random>
@@ -12,7 +13,7 @@ namespace {
 using StartFitterTest = StageTest;
 
 /// The longest start, in whole characters, that `fits` answers yes to, found by steps that double while it fits and
-/// then halve, as a rich text looks for it.
+/// then halve, as the fitter looks for it.
 std::size_t searched(std::string_view text, const std::function<bool(std::size_t)>& fits)
 {
     std::size_t length = 0;
@@ -83,11 +84,12 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatFitsWhereLongRunsOfMarksTakeRoom
     };
     const std::string font = "Helvetica";
     for (const auto& [text, size, room] : cases) {
-        const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, size).width; };
+        const auto width = [&](std::size_t length, const platform::ExactStartWidths* exact = nullptr) {
+            return measureLabel(text.substr(0, length), font, size, exact).width;
+        };
         const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= room; });
         StartFitter fitter(text, font, size, room, width, [&](float measured) { return measured <= room; });
-        const std::size_t found =
-            fitter.confirmed(searched(text, [&](std::size_t length) { return fitter.fits(length); }));
+        const std::size_t found = fitter.longestFittingStart(StartFitter::Search::FromTheLastFit);
         EXPECT_EQ(found, expected) << size << " in " << room;
         EXPECT_LE(width(found), room) << size << " in " << room;
     }
@@ -105,13 +107,13 @@ TEST_F(StartFitterTest, AnswersStartsThatItsGuessesShowTooBusyToDrawWithoutMeasu
     int refused = 0;
     StartFitter fitter(
         text, font, 1, kRoom,
-        [&](std::size_t length) {
-            const float measured = width(length);
+        [&](std::size_t length, const platform::ExactStartWidths* exact) {
+            const float measured = measureLabel(text.substr(0, length), font, 1, exact).width;
             refused += measured > 4 * kRoom;
             return measured;
         },
         [&](float measured) { return measured <= kRoom; });
-    const std::size_t found = fitter.confirmed(searched(text, [&](std::size_t length) { return fitter.fits(length); }));
+    const std::size_t found = fitter.longestFittingStart(StartFitter::Search::FromTheLastFit);
     // Past the first thousands of runs, a line may end up to a sixteenth short of where the measures would end it.
     EXPECT_LE(width(found), kRoom);
     EXPECT_GE(found + found / 8, expected);
@@ -153,13 +155,12 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
         int measures = 0;
         StartFitter fitter(
             text, font, size, room,
-            [&](std::size_t length) {
+            [&](std::size_t length, const platform::ExactStartWidths* exact) {
                 measures += length > countedPast;
-                return width(length);
+                return measureLabel(text.substr(0, length), font, size, exact).width;
             },
             [&](float measured) { return measured <= room; });
-        const std::size_t found =
-            fitter.confirmed(searched(text, [&](std::size_t length) { return fitter.fits(length); }));
+        const std::size_t found = fitter.longestFittingStart(StartFitter::Search::FromTheLastFit);
         EXPECT_EQ(found, expected) << size << " in " << room;
         EXPECT_LE(width(found), room);
         if (found < text.size()) {

@@ -7,6 +7,7 @@
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/piece.h"
 #include "platform/linux/text/piece_builder.h"
+#include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/stand_ins.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_rasterizer.h"
@@ -72,65 +73,10 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
 /// texture only where its characters are a pixel wide or have no width at all.
 constexpr std::size_t kMostRuns = kMostRunsOfALine;
 
-/// How many runs the text starts, up to one more than `most`. Pango starts a run of a line at each character of a
-/// script other than that of the last character with a script of its own, and, where no control of direction sets the
-/// levels, at or before each strong character of the other direction than the last strong one, since their levels
-/// differ; and at each emoji that starts a run of them whatever the fonts, and at the first letter after such a run;
-/// whatever else starts one. Where a line is counted, any break of line or paragraph counts afresh, and the answer is
-/// that of the busiest. The text before it may hold controls that set its levels too. Where it passes `most`, `past`
-/// is where the run that passes it starts.
-std::size_t runStarts(std::string_view text, std::string_view before, std::size_t most, bool isByLine,
-                      std::size_t* past = nullptr)
-{
-    const bool isByDirection = countDirectionalControls(before, 1) == 0 && countDirectionalControls(text, 1) == 0;
-    std::size_t starts = 0;
-    std::size_t busiest = 0;
-    GUnicodeScript last = G_UNICODE_SCRIPT_COMMON;
-    std::optional<bool> wasRightToLeft;
-    bool wasEmoji = false;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-        const gunichar character = g_utf8_get_char(at);
-        if (isByLine && isLineBreak(character)) {
-            busiest = std::max(busiest, starts);
-            starts = 0;
-            last = G_UNICODE_SCRIPT_COMMON;
-            wasRightToLeft.reset();
-            wasEmoji = false;
-            continue;
-        }
-        // Of the characters of words in Latin letters, only the letters have a script of their own and a direction.
-        const bool isAscii = character < 0x80;
-        const GUnicodeScript script = !isAscii              ? g_unichar_get_script(character)
-            : g_ascii_isalpha(static_cast<char>(character)) ? G_UNICODE_SCRIPT_LATIN
-                                                            : G_UNICODE_SCRIPT_COMMON;
-        const bool isOwn = script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED
-            && script != G_UNICODE_SCRIPT_UNKNOWN;
-        const FriBidiCharType type =
-            isAscii ? (isOwn ? FRIBIDI_TYPE_LTR : FRIBIDI_TYPE_ON) : fribidi_get_bidi_type(character);
-        const bool isStrong = isByDirection && FRIBIDI_IS_STRONG(type);
-        const bool turns = isStrong && wasRightToLeft && *wasRightToLeft != FRIBIDI_IS_RTL(type);
-        // A selector of text presentation after it makes it a symbol of the font that has it, perhaps that before.
-        const char* const next = g_utf8_next_char(at);
-        const bool isEmoji = !isAscii && startsEmojiRun(character)
-            && !(next < text.data() + text.size() && g_utf8_get_char(next) == kTextPresentation);
-        if (((isOwn && (script != last || wasEmoji)) || (isEmoji && !wasEmoji) || turns) && ++starts > most) {
-            if (past)
-                *past = static_cast<std::size_t>(at - text.data());
-            return starts;
-        }
-        if (isOwn)
-            last = script;
-        wasEmoji = isEmoji || (wasEmoji && !isOwn);
-        if (isStrong)
-            wasRightToLeft = FRIBIDI_IS_RTL(type);
-    }
-    return std::max(busiest, starts);
-}
-
 /// Whether a paragraph of the text starts more runs than so many, so that a line that holds it whole has more.
 bool startsMoreRunsThan(std::string_view text, std::string_view before, std::size_t most)
 {
-    return runStarts(text, before, most, true) > most;
+    return countRuns(text, most, {.isByLine = true, .before = before}).starts > most;
 }
 
 std::size_t startOfCharacter(std::string_view text, std::size_t at)
@@ -813,18 +759,6 @@ BrokenLines breakIntoLines(std::string_view text, PangoContext* context, const P
     LineBreaker breaker(context, font, limit, lineHeight, largest);
     breaker.breakText(text, layouts, kept);
     return {breaker.tooWide(), breaker.narrowestAlike()};
-}
-
-std::size_t countRunStarts(std::string_view text, std::size_t most)
-{
-    return runStarts(text, {}, most, false);
-}
-
-std::size_t longestStartWithinRuns(std::string_view text, std::size_t most)
-{
-    std::size_t past = text.size();
-    runStarts(text, {}, most, true, &past);
-    return past;
 }
 
 float widthOf(PangoLayoutLine* line)

@@ -1,6 +1,7 @@
 #include "platform/text_rasterizer.h"
 
 #include "platform/linux/text/font_catalog.h"
+#include "platform/linux/text/kept_blocks.h"
 #include "platform/linux/text/line_breaker.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
@@ -267,6 +268,25 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
     cairo_surface_flush(surface.get());
     swapRedAndBlue(bitmap.pixels);
     return isDrawn && cairo_status(canvas.get()) == CAIRO_STATUS_SUCCESS;
+}
+
+std::shared_ptr<const TextBlock> TextBlock::laidOut(std::string_view text, const Font& font, const CCSize& limit,
+                                                    const CCSize& largest)
+{
+    if (auto block = drawnBlock().find(text, font, limit, largest))
+        return block;
+    // A rich text measures the text of each of its labels among the last before it makes the label.
+    std::array<KeptBlock, 2>& measured = measuredBlocks();
+    std::shared_ptr<const TextBlock> block = measured[1].find(text, font, limit, largest);
+    if (!block)
+        block = measured[0].find(text, font, limit, largest);
+    // The last blocks go first, so that none is held while the next is laid out.
+    measured = {};
+    drawnBlock().clear();
+    if (!block)
+        block = std::make_shared<const TextBlock>(text, font, limit, largest);
+    drawnBlock().keep(text, font, limit, block);
+    return block;
 }
 
 } // namespace curtain::platform
