@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/settings.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ bool isRefused(const CCSize& size, const TextPictureBound& largest)
 TextPictureBound largestTextPicture(int largestSide)
 {
     return {double(std::min(largestSide, platform::Bitmap::kMaxSide)),
-            std::min(Settings::shared().number("text.maxBitmapBytes"), 4.0 * platform::Bitmap::kMaxPixels)};
+            std::min(Settings::shared().number("text.maxBitmapBytes"), platform::text_limits::kMostPictureBytes)};
 }
 
 bool isTextPictureAllowed(const CCSize& size, int largestSide)

@@ -6,6 +6,7 @@
 #include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
 #include "support/layout_work.h"
@@ -219,8 +220,9 @@ TEST(TextRasterizer, FindsTheLongestStartOfATextWhoseLinesHoldNoMoreRunsThanALab
         std::size_t most;
         std::size_t length;
     } cases[] = {
-        {busy, platform::kMostRunsOfALine, 2048 * pair.size()},
-        {repeated(repeated(pair, 1500) + "\n", 2), platform::kMostRunsOfALine, 2 * (1500 * pair.size() + 1)},
+        {busy, platform::text_limits::kMostRunsOfALine, platform::text_limits::kMostRunsOfALine / 2 * pair.size()},
+        {repeated(repeated(pair, 1500) + "\n", 2), platform::text_limits::kMostRunsOfALine,
+         2 * (1500 * pair.size() + 1)},
         {repeated("x\u05d0", 30), 10, 5 * std::string("x\u05d0").size()},
         {"words of one script", 1, 19},
         {"", 0, 0},
@@ -311,7 +313,7 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
         const std::string text = repeated(pair, 13000);
         const platform::StartGuesses guessed = platform::guessStartWidths(text, font, 0);
         const std::size_t end = guessed.widths.size() - 1;
-        EXPECT_LE(end, 2048 * pair.size()) << pair.size();
+        EXPECT_LE(end, platform::text_limits::kMostRunsOfALine / 2 * pair.size()) << pair.size();
         EXPECT_GT(end, 1500 * pair.size()) << pair.size();
         const std::string_view start = std::string_view(text).substr(0, end);
         EXPECT_TRUE(isDrawn(start)) << pair.size();
@@ -346,7 +348,10 @@ TEST(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasR
                 starts.push_back(static_cast<std::size_t>(static_cast<PangoGlyphItem*>(run->data)->item->offset));
         }
         std::ranges::sort(starts);
-        const std::size_t most = platform::countRunStarts(text, 3840) > 3840 ? 2048 : 3840;
+        namespace limits = platform::text_limits;
+        const std::size_t most = platform::countRunStarts(text, limits::kMostRunsGuessed) > limits::kMostRunsGuessed
+            ? limits::kRunsGuessedShortOfTheEdge
+            : limits::kMostRunsGuessed;
         const std::size_t end = starts.size() > most ? starts[most] : text.size();
         EXPECT_EQ(platform::guessStartWidths(text, font).widths.size() - 1, end) << text.size();
     }
@@ -514,7 +519,7 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
         // Higher, by no more than a piece of the text laid out at once: a line for each byte at most.
         for (const CCSize size : {sizeOf(repeated("x\n", 30000), {}), sizeOf(std::string(65535, 'x'), {240, 0})}) {
             EXPECT_GT(size.height, 1000);
-            EXPECT_LE(size.height, 1000 + 1024 * 23);
+            EXPECT_LE(size.height, 1000 + platform::text_limits::kFirstPiece * 23);
         }
     });
     EXPECT_LE(work.bytes, 32768u) << work;
@@ -616,8 +621,8 @@ TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
     // Each "x" and each alef starts a run: 4,096 of them make the busiest line laid out, wherever a line may be cut. So
     // does each "x" and each right-to-left mark after it, of another level, but not where an override sets the levels.
     const platform::Font font{"Courier", 1};
-    const std::string busiest = repeated("x\u05d0", 2048);
-    const std::string turns = repeated("x\u200f", 2048);
+    const std::string busiest = repeated("x\u05d0", platform::text_limits::kMostRunsOfALine / 2);
+    const std::string turns = repeated("x\u200f", platform::text_limits::kMostRunsOfALine / 2);
     const struct {
         std::string text;
         CCSize limit;
@@ -654,7 +659,8 @@ TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
     };
     EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
     EXPECT_EQ(platform::countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
-    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 3000), 4096), 4097);
+    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 3000), platform::text_limits::kMostRunsOfALine),
+              platform::text_limits::kMostRunsOfALine + 1);
     // Every emoji that Unicode presents so by default, outside the long stretches of pictographs too and of its
     // newest version: a run of letters that they break counts each.
     const std::string scattered = repeated("x\U0001f440y\U0001f7e0z\U0001faf8w\U0001f004", 250);
@@ -855,7 +861,7 @@ TEST(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInAB
     const std::string run = repeated("\u200d\ufe00\u00ad", 300);
     const std::string paragraphs = repeated("\u0647" + run + "\u0647\n", 27);
     const std::string joined = "\u0647" + repeated("\u200d\ufe00\u00ad", 3000) + "\u0647";
-    const platform::Font font{"Helvetica", 1024};
+    const platform::Font font{"Helvetica", platform::text_limits::kMaxFontSize};
     const float lineHeight = measureText("x", font).height;
     platform::LayoutWork work = layoutWorkOf([&] {
         EXPECT_GT(measureText(paragraphs, font, {200, 200}).height, 10 * lineHeight);
@@ -912,7 +918,7 @@ TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
 
 TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
 {
-    const int most = platform::kMostMarksInARow;
+    const int most = platform::text_limits::kMostMarksInARow;
     const std::string acute = "\u0301";
     const struct {
         std::string text;
@@ -953,7 +959,7 @@ TEST(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
                                               {"\u0628", "\u0651\u2060", 64000u},
                                               {"a", "\u0301\ufe00", 64000u}}) {
         const std::string text = letter + repeated(marks, 64000 / std::string_view(marks).size());
-        const std::string kept = letter + repeated(marks, platform::kMostMarksInARow);
+        const std::string kept = letter + repeated(marks, platform::text_limits::kMostMarksInARow);
         for (const CCSize limit : {CCSize(), CCSize(200, 0)}) {
             Drawing drawn;
             const platform::LayoutWork work = layoutWorkOf([&] { drawn = drawnByClient(text, font, limit); });
@@ -1049,7 +1055,8 @@ TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
         // As one layout draws them: the letters without the characters between, or the words with a few.
         const Bytes expected = pixelsOf(joins ? word + word : word + repeated(invisible, 6) + word, font);
         ASSERT_FALSE(expected.empty()) << letter;
-        for (const int run : {127, 128, 129, 1000, 1025, 3000})
+        constexpr int kSplit = 2 * int(platform::text_limits::kStretchWithoutGlyph);
+        for (const int run : {kSplit - 1, kSplit, kSplit + 1, 1000, 1025, 3000})
             EXPECT_EQ(pixelsOf(word + repeated(invisible, run) + word, font), expected)
                 << run << " of " << invisible << " between " << letter;
     }
@@ -1235,7 +1242,7 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
     };
     for (const std::string& text : {std::string("\U0001f44d\U0001f3fd"), std::string("a \U0001f469\u200d\U0001f4bb"),
                                     repeated("\U0001f3fd", 3)}) {
-        const platform::TextBlock block(text, {"", 1024}, {200, 200}, {4000, 4000});
+        const platform::TextBlock block(text, {"", platform::text_limits::kMaxFontSize}, {200, 200}, {4000, 4000});
         ASSERT_TRUE(block.isValid());
         const int side = std::min(saturate(std::max(block.size().width, block.size().height)), 1600) + 10;
         auto bitmap = platform::Bitmap::blank(side, side, platform::Bitmap::Alpha::Premultiplied);

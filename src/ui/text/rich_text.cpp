@@ -3,6 +3,7 @@
 #include "base/saturate.h"
 #include "base/utf8.h"
 #include "gfx/render_stats.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 #include "scene/labels/label_ttf.h"
 #include "ui/text/start_fitter.h"
@@ -35,9 +36,7 @@ std::pair<std::size_t, platform::ExactStartWidths> fittingLength(const TextInfo&
 /// higher than `side` pixels, or none.
 std::size_t tooHighStart(const TextInfo& style, std::string_view text, double side)
 {
-    // Well within the 256 KiB that a block lays out: a longer text measures as nothing, which fits any room.
-    constexpr std::size_t kLongest = 64 * 1024;
-    if (text.size() > kLongest)
+    if (text.size() > platform::text_limits::kLongestLookedThroughForHeight)
         return std::string_view::npos;
     const std::optional<CCSize> line = platform::unboundedSize(
         " ", {style.family, static_cast<float>(saturate<int>(style.size * contentScaleFactor()))});

@@ -3,6 +3,7 @@
 #include "base/saturate.h"
 #include "base/utf8.h"
 #include "gfx/render_stats.h"
+#include "platform/text_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,16 +11,6 @@
 #include <utility>
 
 namespace curtain {
-
-namespace {
-
-/// Most lines of ordinary words are shorter, and take a fraction of a millisecond to measure.
-constexpr std::size_t kLongestMeasured = 256;
-
-/// A line of words changes script or direction at a word at most.
-constexpr std::size_t kCharactersPerRun = 4;
-
-} // namespace
 
 StartFitter::StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
                          MeasuredWidth measuredWidth, std::function<bool(float)> isFitting)
@@ -91,7 +82,7 @@ bool StartFitter::fits(std::size_t length)
 
 bool StartFitter::answer(std::size_t length)
 {
-    if (length <= kLongestMeasured && !isGuessedWhenShort())
+    if (length <= platform::text_limits::kLongestMeasured && !isGuessedWhenShort())
         return measuredFits(length);
     // The first guess of such a text covers as much as a line of it may hold, or a short start whole where marks take
     // more bytes than width, and shows how many bytes it takes to the point.
@@ -115,7 +106,6 @@ bool StartFitter::answer(std::size_t length)
     // thousands of runs, in pieces where it is long. A line holds no more runs than a label's line may: the longest
     // start within them is measured first, and where it fits, it is the line. Otherwise the search settles for a start
     // within a sixteenth of the longest known to fit.
-    constexpr std::size_t kCloseEnough = 16;
     if (length > covered && endsForItsRuns()) {
         if (!m_withinRuns) {
             m_withinRuns = platform::longestStartNotTooBusy(m_text);
@@ -124,7 +114,8 @@ bool StartFitter::answer(std::size_t length)
         }
         if (length <= m_longestFitting)
             return true;
-        if (length > *m_withinRuns || length - m_longestFitting <= m_longestFitting / kCloseEnough)
+        if (length > *m_withinRuns
+            || length - m_longestFitting <= m_longestFitting / platform::text_limits::kCloseEnoughOfABusyLine)
             return false;
     }
     return measuredFits(length);
@@ -145,13 +136,15 @@ bool StartFitter::endsForItsRuns()
 {
     // A guess ends at the text's first tab too: past that, a start is as busy as the longest known to fit, and a text
     // of words has few runs.
-    constexpr std::size_t kBusy = 2048;
     const std::size_t covered = m_guesses.size() - 1;
     if (!(covered < m_guessed))
         return false;
     if (m_text[covered] != '\t')
         return true;
-    if (m_busyFrom == 0 && platform::countRunStarts(m_text.substr(0, m_longestFitting), kBusy) > kBusy)
+    if (m_busyFrom == 0
+        && platform::countRunStarts(m_text.substr(0, m_longestFitting),
+                                    platform::text_limits::kRunsGuessedShortOfTheEdge)
+            > platform::text_limits::kRunsGuessedShortOfTheEdge)
         m_busyFrom = m_longestFitting;
     return m_busyFrom > 0;
 }
@@ -180,12 +173,10 @@ bool StartFitter::measuresPast(std::size_t length) const
 
 bool StartFitter::isCrowdedNearTheEdge()
 {
-    // A line of words of any script has no more than a few characters to an em, and an emoji of a family with skin
-    // tones some 40 bytes, so a line of them about 160 bytes there.
-    constexpr std::ptrdiff_t kMostBytesNearTheEdge = 512;
     if (!m_isCrowded) {
         const auto nearer = std::lower_bound(m_guesses.begin(), m_guesses.end(), m_room - margin());
-        m_isCrowded = std::upper_bound(nearer, m_guesses.end(), m_room + margin()) - nearer > kMostBytesNearTheEdge;
+        m_isCrowded = std::upper_bound(nearer, m_guesses.end(), m_room + margin()) - nearer
+            > platform::text_limits::kMostBytesNearTheEdge;
     }
     return *m_isCrowded;
 }
@@ -211,22 +202,20 @@ bool StartFitter::isGuessedWhenShort()
             --end;
         return m_text.substr(0, end);
     };
-    const std::string_view first = startOf(kLongestMeasured);
+    const std::string_view first = startOf(platform::text_limits::kLongestMeasured);
     if (platform::holdsLongRunsOfMarks(first)) {
-        m_firstGuess = kLongestMeasured;
+        m_firstGuess = platform::text_limits::kLongestMeasured;
         return *(m_isGuessedWhenShort = true);
     }
     // As far as a line of the room may reach, where letters are no more than a couple to the em.
-    constexpr double kMostLettersPerEm = 2;
     const double bytesPerLetter =
         static_cast<double>(first.size()) / static_cast<double>(std::max<std::size_t>(countCharacters(first), 1));
-    const auto reach = saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerLetter * kMostLettersPerEm
-                                             / std::max(m_fontSize, 1.f));
+    const auto reach = saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerLetter
+                                             * platform::text_limits::kMostLettersPerEm / std::max(m_fontSize, 1.f));
     const std::string_view line = startOf(reach);
-    // A few runs take no time to measure however short their words.
-    constexpr std::size_t kFewRuns = 8;
-    const std::size_t runs = std::max(countCharacters(line) / kCharactersPerRun, kFewRuns);
-    m_firstGuess = std::clamp<std::size_t>(reach, 1, kLongestMeasured);
+    const std::size_t runs =
+        std::max(countCharacters(line) / platform::text_limits::kCharactersPerRun, platform::text_limits::kFewRuns);
+    m_firstGuess = std::clamp<std::size_t>(reach, 1, platform::text_limits::kLongestMeasured);
     return *(m_isGuessedWhenShort = platform::countRunStarts(line, runs) > runs);
 }
 
@@ -235,10 +224,11 @@ bool StartFitter::isBusyAtTheEdge()
     if (!m_isBusy) {
         const std::size_t covered = m_guesses.size() - 1;
         const std::size_t edge = guessedEdge();
-        const std::size_t runs = countCharacters(m_text.substr(0, edge)) / kCharactersPerRun;
+        const std::size_t runs = countCharacters(m_text.substr(0, edge)) / platform::text_limits::kCharactersPerRun;
         m_isBusy = (covered == m_text.size() || m_guesses.back() - margin() > m_room)
             && (isGuessedWhenShort()
-                || (edge > kLongestMeasured && platform::countRunStarts(m_text.substr(0, edge), runs) > runs));
+                || (edge > platform::text_limits::kLongestMeasured
+                    && platform::countRunStarts(m_text.substr(0, edge), runs) > runs));
     }
     return *m_isBusy;
 }
@@ -266,8 +256,8 @@ std::size_t StartFitter::busyEdge()
     // for it if the edge lies far enough for that to cost little beside the measures near it.
     const float scale = contentScaleFactor();
     if (!(m_longestMeasured.length > 0 && m_longestMeasured.length <= covered)
-        && guessedEdge() > 2 * kLongestMeasured) {
-        std::size_t start = kLongestMeasured;
+        && guessedEdge() > 2 * platform::text_limits::kLongestMeasured) {
+        std::size_t start = platform::text_limits::kLongestMeasured;
         while (start > 0 && !startsUtf8Character(m_text[start]))
             --start;
         m_longestMeasured = {start, m_measuredWidth(start, &m_exact)};

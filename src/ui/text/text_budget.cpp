@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "gfx/configuration.h"
 #include "gfx/render_stats.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -12,22 +13,17 @@ namespace curtain {
 bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName,
                        std::string_view text)
 {
-    // Japanese, whose words change script every two characters or so, does so some 11,000 times in 64 KB; a text of
-    // a letter of one script and one of another by turns four times as often, and takes seconds to lay out.
-    constexpr std::size_t kMostRuns = 16384;
-    // About twice what a label of a letter adds to the peak, with its node and texture, here and in the GL driver, so
-    // that no more labels are made than take well under a second.
-    constexpr double kBytesPerLabel = 8192;
     if (m_spent)
         return false;
     const double scale = contentScaleFactor();
-    const double bytes =
-        m_bytes + label.width * scale * label.height * scale * 4 + kBytesPerLabel + double(fontName.size());
+    const double bytes = m_bytes + label.width * scale * label.height * scale * 4
+        + platform::text_limits::kBytesPerLabel + double(fontName.size());
     const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
     largest();
-    const std::size_t runs = m_runs + platform::countRunStarts(text, kMostRuns - m_runs);
+    const std::size_t runs =
+        m_runs + platform::countRunStarts(text, platform::text_limits::kMostRunsOfARichText - m_runs);
     if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side
-        && runs <= kMostRuns) {
+        && runs <= platform::text_limits::kMostRunsOfARichText) {
         m_bytes = bytes;
         m_reach = reach;
         m_runs = runs;

@@ -1,6 +1,7 @@
 // How a rich text finds the longest start of a text that a line holds.
 
 #include "base/utf8.h"
+#include "platform/text_limits.h"
 #include "support/stage/stage_test.h"
 #include "ui/text/start_fitter.h"
 #include "ui/text/text_parts.h"
@@ -132,7 +133,7 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
         float size;
         float room;
         /// Measures of starts longer than this count, and no more than so many are taken.
-        std::size_t countedPast = 256;
+        std::size_t countedPast = platform::text_limits::kLongestMeasured;
         int most = 6;
     } cases[] = {
         {busyText(1, 6000), 1, 200},

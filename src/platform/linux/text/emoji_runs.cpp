@@ -3,6 +3,7 @@
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/handles.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,21 +16,15 @@ namespace curtain::platform {
 
 namespace {
 
-/// Clusters in a row that make a run long. Shorter runs are left whole.
-constexpr std::size_t kLongRun = 16;
-
-/// Clusters a stretch holds at most. Pango shapes the stretch at the box's edge from its start at each place within it
-/// where the line may break, so a stretch costs the square of its length a line; shorter ones cost Pango more runs.
-constexpr std::size_t kLongestStretch = 8;
-
 /// Clusters a stretch holds: so many that a line holds four or five stretches, an emoji being near twice as wide as
 /// the font's size, and at least one.
 std::size_t stretchFor(const PangoFontDescription* font, float width)
 {
     const double size = double(pango_font_description_get_size(font)) / PANGO_SCALE;
     if (!(size > 0))
-        return kLongestStretch;
-    return static_cast<std::size_t>(std::clamp(double(width) / (8 * size), 1.0, double(kLongestStretch)));
+        return text_limits::kLongestEmojiStretch;
+    return static_cast<std::size_t>(
+        std::clamp(double(width) / (8 * size), 1.0, double(text_limits::kLongestEmojiStretch)));
 }
 
 /// Whether the text holds enough emoji in a row for a long run, by a look at its characters. Besides emoji, a run holds
@@ -56,7 +51,7 @@ bool mayHoldLongRun(std::string_view text)
         if (isSkinTone(character))
             continue;
         if (isEmojiByDefault(character) || makesEmoji(character)) {
-            if (++found >= kLongRun)
+            if (++found >= text_limits::kLongEmojiRun)
                 return true;
         } else if (!mayBeWithinEmoji(character)) {
             found = 0;
@@ -186,29 +181,17 @@ bool mayCutFlag(FlagShaper& shaper, const std::vector<const char*>& flags, const
     return true;
 }
 
-/// Flags in a row that a stretch of a run of them holds at most where one layout pairs their letters across Unicode's
-/// pairs and no place suits every line that may hold it. Pango measures each line at every place within three of the
-/// font's average characters of the box's edge, shaping it from the line's start: where those span a few flags, the
-/// run costs little whole, and none is bounded; in a box of lines of a few flags, where they span many, two lines'
-/// worth; otherwise, far more than any such run of real flags, which pair their letters as Unicode does but for a few
-/// after a letter left alone. Past it the stretch ends where the run's own first line starts a glyph, or else between
-/// two flags, and the line that holds the place may pair the letters after it otherwise than one layout.
-constexpr std::size_t kMostPairedFlags = 256;
-constexpr std::size_t kFewestPairedFlags = 4;
-constexpr std::size_t kLinesOfPairedFlags = 2;
-/// Flags within the places that Pango measures a line at past which a run of them is bounded in a box of short lines.
-constexpr double kMeasuredFlags = 32;
-
 std::size_t mostPairedFlags(PangoContext* context, const FlagLayout& laidOut, bool holdsFlags, std::size_t mostFlags)
 {
     if (holdsFlags)
-        return kMostPairedFlags;
+        return text_limits::kMostPairedFlags;
     const Owned<PangoFontMetrics, pango_font_metrics_unref> metrics(
         pango_font_get_metrics(laidOut.font.get(), pango_context_get_language(context)));
     const double measured = 3.0 * pango_font_metrics_get_approximate_char_width(metrics.get());
-    if (measured < kMeasuredFlags * std::max(laidOut.narrowestGlyph, 1))
+    if (measured < text_limits::kMeasuredFlags * std::max(laidOut.narrowestGlyph, 1))
         return std::numeric_limits<std::size_t>::max();
-    return std::clamp(kLinesOfPairedFlags * mostFlags, kFewestPairedFlags, kMostPairedFlags);
+    return std::clamp(text_limits::kLinesOfPairedFlags * mostFlags, text_limits::kFewestPairedFlags,
+                      text_limits::kMostPairedFlags);
 }
 
 /// A place where a stretch may end, and whether one layout of the text starts a run there too, so that the stretches
@@ -361,7 +344,7 @@ std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDe
     // The clusters of the run of emoji clusters so far.
     std::vector<const char*> run;
     const auto endRun = [&](const char* end) {
-        if (run.size() >= kLongRun)
+        if (run.size() >= text_limits::kLongEmojiRun)
             split(context, font, text, run, end, width, stretchFor(font, width), attributes, meetings);
         run.clear();
     };

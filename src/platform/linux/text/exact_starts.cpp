@@ -2,8 +2,8 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
-#include "platform/linux/text/start_guesses.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 
 #include <fribidi.h>
 
@@ -144,7 +144,7 @@ struct ExactStartWidths::Layout {
             if (endsExactStarts(character))
                 break;
             withoutWidth = isCombiningMark(character) || isWithoutGlyph(character) ? withoutWidth + 1 : 0;
-            if (withoutWidth > kMarksGuessed)
+            if (withoutWidth > text_limits::kMarksGuessed)
                 break;
             isClosed[static_cast<std::size_t>(at - start)] = open == 0;
             if (character == '<')
@@ -204,7 +204,7 @@ struct ExactStartWidths::Layout {
     std::optional<float> widthOf(std::string_view start, const Font& font) const
     {
         // A block lays a font of less than a point out at one.
-        if (!(font.size >= 1) || start.size() <= kLeastLength || start.size() > m_text.size()
+        if (!(font.size >= 1) || start.size() <= text_limits::kShortestExactStart || start.size() > m_text.size()
             || font.size != m_font.size || font.name != m_font.name
             || FontCatalog::shared().generation() != m_generation
             || std::string_view(m_text).substr(0, start.size()) != start)
@@ -227,7 +227,7 @@ struct ExactStartWidths::Layout {
         const float width = std::ceil(static_cast<float>(pango_units_to_double(
             static_cast<int>(std::min<std::int64_t>(m_units[*cut] + *after, std::numeric_limits<int>::max())))));
         // Wider than a block lays out on one line, or than any bitmap holds, it is measured as before.
-        if (!(width < kWidestExact))
+        if (!(width < text_limits::kWidestExactStart))
             return std::nullopt;
         return width;
     }
@@ -236,13 +236,8 @@ private:
     static constexpr std::int64_t kNoCut = -1;
     /// Of a byte where the kept layout starts no cluster: no layout's runs have it.
     static constexpr guint8 kNoScript = 0xff;
-    /// Shorter starts take no longer to measure than to find this way.
-    static constexpr std::size_t kLeastLength = 256;
     /// Characters enough that no font's rules reach across them.
     static constexpr int kAnchors = 16;
-    /// Further back than this, a start is measured as before.
-    static constexpr std::size_t kFurthest = 1024;
-    static constexpr float kWidestExact = 16384;
 
     /// A place before `at`, at the start of a character that isAnchor, with kAnchors of them from it to `at`, one
     /// of them strong where the paragraph has both directions: a cut of the kept layout where `isCut`, and otherwise,
@@ -250,7 +245,7 @@ private:
     /// the paragraph does.
     std::optional<std::size_t> cutBefore(std::size_t at, bool isCut) const
     {
-        const std::size_t furthest = at > kFurthest ? at - kFurthest : 0;
+        const std::size_t furthest = at > text_limits::kFurthestExactCut ? at - text_limits::kFurthestExactCut : 0;
         int anchors = 0;
         bool isStrongSeen = false;
         for (std::size_t here = at; here > furthest;) {

@@ -3,6 +3,7 @@
 #include "base/ascii.h"
 #include "platform/folders.h"
 #include "platform/linux/text/kept_layouts.h"
+#include "platform/text_limits.h"
 
 #include <pango/pangofc-fontmap.h>
 
@@ -210,28 +211,26 @@ std::shared_ptr<const SizedFont> FontCatalog::sized(const Font& font)
 {
     // Scripts use a few fonts at a few sizes; a text node that gives every label another size starts afresh.
     const auto keep = [&](auto& fonts, auto key) {
-        constexpr std::size_t kMostKept = 64;
         auto& kept = fonts[std::move(key)];
         if (!kept) {
-            if (fonts.size() > kMostKept)
+            if (fonts.size() > text_limits::kMostKeptFonts)
                 std::erase_if(fonts, [](const auto& entry) { return entry.second != nullptr; });
             kept = std::make_shared<const SizedFont>(measured(m_context.get(), describe(font)));
         }
         return kept;
     };
-    if (font.name.size() > kLongestName)
+    if (font.name.size() > text_limits::kLongestFontName)
         return keep(m_sizedByNumber, std::pair(numberOf(font.name), font.size));
     return keep(m_sized, std::pair(font.name, font.size));
 }
 
 std::uint64_t FontCatalog::numberOf(const std::string& longName)
 {
-    constexpr std::size_t kMostBytes = 1 << 20;
     // Never given twice, so that a number that was forgotten stands for no name again.
     static std::uint64_t numbers = 0;
     if (const auto known = m_longNames.find(longName); known != m_longNames.end())
         return known->second;
-    if (m_longNameBytes + longName.size() > kMostBytes) {
+    if (m_longNameBytes + longName.size() > text_limits::kMostLongFontNameBytes) {
         m_longNames.clear();
         m_longNameBytes = 0;
     }

@@ -31,10 +31,8 @@ public:
     /// Another number each time the catalog is read, for what is kept of measures in its fonts.
     std::uint64_t generation() const { return m_generation; }
 
-    /// A name may come with a text from anyone, so one longer than this is not kept as it is.
-    static constexpr std::size_t kLongestName = 256;
-    /// For such a name, a number that no other name has, the same until the catalog is read again or has been given
-    /// a megabyte of other long names since.
+    /// For a name longer than kLongestFontName, a number that no other name has, the same until the catalog is read
+    /// again or has been given a megabyte of other long names since.
     std::uint64_t numberOf(const std::string& longName);
 
 private:

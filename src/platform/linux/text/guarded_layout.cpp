@@ -6,6 +6,7 @@
 #include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/levels.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +31,6 @@ LayoutWork& work()
 void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
                         PangoAttrList* attributes)
 {
-    constexpr std::size_t kRun = 64;
     JoiningLetters joining(text, context, font);
     const char* const end = text.data() + text.size();
     for (const char* character = text.data(); character < end;) {
@@ -45,15 +45,16 @@ void splitInvisibleRuns(PangoContext* context, const PangoFontDescription* font,
             isInRun = isInRun && staysInRun(g_utf8_get_char(character));
             ++run;
         }
-        if (run < 2 * kRun || (isInRun && joining.joinsAcross(static_cast<std::size_t>(first - text.data()))))
+        if (run < 2 * text_limits::kStretchWithoutGlyph
+            || (isInRun && joining.joinsAcross(static_cast<std::size_t>(first - text.data()))))
             continue;
-        // Every other stretch of kRun, from the second, so that no visible character is next to one.
+        // Every other stretch of kStretchWithoutGlyph, from the second, so that no visible character is next to one.
         const char* start = first;
-        for (std::size_t stretch = 1; 2 * kRun * stretch <= run; ++stretch) {
-            for (std::size_t skip = 0; skip < kRun; ++skip)
+        for (std::size_t stretch = 1; 2 * text_limits::kStretchWithoutGlyph * stretch <= run; ++stretch) {
+            for (std::size_t skip = 0; skip < text_limits::kStretchWithoutGlyph; ++skip)
                 start = g_utf8_next_char(start);
             const char* stop = start;
-            for (std::size_t skip = 0; skip < kRun; ++skip)
+            for (std::size_t skip = 0; skip < text_limits::kStretchWithoutGlyph; ++skip)
                 stop = g_utf8_next_char(stop);
             PangoAttribute* const apart = pango_attr_letter_spacing_new(0);
             apart->start_index = static_cast<guint>(start - text.data());

@@ -1,5 +1,7 @@
 #include "platform/linux/text/kept_layouts.h"
 
+#include "platform/text_limits.h"
+
 namespace curtain::platform {
 
 KeptLayouts& KeptLayouts::shared()
@@ -19,12 +21,12 @@ Owned<PangoLayout> KeptLayouts::find(const std::string& key, std::int64_t width)
 
 void KeptLayouts::keep(std::string key, PangoLayout* layout, std::int64_t leastWidth)
 {
-    if (key.size() > kMostBytes || m_byKey.contains(key))
+    if (key.size() > text_limits::kMostKeptLayoutBytes || m_byKey.contains(key))
         return;
     m_bytes += key.size();
     m_kept.push_front({std::move(key), Owned<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout))), leastWidth});
     m_byKey.emplace(m_kept.front().key, m_kept.begin());
-    while (m_bytes > kMostBytes || m_kept.size() > kMostLayouts)
+    while (m_bytes > text_limits::kMostKeptLayoutBytes || m_kept.size() > text_limits::kMostKeptLayouts)
         dropLeastUsed();
 }
 

@@ -24,16 +24,13 @@ public:
     Owned<PangoLayout> find(const std::string& key, std::int64_t width = 0);
 
     /// Keeps a reference to a layout, which nothing changes after, for widths from `leastWidth` on, dropping those
-    /// used least lately once they are more than kMostLayouts or their keys hold more than kMostBytes.
+    /// used least lately once they are more than kMostKeptLayouts or their keys hold more than kMostKeptLayoutBytes.
     void keep(std::string key, PangoLayout* layout, std::int64_t leastWidth = 0);
 
     /// Drops them all, as a catalog of fonts read afresh does: its context may take the place of one freed.
     void clear();
 
 private:
-    static constexpr std::size_t kMostBytes = 256 * 1024;
-    static constexpr std::size_t kMostLayouts = 64;
-
     struct Kept {
         std::string key;
         Owned<PangoLayout> layout;

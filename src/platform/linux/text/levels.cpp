@@ -1,6 +1,7 @@
 #include "platform/linux/text/levels.h"
 
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 
 #include <fribidi.h>
 #include <pango/pango.h>
@@ -318,7 +319,7 @@ public:
                 nested -= nested > 0;
             } else if (character.isIsolate) {
                 // A letter past a few isolates leaves the neutral characters before them to the lines that follow.
-                isSeeking = isSeeking && (nested > 0 || ++skipped <= kSkippedIsolates);
+                isSeeking = isSeeking && (nested > 0 || ++skipped <= text_limits::kSkippedIsolates);
                 ++nested;
             } else if (character.control != Control::None) {
                 // The run ends where an embedding starts or ends.
@@ -343,7 +344,6 @@ public:
 private:
     /// BD2's max_depth.
     static constexpr int kMaxLevel = 125;
-    static constexpr int kSkippedIsolates = 8;
 
     /// The kind of letter that a character of the kind acts as for the neutral characters before it, after letters of
     /// the kind `before`: a digit as a right-to-left letter (N1) unless it follows a left-to-right one (W7).

@@ -10,6 +10,7 @@
 #include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/stand_ins.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -68,11 +69,6 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
     return layOut(request);
 }
 
-/// Pango takes time quadratic in the runs of a line, each change of script, direction or font starting one, and
-/// the bidi library in the controls of direction of a paragraph. A line of so many of either is no wider than a
-/// texture only where its characters are a pixel wide or have no width at all.
-constexpr std::size_t kMostRuns = kMostRunsOfALine;
-
 /// Whether a paragraph of the text starts more runs than so many, so that a line that holds it whole has more.
 bool startsMoreRunsThan(std::string_view text, std::string_view before, std::size_t most)
 {
@@ -130,7 +126,7 @@ public:
         m_standIns = &standIns;
         PieceBuilder pieces(m_context, standIns);
         m_pieces = &pieces;
-        Progress progress{text, first.isPlain && isOnePiece(text, first) ? text.size() : kFirstPiece};
+        Progress progress{text, first.isPlain && isOnePiece(text, first) ? text.size() : text_limits::kFirstPiece};
         do {
             if (!breakPiece(progress, layouts, kept))
                 return;
@@ -153,7 +149,7 @@ private:
 
     UnboxedLine unboxedLineOf(std::string_view text) const
     {
-        if (isBoxed() || text.size() <= kFirstPiece)
+        if (isBoxed() || text.size() <= text_limits::kFirstPiece)
             return {};
         UnboxedLine line;
         for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
@@ -163,7 +159,8 @@ private:
         }
         // A line of no more bytes than a line may hold runs has no more runs. Where the line is neither refused nor
         // laid out as one piece, whether it is plain changes nothing, and is not looked for.
-        line.isTooBusy = line.end > kMostRuns && startsMoreRunsThan(text.substr(0, line.end), {}, kMostRuns);
+        line.isTooBusy = line.end > text_limits::kMostRunsOfALine
+            && startsMoreRunsThan(text.substr(0, line.end), {}, text_limits::kMostRunsOfALine);
         line.isPlain =
             (line.isTooBusy || isOnePiece(text, line)) && breaksIn(m_context, text, {0, line.end}).unbreakable.empty();
         return line;
@@ -171,32 +168,10 @@ private:
 
     static bool isOnePiece(std::string_view text, const UnboxedLine& line)
     {
-        return line.end == text.size() && text.size() <= kLongestOnePiece;
+        return line.end == text.size() && text.size() <= text_limits::kLongestOnePiece;
     }
 
-    static constexpr std::size_t kFirstPiece = 1024;
-    static constexpr std::size_t kLongestOnePiece = 8 * kFirstPiece;
-    static constexpr std::size_t kSmallestPiece = 16;
-    static constexpr std::size_t kLinesPerPiece = 16;
     static constexpr std::size_t kUnsettledLines = 2;
-    /// Pango takes time for each line of a layout and each unbreakable span.
-    static constexpr std::size_t kSpansPerPiece = 64;
-    /// Pango takes time for each paragraph of a layout and each unbreakable span, as long as the text between them,
-    /// so a layout holds no more than about this many of the two multiplied.
-    static constexpr std::size_t kSpansByParagraphs = 256;
-    /// Where lines hold so many unbreakable spans and places before characters without width that a piece of a few
-    /// lines would take longer than about this many of them by bytes of text, a piece of one line is settled.
-    static constexpr std::size_t kSpanWork = std::size_t(1) << 20;
-    /// Where a text has had a line wider than the box, the spans and places that a piece may hold by its bytes, before
-    /// it is laid out: a few milliseconds' worth, so that many paragraphs of which the box shows a line each take no
-    /// more than a fraction of a second.
-    static constexpr std::size_t kMostExpectedWork = kSpanWork / 16;
-    /// A line that no box breaks, of a text measured or drawn without one, is laid out again as its pieces grow, so
-    /// such a piece grows faster.
-    static constexpr std::size_t kGrowthOfOneLine = 8;
-    /// About what a layout of one line takes no longer than a millisecond or two for, though Pango takes time
-    /// quadratic in them.
-    static constexpr std::size_t kMostRunsOfOneLine = 512;
 
     /// How much a piece too short to settle a line grows: by kGrowthOfOneLine where it growsAsOneLine, and where its
     /// one line stops far short of a box's edge, by as much as makes the few lines that a piece holds where lines are
@@ -206,14 +181,14 @@ private:
                          const std::vector<PangoLayoutLine*>& lines)
     {
         if (growsAsOneLine(text, at, pieceSize, lines))
-            return kGrowthOfOneLine;
+            return text_limits::kGrowthOfOneLine;
         if (m_limit.width <= 0 || lines.size() != 1 || at + pieceSize >= text.size())
             return 2;
         const double width = std::max(double(widthOf(lines[0])), 1.0);
         const double fills = double(kUnsettledLines + 2) * wrapWidth(m_limit.width, m_widest) / width;
         // Pango takes time quadratic in a line's runs, and a line of too many is laid out in vain.
-        const double runs = double(kMostRunsOfOneLine) / std::max(g_slist_length(lines[0]->runs), 1u);
-        return static_cast<std::size_t>(std::clamp(std::min(fills, runs), 2.0, double(kGrowthOfOneLine)));
+        const double runs = double(text_limits::kMostRunsOfOneLine) / std::max(g_slist_length(lines[0]->runs), 1u);
+        return static_cast<std::size_t>(std::clamp(std::min(fills, runs), 2.0, double(text_limits::kGrowthOfOneLine)));
     }
 
     /// Whether a piece may grow by kGrowthOfOneLine at once, with the same lines as if it had grown twice at a time:
@@ -226,11 +201,11 @@ private:
     {
         if (m_limit.width > 0 || lines.size() != 1 || at + pieceSize >= text.size())
             return false;
-        const std::string_view into = text.substr(at, kGrowthOfOneLine * pieceSize);
+        const std::string_view into = text.substr(at, text_limits::kGrowthOfOneLine * pieceSize);
         const double growth = double(into.size()) / double(pieceSize);
         if (passesWidest(static_cast<float>(growth * widthOf(lines[0]))))
             return false;
-        return !holdsLineBreak(into) && !startsMoreRunsThan(into, text.substr(0, at), kMostRuns);
+        return !holdsLineBreak(into) && !startsMoreRunsThan(into, text.substr(0, at), text_limits::kMostRunsOfALine);
     }
 
     /// Where a piece ends, and whether its lines are settled: so when it ends the text, or ends where a paragraph
@@ -292,11 +267,11 @@ private:
 
     static bool isTooBusyToLayOut(PangoLayout* layout, const PangoLayoutLine& line)
     {
-        constexpr std::size_t kMostControls = 1024;
-        if (g_slist_length(line.runs) > kMostRuns)
+        if (g_slist_length(line.runs) > text_limits::kMostRunsOfALine)
             return true;
         const std::string_view text(pango_layout_get_text(layout) + line.start_index, line.length);
-        return countDirectionalControls(text, kMostControls + 1) > kMostControls;
+        return countDirectionalControls(text, text_limits::kMostControlsOfALine + 1)
+            > text_limits::kMostControlsOfALine;
     }
 
     static Cut cutAt(std::string_view text, std::size_t at, std::size_t reach, const std::vector<Span>& unbreakable)
@@ -405,10 +380,10 @@ private:
     std::optional<Fitting> fittingIn(std::string_view text, Span bytes)
     {
         const Breaks breaks = breaksIn(m_context, text, bytes);
-        if (breaks.unbreakable.size() * (bytes.end - bytes.start) > kMostExpectedWork
-            || (bytes.end - bytes.start > kMostRunsOfOneLine
+        if (breaks.unbreakable.size() * (bytes.end - bytes.start) > text_limits::kMostExpectedWork
+            || (bytes.end - bytes.start > text_limits::kMostRunsOfOneLine
                 && startsMoreRunsThan(text.substr(bytes.start, bytes.end - bytes.start), text.substr(0, bytes.start),
-                                      kMostRunsOfOneLine)))
+                                      text_limits::kMostRunsOfOneLine)))
             return std::nullopt;
         Piece piece = m_pieces->pieceOf(text, bytes, breaks.unbreakable);
         Owned<PangoLayout> layout = layOut(m_context, m_font, piece, std::nullopt);
@@ -433,7 +408,7 @@ private:
         // Pango may measure that line again at each place before a character without width.
         const auto costs = [&](std::size_t from, std::size_t end) {
             const std::size_t places = from < end ? breaksIn(m_context, text, {from, end}).beforeNoWidth : 0;
-            return (breaks.unbreakable.size() + places) * (end - bytes.start) > kSpanWork;
+            return (breaks.unbreakable.size() + places) * (end - bytes.start) > text_limits::kSpanWork;
         };
         const std::int64_t limit = saturate(wrapWidth(m_limit.width, m_widest) * PANGO_SCALE);
         const char* const start = laidOut + piece.mark.size();
@@ -481,9 +456,11 @@ private:
     static std::size_t nextPieceSize(std::size_t bytesPerLine, const Piece& last)
     {
         const std::size_t bytesPerSpan = last.text.size() / std::max<std::size_t>(last.unbreakable.size(), 1);
-        const std::size_t lines = std::clamp(bytesPerLine * kLinesPerPiece, kSmallestPiece, kFirstPiece);
-        return std::max(std::min(lines, std::max(bytesPerSpan * kSpansPerPiece, kSmallestPiece)),
-                        bytesPerLine * (kUnsettledLines + 6));
+        const std::size_t lines = std::clamp(bytesPerLine * text_limits::kLinesPerPiece, text_limits::kSmallestPiece,
+                                             text_limits::kFirstPiece);
+        return std::max(
+            std::min(lines, std::max(bytesPerSpan * text_limits::kSpansPerPiece, text_limits::kSmallestPiece)),
+            bytesPerLine * (kUnsettledLines + 6));
     }
 
     /// The last paragraph of those from `at` on that a layout takes: the text's end cuts it short, or it ends where a
@@ -496,7 +473,7 @@ private:
         for (std::size_t paragraphs = 1; paragraph.next < text.size(); ++paragraphs) {
             for (; span != unbreakable.end() && span->start < paragraph.end; ++span)
                 ++spans;
-            if (spans * (paragraphs + 1) > kSpansByParagraphs)
+            if (spans * (paragraphs + 1) > text_limits::kSpansByParagraphs)
                 break;
             paragraph = paragraphAt(text, paragraph.next);
         }
@@ -628,23 +605,23 @@ private:
     /// laid out whatever it costs, so what it may cost is known before. Whether the piece takes another size for it.
     bool resizesForCost(Progress& progress, const Plan& plan) const
     {
-        if (progress.forcedEnd > progress.at || progress.pieceSize <= kSmallestPiece)
+        if (progress.forcedEnd > progress.at || progress.pieceSize <= text_limits::kSmallestPiece)
             return false;
         const std::size_t expected = expectedWork(plan.breaks, plan.cut.end - progress.at);
         // A piece grown by more than twice is laid out only where every piece on the way would have grown.
         if (const std::size_t from = std::exchange(progress.grownFrom, 0);
-            from > 0 && 4 * expected > kMostExpectedWork) {
+            from > 0 && 4 * expected > text_limits::kMostExpectedWork) {
             progress.pieceSize = 2 * from;
             return true;
         }
-        if (expected > kMostExpectedWork) {
+        if (expected > text_limits::kMostExpectedWork) {
             progress.tooCostly = progress.pieceSize;
             progress.tooCostlyAt = progress.at;
             progress.pieceSize /= 2;
             return true;
         }
         // Past the place where it was found, so that no piece grows into what was found to cost too much.
-        if (4 * expected <= kMostExpectedWork && progress.at != progress.tooCostlyAt)
+        if (4 * expected <= text_limits::kMostExpectedWork && progress.at != progress.tooCostlyAt)
             progress.tooCostly = std::numeric_limits<std::size_t>::max();
         return false;
     }
@@ -654,8 +631,9 @@ private:
     bool isTooBusyWithoutABox(const Progress& progress, const Plan& plan) const
     {
         const std::size_t at = progress.at;
-        return !isBoxed() && plan.cut.end - at > kMostRuns
-            && startsMoreRunsThan(progress.text.substr(at, plan.cut.end - at), progress.text.substr(0, at), kMostRuns);
+        return !isBoxed() && plan.cut.end - at > text_limits::kMostRunsOfALine
+            && startsMoreRunsThan(progress.text.substr(at, plan.cut.end - at), progress.text.substr(0, at),
+                                  text_limits::kMostRunsOfALine);
     }
 
     LaidPiece layOutPiece(const Progress& progress, const Plan& plan)
@@ -684,7 +662,7 @@ private:
             return true;
         }
         if (isShort && !plan.isFitted && 2 * progress.pieceSize < progress.tooCostly
-            && workOf(laid.piece, plan.breaks, lines) <= kSpanWork) {
+            && workOf(laid.piece, plan.breaks, lines) <= text_limits::kSpanWork) {
             const std::size_t growth = growthOf(progress.text, progress.at, progress.pieceSize, lines);
             progress.grownFrom =
                 growth > 2 && growth * progress.pieceSize < progress.tooCostly ? progress.pieceSize : 0;

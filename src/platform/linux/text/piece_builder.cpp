@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 
 #include <algorithm>
 #include <string>
@@ -119,8 +120,8 @@ Piece PieceBuilder::pieceOf(std::string_view text, Span bytes, const std::vector
     const auto mayIsolate = [](std::string_view part) { return part.find("\xe2\x81") != std::string_view::npos; };
     if (bytes.end < text.size() && (mayIsolate(piece.mark) || mayIsolate(piece.text)))
         piece.suffix = directionalSuffix(piece.mark + std::string(piece.text),
-                                         text.substr(bytes.end, kIsolateLookahead + 4 * piece.text.size()), piece.carry,
-                                         piece.mark.size());
+                                         text.substr(bytes.end, text_limits::kIsolateLookahead + 4 * piece.text.size()),
+                                         piece.carry, piece.mark.size());
     shortenLevels(piece, levels);
     keepEmbeddings(text, bytes, piece);
     // Last, so that the stand-in is right before the first letter; it has no direction and changes no level.

@@ -90,7 +90,6 @@ private:
     /// the start of a layout, a paragraph without a letter of either direction takes that of the first letter after.
     bool keepsDirection(std::string_view piece) const;
 
-    static constexpr std::size_t kIsolateLookahead = 256;
     /// Ends the bidi algorithm's paragraph but not Pango's, and joins the character before it in line breaking.
     static constexpr std::string_view kSeparator = "\x1c";
     static constexpr std::string_view kEmptyIsolate = "\u2066\u2069";

@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/directional_controls.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
 #include <fribidi.h>
@@ -135,7 +136,7 @@ std::size_t countRunStarts(std::string_view text, std::size_t most)
 
 std::size_t longestStartNotTooBusy(std::string_view text)
 {
-    return longestStartWithinRuns(text, kMostRunsOfALine);
+    return longestStartWithinRuns(text, text_limits::kMostRunsOfALine);
 }
 
 } // namespace curtain::platform

@@ -17,10 +17,6 @@
 
 namespace curtain::platform {
 
-/// The most runs that a line laid out without a box may start, as countRuns counts them line by line, where a layout
-/// would hold it whole: a label refuses a line of more as too busy to draw.
-constexpr std::size_t kMostRunsOfALine = 4096;
-
 /// Which places a count takes for the starts of runs. The two differ on purpose, in the direction that each use can
 /// afford to be wrong in.
 enum class RunRule {

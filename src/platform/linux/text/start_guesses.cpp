@@ -6,6 +6,7 @@
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -16,17 +17,6 @@
 namespace curtain::platform {
 
 namespace {
-
-/// Pango takes time quadratic in the runs of a line, each change of script or direction starting one, so a guess
-/// stops before a text would make too many. A label refuses a line of more than 4,096 runs, changes of font among
-/// them, as too busy to draw; a start that a guess covers, whose own layout has no more runs than the guess's layout
-/// has before its end but for the few that its last characters may start otherwise, is never refused so.
-constexpr std::size_t kMostRunsGuessed = 3840;
-
-/// Where the start that would reach the room's edge holds more runs than that, the line ends short of the edge for its
-/// runs, and the starts near its end are measured whatever the guesses say: guesses past the first few thousand runs
-/// would spare few measures there, and cost a layout of as many runs.
-constexpr std::size_t kRunsGuessedShortOfTheEdge = 2048;
 
 /// Where the guess of a text ends: where the runs that it starts pass `mostRuns`, as a layout of the whole text may
 /// start them, or at its first tab, which takes Pango longer to lay out on a line without a box than the starts that it
@@ -109,16 +99,15 @@ bool leavesOutOnlyWhatTakesNoRoom(std::string_view text, std::string_view laidOu
 /// change in its last runs, the start of the run past those.
 std::optional<std::size_t> runsPassFrom(PangoLayout* layout)
 {
-    constexpr std::size_t kMost = kMostRunsOfALine + 64;
     std::optional<std::size_t> from;
     std::vector<std::size_t> starts;
     for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
         starts.clear();
         for (GSList* entry = static_cast<const PangoLayoutLine*>(line->data)->runs; entry; entry = entry->next)
             starts.push_back(static_cast<std::size_t>(static_cast<const PangoGlyphItem*>(entry->data)->item->offset));
-        if (starts.size() <= kMost + 1)
+        if (starts.size() <= text_limits::kRunsOfATooBusyStart + 1)
             continue;
-        const auto past = starts.begin() + static_cast<std::ptrdiff_t>(kMost + 1);
+        const auto past = starts.begin() + static_cast<std::ptrdiff_t>(text_limits::kRunsOfATooBusyStart + 1);
         std::ranges::nth_element(starts, past);
         from = std::min(from.value_or(*past), *past);
     }
@@ -145,13 +134,14 @@ std::size_t offsetInText(std::string_view text, std::string_view laidOut, std::s
 
 StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
 {
-    constexpr float kMaxFontSize = 1024;
-    if (!(font.size > 0 && font.size <= kMaxFontSize) || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
+    if (!(font.size > 0 && font.size <= text_limits::kMaxFontSize)
+        || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
         return {};
     const std::size_t mostRuns =
-        countRunStarts(text.substr(0, std::min(reach, text.size())), kMostRunsGuessed) > kMostRunsGuessed
-        ? kRunsGuessedShortOfTheEdge
-        : kMostRunsGuessed;
+        countRunStarts(text.substr(0, std::min(reach, text.size())), text_limits::kMostRunsGuessed)
+            > text_limits::kMostRunsGuessed
+        ? text_limits::kRunsGuessedShortOfTheEdge
+        : text_limits::kMostRunsGuessed;
     text = text.substr(0, guessedLength(text, mostRuns));
     FontCatalog& catalog = FontCatalog::shared();
     const std::shared_ptr<const SizedFont> sized = catalog.sized(font);
@@ -161,13 +151,13 @@ StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size
         return layOut({.context = catalog.context(), .font = sized->description.get(), .text = shown, .isKept = true});
     };
     std::string fewer;
-    std::string_view laidOut = withBoundedMarkRuns(text, fewer, kMarksGuessed);
+    std::string_view laidOut = withBoundedMarkRuns(text, fewer, text_limits::kMarksGuessed);
     Owned<PangoLayout> layout = layOutGuess(laidOut);
     // Marks that take room, as those of a font other than their letter's may, take it however many there are: the
     // guesses keep as many as a block does.
     if (laidOut.size() < text.size() && !leavesOutOnlyWhatTakesNoRoom(text, laidOut, layout.get())) {
         layout.reset();
-        laidOut = withBoundedMarkRuns(text, fewer, kMostMarksInARow);
+        laidOut = withBoundedMarkRuns(text, fewer, text_limits::kMostMarksInARow);
         layout = layOutGuess(laidOut);
     }
     // The layout's runs are no more than those of a block of a start, which keeps the marks that it keeps and more.
@@ -230,7 +220,7 @@ StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size
 bool holdsLongRunsOfMarks(std::string_view text)
 {
     std::string fewer;
-    return withBoundedMarkRuns(text, fewer, kMarksGuessed).size() < text.size();
+    return withBoundedMarkRuns(text, fewer, text_limits::kMarksGuessed).size() < text.size();
 }
 
 } // namespace curtain::platform

@@ -5,14 +5,5 @@
 // take room. They cover the text up to where a layout of it would take too long, and no start of more runs than a
 // label may draw. Where the layout shows that every start from some length on holds a line of more runs than a label
 // may draw, the fonts' changes among them, that length is where the guesses find every start too busy. The same
-// layout tells the exact widths of long starts (see exact_starts.h).
-
-#include <cstddef>
-
-namespace curtain::platform {
-
-/// The shaper takes time quadratic in a run of marks, and a guess needs no more than a few of them where the rest sit
-/// where those before them do (see leavesOutOnlyWhatTakesNoRoom).
-constexpr std::size_t kMarksGuessed = 8;
-
-} // namespace curtain::platform
+// layout tells the exact widths of long starts (see exact_starts.h). guessStartWidths, in platform/text_rasterizer.h,
+// makes them, within the bounds of platform/text_limits.h.

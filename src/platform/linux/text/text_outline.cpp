@@ -1,6 +1,7 @@
 #include "platform/linux/text/text_outline.h"
 
 #include "base/saturate.h"
+#include "platform/text_limits.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,10 +81,6 @@ std::vector<Place> placesWithin(float reach)
     }
     return places;
 }
-
-/// Within this reach lie some 150 places, past which a distance transform takes less time than a look at each place
-/// from each pixel.
-constexpr float kMostReachLookedAt = 7;
 
 /// The band of a narrow stroke, by a look at each place within its reach from each pixel, a row and a place at a time.
 /// Squared distances between pixels are whole, so the nearest pixel on the outline gives what the distance transform
@@ -202,7 +199,7 @@ void outlineCoverage(cairo_surface_t* coverage, float width)
 
     const float reach = width / 2 + 0.5f - kOffCentre;
     const float farthest = reach * reach;
-    if (reach > 0 && reach <= kMostReachLookedAt) {
+    if (reach > 0 && reach <= text_limits::kMostReachLookedAt) {
         outlineNear(pixels, columns, rows, stride, placesWithin(reach));
         cairo_surface_mark_dirty(coverage);
         return;

@@ -6,6 +6,7 @@
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
+#include "platform/text_limits.h"
 
 #include <hb-ot.h>
 
@@ -21,11 +22,6 @@ namespace curtain::platform {
 
 namespace {
 
-// Beyond these no texture could hold the result, and Pango's arithmetic overflows or takes minutes.
-constexpr float kMaxFontSize = 1024;
-constexpr std::size_t kMaxTextBytes = 256 * 1024;
-constexpr float kMaxWrapWidth = 2 * Bitmap::kMaxSide;
-
 float shareOfSpaceBefore(TextStyle::Alignment alignment)
 {
     return alignment == TextStyle::Alignment::Right ? 1 : alignment == TextStyle::Alignment::Center ? 0.5f : 0;
@@ -39,8 +35,7 @@ void setColor(cairo_t* canvas, const ccColor3B& color)
 /// A picture has room for a stroke as wide as its margin, so no wider one is drawn in full in any bitmap.
 float strokeWidth(const TextStyle::Stroke& stroke)
 {
-    constexpr float kWidest = 2 * Bitmap::kMaxSide;
-    return stroke.width > 0 ? std::min(stroke.width, kWidest) : 0;
+    return stroke.width > 0 ? std::min(stroke.width, text_limits::kWidestStroke) : 0;
 }
 
 void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style)
@@ -57,33 +52,16 @@ void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style)
     cairo_stroke(canvas);
 }
 
-/// Cairo strokes a line's outline as one polygon, which it sweeps row by row: its time grows with the segments of the
-/// path and the rows that each spans with the stroke, and where strokes wider than the glyphs overlap, with the
-/// crossings of their edges, which it sorts again and again. About a fifth of a second's worth of that.
-constexpr double kMostStrokeWork = 1.5e6;
-
-/// Besides, the sweep of one line takes time quadratic in the segments of its outline: a fifth of a second for a line
-/// of some 20,000 segments, as a line of 1,500 letters at 8 points has, or of letters at 1 point, or of marks drawn one
-/// over another. It is negligible in a line of a few hundred letters.
-constexpr double kSegmentsSquaredPerWork = 256;
-
-/// A glyph of a font of pictures has no outline: Cairo traces its picture, a square path for each pixel that it covers,
-/// so that the path of one emoji at 1,024 points holds millions of segments and hundreds of megabytes, and that of a
-/// line of emoji at 400 points as many. The lines' pictures are not traced where they hold more pixels than this
-/// together: since an emoji covers most of its picture, and a path holds some five segments for each pixel covered,
-/// theirs would pass the estimate's bound many times over, by the square of its segments alone.
-constexpr double kMostTracedPixels = 256.0 * 256;
-
 /// Adds to `pixels` those of the pictures that Cairo would trace for the glyphs without outline that the line shows,
 /// from the glyphs' extents, which the layout has measured already; stops past kMostTracedPixels.
 void addTracedPixels(PangoLayoutLine* line, double& pixels)
 {
-    for (GSList* runs = line->runs; runs && pixels <= kMostTracedPixels; runs = runs->next) {
+    for (GSList* runs = line->runs; runs && pixels <= text_limits::kMostTracedPixels; runs = runs->next) {
         const auto* run = static_cast<const PangoGlyphItem*>(runs->data);
         PangoFont* const font = run->item->analysis.font;
         if (!font || !hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font))))
             continue;
-        for (int at = 0; at < run->glyphs->num_glyphs && pixels <= kMostTracedPixels; ++at) {
+        for (int at = 0; at < run->glyphs->num_glyphs && pixels <= text_limits::kMostTracedPixels; ++at) {
             PangoRectangle ink;
             pango_font_get_glyph_extents(font, run->glyphs->glyphs[at].glyph, &ink, nullptr);
             pixels += (double(ink.width) / PANGO_SCALE + 1) * (double(ink.height) / PANGO_SCALE + 1);
@@ -91,7 +69,7 @@ void addTracedPixels(PangoLayoutLine* line, double& pixels)
     }
 }
 
-/// An estimate of that, in those terms.
+/// An estimate of the time that Cairo takes to stroke the lines, in the terms of kMostStrokeWork.
 double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, float width, float lineHeight)
 {
     const double rows = std::max(lineHeight, 1.f) + width;
@@ -100,7 +78,7 @@ double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, f
     double tracedPixels = 0;
     for (PangoLayoutLine* line : lines) {
         addTracedPixels(line, tracedPixels);
-        if (tracedPixels > kMostTracedPixels)
+        if (tracedPixels > text_limits::kMostTracedPixels)
             return std::numeric_limits<double>::infinity();
         cairo_new_path(canvas);
         cairo_move_to(canvas, 0, 0);
@@ -113,8 +91,8 @@ double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, f
         double segments = 0;
         for (int at = 0; at < path->num_data; at += path->data[at].header.length)
             ++segments;
-        work += segments * rows * overlap + segments * segments / kSegmentsSquaredPerWork;
-        if (work > kMostStrokeWork)
+        work += segments * rows * overlap + segments * segments / text_limits::kSegmentsSquaredPerWork;
+        if (work > text_limits::kMostStrokeWork)
             break;
     }
     cairo_new_path(canvas);
@@ -176,14 +154,14 @@ namespace {
 CCSize boundedLargest(const CCSize& largest)
 {
     const auto bounded = [](float side, float most) { return side > 0 ? std::min(side, most) : side == 0 ? 0 : most; };
-    return {bounded(largest.width, kMaxWrapWidth - 1), bounded(largest.height, Bitmap::kMaxSide)};
+    return {bounded(largest.width, text_limits::kMaxWrapWidth - 1), bounded(largest.height, Bitmap::kMaxSide)};
 }
 
 } // namespace
 
 TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limit, const CCSize& largest)
 {
-    if (!(font.size > 0 && font.size <= kMaxFontSize) || text.size() > kMaxTextBytes)
+    if (!(font.size > 0 && font.size <= text_limits::kMaxFontSize) || text.size() > text_limits::kMaxTextBytes)
         return;
     FontCatalog& catalog = FontCatalog::shared();
     const std::shared_ptr<const SizedFont> sized = catalog.sized({font.name, std::max(font.size, 1.f)});
@@ -259,7 +237,8 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
     };
     bool isDrawn = true;
     if (style.stroke
-        && strokeWork(canvas.get(), m_lines->kept, strokeWidth(*style.stroke), m_lines->lineHeight) > kMostStrokeWork)
+        && strokeWork(canvas.get(), m_lines->kept, strokeWidth(*style.stroke), m_lines->lineHeight)
+            > text_limits::kMostStrokeWork)
         isDrawn = strokeByCoverage(canvas.get(), *style.stroke, eachLine);
     else
         eachLine(canvas.get(), [&](cairo_t* on, PangoLayoutLine* line) { drawLine(on, line, style); });

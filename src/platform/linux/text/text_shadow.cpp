@@ -1,5 +1,7 @@
 #include "platform/linux/text/text_shadow.h"
 
+#include "platform/text_limits.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +10,6 @@ namespace curtain::platform {
 namespace {
 
 constexpr double kShadowOpacity = 1.0 / 3;
-constexpr float kMaxBlur = 1000;
 
 /// The mean of the values within a radius of each, which need not be whole: between the means over the whole part of
 /// the radius and over one value further on either side, from the sums of those.
@@ -165,7 +166,7 @@ void castShadow(cairo_t* canvas, const TextStyle::Shadow& shadow)
     cairo_set_source_surface(maskCanvas.get(), text, bounded(shadow.offset.width), -bounded(shadow.offset.height));
     cairo_paint(maskCanvas.get());
     if (shadow.blur > 0)
-        blurMask(mask.get(), std::min(shadow.blur, kMaxBlur));
+        blurMask(mask.get(), std::min(shadow.blur, text_limits::kMaxBlur));
 
     cairo_set_operator(canvas, CAIRO_OPERATOR_DEST_OVER);
     cairo_set_source_rgba(canvas, 0, 0, 0, kShadowOpacity);

@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/kept_blocks.h"
+#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ std::string keyOf(std::string_view text, const Font& font)
 {
     const std::uint64_t nameLength = font.name.size();
     std::string key(reinterpret_cast<const char*>(&nameLength), sizeof nameLength);
-    if (nameLength > FontCatalog::kLongestName) {
+    if (nameLength > text_limits::kLongestFontName) {
         const std::uint64_t number = FontCatalog::shared().numberOf(font.name);
         key.append(reinterpret_cast<const char*>(&number), sizeof number);
     } else {
@@ -33,9 +34,6 @@ std::string keyOf(std::string_view text, const Font& font)
 
 std::optional<CCSize> unboundedSize(std::string_view text, const Font& font, const ExactStartWidths* exact)
 {
-    // A line of a rich text is as long as its characters make it, and those without width make it as long as the
-    // text; a look-up of it takes far less than its layout, and the table holds a megabyte of texts at most.
-    constexpr std::size_t kLongestKept = 64 * 1024;
     const auto measure = [&]() -> std::optional<CCSize> {
         if (const std::optional<float> width = exact ? exact->widthOf(text, font) : std::nullopt)
             return CCSize(*width, FontCatalog::shared().sized(font)->lineHeight);
@@ -50,7 +48,7 @@ std::optional<CCSize> unboundedSize(std::string_view text, const Font& font, con
             kept[1] = std::exchange(kept[0], {});
         return block->isValid() ? std::optional(block->size()) : std::nullopt;
     };
-    if (text.size() + std::min(font.name.size(), FontCatalog::kLongestName) > kLongestKept)
+    if (text.size() + std::min(font.name.size(), text_limits::kLongestFontName) > text_limits::kLongestKeptSize)
         return measure();
     static KeptSizes kept;
     std::string key = keyOf(text, font);

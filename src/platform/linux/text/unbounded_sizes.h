@@ -5,6 +5,7 @@
 // from a block that is kept for the label that shows the line.
 
 #include "base/geometry.h"
+#include "platform/text_limits.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,8 @@ public:
 
     void keep(std::string key, const std::optional<CCSize>& size)
     {
-        const std::size_t bytes = key.size() + kBytesPerEntry;
-        if (m_bytes + bytes > kMostBytes) {
+        const std::size_t bytes = key.size() + text_limits::kBytesPerKeptSize;
+        if (m_bytes + bytes > text_limits::kMostKeptSizeBytes) {
             m_sizes.clear();
             m_bytes = 0;
         }
@@ -42,10 +43,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMostBytes = 1 << 20;
-    /// About what the table takes for an entry besides its text.
-    static constexpr std::size_t kBytesPerEntry = 64;
-
     std::uint64_t m_generation = 0;
     std::unordered_map<std::string, std::optional<CCSize>> m_sizes;
     std::size_t m_bytes = 0;
