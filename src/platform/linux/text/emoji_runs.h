@@ -27,6 +27,11 @@ std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDe
 /// Joins again the stretches that meet on a line of the layout into one run, as one layout of the text has them. Cairo
 /// places the colour glyphs of a run from where the run starts, which at sizes of fractions of a pixel draws them a
 /// little otherwise from another start.
+/// It edits the lines that Pango laid out, and relies on what Pango's layout holds of them: each line's runs are glyph
+/// items in visual order, from the left; an item's glyphs point at their characters by offsets from the item's start;
+/// two runs that meet in the text, in one font and at one level, draw as one run of both their glyphs; and Pango lays
+/// the layout out no more once its lines are read, so that nothing undoes the join. The layout is read, never changed,
+/// after this: a kept one is shared.
 void joinStretches(PangoLayout* layout, const std::vector<std::size_t>& meetings);
 
 } // namespace curtain::platform
