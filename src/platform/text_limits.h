@@ -79,7 +79,8 @@ inline constexpr double kMostLettersPerEm = 2;
 inline constexpr std::ptrdiff_t kMostBytesNearTheEdge = 512;
 
 /// Past guesses that end for the runs of the text, each start measured takes as long as a layout of thousands of runs,
-/// so a line settles for a start within this share of the longest known to fit: a sixteenth.
+/// so a line settles for the longest start known to fit once one known not to fit lies within this share past it: it
+/// ends at most a sixteenth of its length short.
 inline constexpr std::size_t kCloseEnoughOfABusyLine = 16;
 
 // Guesses at the widths of a text's starts, from one layout of it.

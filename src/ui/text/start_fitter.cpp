@@ -104,8 +104,13 @@ bool StartFitter::answer(std::size_t length)
         return length <= busyEdge();
     // Past guesses that end for the runs of the text, each start is laid out whole, which takes as long as a layout of
     // thousands of runs, in pieces where it is long. A line holds no more runs than a label's line may: the longest
-    // start within them is measured first, and where it fits, it is the line. Otherwise the search settles for a start
-    // within a sixteenth of the longest known to fit.
+    // start within them is measured first, and where it fits, it is the line. Otherwise the search settles for the
+    // longest start known to fit once a start known not to fit lies within a sixteenth past it: where longer starts
+    // are no narrower, the line's edge lies between the two, so the line ends at most a sixteenth of its length short.
+    // Until then, the start a sixteenth short of the one known not to fit is measured once; where it fits, as where the
+    // line ends for runs that the guesses place to a few hundred bytes, the bound holds at once. Past that, each start
+    // asked is measured, which halves what lies between the two: at most two measures more than stopping at the first
+    // start asked within the sixteenth would take.
     if (length > covered && endsForItsRuns()) {
         if (!m_withinRuns) {
             m_withinRuns = platform::longestStartNotTooBusy(m_text);
@@ -114,11 +119,41 @@ bool StartFitter::answer(std::size_t length)
         }
         if (length <= m_longestFitting)
             return true;
+        const std::size_t closeEnough = m_longestFitting / platform::text_limits::kCloseEnoughOfABusyLine;
+        const std::size_t notFitting = shortestNotFittingPast(m_longestFitting);
         if (length > *m_withinRuns
-            || length - m_longestFitting <= m_longestFitting / platform::text_limits::kCloseEnoughOfABusyLine)
+            || (length - m_longestFitting <= closeEnough && notFitting - m_longestFitting <= closeEnough))
             return false;
+        if (!m_isNearTheEdgeTried && notFitting != std::string_view::npos) {
+            // With room for the bytes that it moves back to a character's start.
+            std::size_t near =
+                std::min(m_text.size(), notFitting - notFitting / (platform::text_limits::kCloseEnoughOfABusyLine + 2));
+            while (near > 0 && near < m_text.size() && !startsUtf8Character(m_text[near]))
+                --near;
+            if (near > length) {
+                m_isNearTheEdgeTried = true;
+                if (measuredFits(near)) {
+                    m_longestFitting = near;
+                    return true;
+                }
+            }
+        }
     }
     return measuredFits(length);
+}
+
+std::size_t StartFitter::shortestNotFittingPast(std::size_t length) const
+{
+    std::size_t shortest = std::string_view::npos;
+    if (m_tooBusyFrom && *m_tooBusyFrom > length)
+        shortest = *m_tooBusyFrom;
+    if (m_withinRuns && *m_withinRuns >= length)
+        shortest = std::min(shortest, *m_withinRuns + 1);
+    for (const std::size_t notFitting : m_measuredNotToFit) {
+        if (notFitting > length)
+            shortest = std::min(shortest, notFitting);
+    }
+    return shortest;
 }
 
 bool StartFitter::measuredFits(std::size_t length)
@@ -129,7 +164,10 @@ bool StartFitter::measuredFits(std::size_t length)
     const float width = m_measuredWidth(length, &m_exact);
     if (length > m_longestMeasured.length)
         m_longestMeasured = {length, width};
-    return m_isFitting(width);
+    const bool isFitting = m_isFitting(width);
+    if (!isFitting)
+        m_measuredNotToFit.push_back(length);
+    return isFitting;
 }
 
 bool StartFitter::endsForItsRuns()

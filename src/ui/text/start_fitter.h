@@ -66,6 +66,9 @@ private:
     /// none by a guess that it fits.
     bool measuresPast(std::size_t length) const;
     bool answer(std::size_t length);
+    /// The shortest start longer than `length` that a measure, or the layout of the guesses, or the runs that a line
+    /// may hold, shows not to fit, or npos.
+    std::size_t shortestNotFittingPast(std::size_t length) const;
     bool measuredFits(std::size_t length);
     /// Whether the guesses end short of the text for the runs that it starts, as far as the starts known to fit show.
     bool endsForItsRuns();
@@ -117,6 +120,10 @@ private:
     /// The longest start that fits, of a line busy at the edge, once it is looked for.
     std::optional<std::size_t> m_busyEdge;
     std::vector<std::size_t> m_guessedToFit;
+    /// The starts measured too wide.
+    std::vector<std::size_t> m_measuredNotToFit;
+    /// Whether the start a sixteenth short of the shortest known not to fit was measured past the guesses.
+    bool m_isNearTheEdgeTried = false;
     /// The longest start answered to fit.
     std::size_t m_longestFitting = 0;
     /// The longest start within the runs that a label's line may hold, once a start past the guesses is asked for.

@@ -99,26 +99,36 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatFitsWhereLongRunsOfMarksTakeRoom
 TEST_F(StartFitterTest, AnswersStartsThatItsGuessesShowTooBusyToDrawWithoutMeasuringThem)
 {
     // At a point, a line of letters whose marks stand in fonts of their own ends where its runs, the fonts' changes
-    // among them, pass what a label draws; each longer start would be laid out that far to be refused.
-    const std::string text = stackedMarks(9, 40000);
+    // among them, pass what a label draws; each longer start would be laid out that far to be refused. Each search
+    // measures a start or two of thousands of runs, and ends the line at most a sixteenth short of where the measures
+    // would end it: where the guesses reach past the line, and where they stop thousands of bytes short of it.
     const std::string font = "Helvetica";
     constexpr float kRoom = 4000;
-    const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, 1).width; };
-    const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= kRoom; });
-    int refused = 0;
-    StartFitter fitter(
-        text, font, 1, kRoom,
-        [&](std::size_t length, const platform::ExactStartWidths* exact) {
-            const float measured = measureLabel(text.substr(0, length), font, 1, exact).width;
-            refused += measured > 4 * kRoom;
-            return measured;
-        },
-        [&](float measured) { return measured <= kRoom; });
-    const std::size_t found = fitter.longestFittingStart(StartFitter::Search::FromTheLastFit);
-    // Past the first thousands of runs, a line may end up to a sixteenth short of where the measures would end it.
-    EXPECT_LE(width(found), kRoom);
-    EXPECT_GE(found + found / 8, expected);
-    EXPECT_LE(refused, 1);
+    for (const unsigned seed : {9u, 7u}) {
+        const std::string text = stackedMarks(seed, 40000);
+        const auto width = [&](std::size_t length) { return measureLabel(text.substr(0, length), font, 1).width; };
+        const std::size_t expected = searched(text, [&](std::size_t length) { return width(length) <= kRoom; });
+        for (const auto search : {StartFitter::Search::FromTheLastFit, StartFitter::Search::OverEveryStart}) {
+            int refused = 0;
+            int longMeasures = 0;
+            StartFitter fitter(
+                text, font, 1, kRoom,
+                [&](std::size_t length, const platform::ExactStartWidths* exact) {
+                    const float measured = measureLabel(text.substr(0, length), font, 1, exact).width;
+                    refused += measured > 4 * kRoom;
+                    longMeasures += length > platform::text_limits::kLongestMeasured;
+                    return measured;
+                },
+                [&](float measured) { return measured <= kRoom; });
+            const std::size_t found = fitter.longestFittingStart(search);
+            const auto named = search == StartFitter::Search::FromTheLastFit ? "from the last fit" : "over every start";
+            EXPECT_LE(width(found), kRoom) << seed << ", " << named;
+            EXPECT_GE(found + found / platform::text_limits::kCloseEnoughOfABusyLine, expected)
+                << seed << ", " << named;
+            EXPECT_LE(refused, 1) << seed << ", " << named;
+            EXPECT_LE(longMeasures, 2) << seed << ", " << named;
+        }
+    }
 }
 
 TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanWordsAsASearchOfMeasuresDoes)
