@@ -17,6 +17,27 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// What a window manager draws round a window, in pixels on each side.
+struct WindowBorders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    bool operator==(const WindowBorders&) const = default;
+};
+
+/// Where a window of the size goes on a display whose usable area is the one given, for it and its borders to be seen:
+/// centred on each axis where they fit, and from the area's top or left where they do not. It is never made smaller.
+PixelRect placeOnDisplay(const PixelRect& usableArea, PixelSize size, const WindowBorders& borders = {});
+
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 /// The keys that edit a text rather than add to it.
@@ -80,7 +101,8 @@ public:
 
     PixelSize size() const;
 
-    /// For a turn between portrait and landscape. GL objects and state are kept; what was drawn is not.
+    /// For a turn between portrait and landscape. GL objects and state are kept; what was drawn is not. The window is
+    /// placed anew on its display, as it is when made.
     void resize(PixelSize size);
 
     void swapBuffers();

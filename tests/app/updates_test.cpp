@@ -58,6 +58,16 @@ protected:
             function facts(updater)
                 return {updater:getErrorCode(), updater:getResponseStatusCode(), updater:getDownloadFileLenth()}
             end
+
+            -- After a failed transfer it starts nothing more, and keeps the facts of that transfer.
+            function expectRefusals(updater)
+                local before = facts(updater)
+                updater:update(site .. "/ignored", folder .. "ignored")
+                updater:requestHeader(site .. "/ignored")
+                updater:uncompressZip(folder .. "part", folder .. "ignored/")
+                stage.step(3)
+                expect.equal({events, facts(updater)}, {{}, before})
+            end
         )");
     }
 
@@ -257,15 +267,19 @@ TEST_F(Updates, TheUpdaterResumesACutTransfer)
         expect.equal(facts(updater), {-1, -1, 0})
         updater:update(site .. "/moved", folder .. "absent/part")
         expectEvents("error errorCreateFile")
+        expectRefusals(updater)
 
+        updater = newUpdater()
         updater:update(site .. "/moved", folder .. "part")
         updater:update(site .. "/ignored", folder .. "ignored")
         expectEvents("state downloadStart", "error errorNetwork")
         expect.equal(facts(updater), {18, 200, 0})
         expect.equal({percent, KVUpdater:getLocalFileLenth(folder .. "part")}, {40, 4})
+        expectRefusals(updater)
     )");
     server.serve("/big", {.body = "0123456789"});
     run(R"(
+        updater = newUpdater()
         updater:update(site .. "/moved", folder .. "part")
         expectEvents("state downloadStart", "state downloadDone", "success success")
         expect.equal({percent, facts(updater)}, {100, {0, 206, 6}})
@@ -274,6 +288,8 @@ TEST_F(Updates, TheUpdaterResumesACutTransfer)
     )");
     EXPECT_EQ(documents.read("whole"), "0123456789");
     EXPECT_FALSE(documents.has("ignored"));
+    for (const HttpServer::Request& request : server.requests())
+        EXPECT_NE(request.target, "/ignored");
 }
 
 TEST_F(Updates, TheUpdaterAsksForHeadersAndGivesUpInTime)
@@ -290,7 +306,9 @@ TEST_F(Updates, TheUpdaterAsksForHeadersAndGivesUpInTime)
         updater:requestHeader(site .. "/absent")
         expectEvents("state downloadStart", "error errorNetwork")
         expect.equal(facts(updater), {22, 404, 0})
+        expectRefusals(updater)
 
+        updater = newUpdater()
         updater:setConnectionTimeout(1.9)
         updater:update(site .. "/slow", folder .. "part")
         expectEvents("state downloadStart", "error errorNetwork")
@@ -313,6 +331,7 @@ TEST_F(Updates, TheUpdaterGivesUpOnASilentServerWithoutATimeout)
         expectEvents("state downloadStart", "error errorNetwork")
         expect.equal({updater:getErrorCode(), percent, KVUpdater:getLocalFileLenth(folder .. "part")}, {28, 30, 3})
 
+        updater = newUpdater()
         updater:requestHeader(site .. "/late")
         expectEvents("state downloadStart", "error errorNetwork")
         expect.equal(updater:getErrorCode(), 28)
@@ -330,16 +349,21 @@ TEST_F(Updates, AnUpdaterThatNobodyHoldsUnpacksFromItsOwnEvent)
             table.insert(events, value:getCString())
             if value:getCString() == "downloadDone" then
                 updater:uncompressZip(folder .. "pkg.zip", folder .. "out")
-            elseif value:getCString() == "uncompressDone" then
+            elseif value:getCString() == "uncompressDone" and #events == 5 then
                 updater:uncompressZip(folder .. "absent.zip", folder .. "out")
+            elseif value:getCString() == "errorUncompress" then
+                -- Unlike a transfer, an unpacking that fails leaves the updater free.
+                updater:uncompressZip(folder .. "pkg.zip", folder .. "again")
             end
         end)
         updater:update(site .. "/pkg.zip", folder .. "pkg.zip")
-        expectEvents("downloadStart", "downloadDone", "success", "uncompressStart", "uncompressDone", "errorUncompress")
+        expectEvents("downloadStart", "downloadDone", "success", "uncompressStart", "uncompressDone", "errorUncompress",
+                     "uncompressStart", "uncompressDone")
         assert(tolua.isnull(updater))
     )");
     EXPECT_EQ(documents.read("out/a.txt"), "new");
     EXPECT_EQ(documents.read("out/b/c/d.txt"), "deep");
+    EXPECT_EQ(documents.read("again/a.txt"), "new");
     EXPECT_TRUE(documents.has("pkg.zip"));
 }
 

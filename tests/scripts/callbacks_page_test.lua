@@ -84,6 +84,13 @@ local drivers = {
             end)
         end,
     },
+    ["Updaters"] = {
+        function(run, code)
+            run(code)
+            stage.waitUntil(function() return stage.logged("errorNetwork") > 0 end)
+            stage.step(5)
+        end,
+    },
     ["Table views"] = {
         function(run, code)
             run(code)

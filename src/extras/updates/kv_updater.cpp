@@ -26,7 +26,7 @@ int KVUpdater::renameFile(const std::string& oldPath, const std::string& newPath
 
 void KVUpdater::update(const std::string& url, const std::string& path)
 {
-    if (isBusy())
+    if (refusesOperations())
         return;
     platform::HttpRequest request = beginRequest(url);
     request.followRedirects = true;
@@ -39,7 +39,7 @@ void KVUpdater::update(const std::string& url, const std::string& path)
 
 void KVUpdater::requestHeader(const std::string& url)
 {
-    if (isBusy())
+    if (refusesOperations())
         return;
     platform::HttpRequest request = beginRequest(url);
     request.method = platform::HttpMethod::Head;
@@ -51,7 +51,7 @@ void KVUpdater::requestHeader(const std::string& url)
 
 void KVUpdater::uncompressZip(const std::string& archivePath, const std::string& folder)
 {
-    if (isBusy())
+    if (refusesOperations())
         return;
     m_unpacking.emplace(
         archivePath, folder,
@@ -81,10 +81,10 @@ platform::HttpRequest KVUpdater::beginRequest(const std::string& url)
 void KVUpdater::downloaded(FileDownload::Result result, platform::HttpResponse response)
 {
     m_download.reset();
-    if (result == FileDownload::Result::CannotCreateFile)
-        post("error", "errorCreateFile");
-    else
-        endRequest(std::move(response));
+    if (result != FileDownload::Result::CannotCreateFile)
+        return endRequest(std::move(response));
+    m_transferFailed = true;
+    post("error", "errorCreateFile");
 }
 
 void KVUpdater::endRequest(platform::HttpResponse response)
@@ -93,6 +93,7 @@ void KVUpdater::endRequest(platform::HttpResponse response)
     m_response = std::move(response);
     if (!m_response.ok()) {
         m_response.contentLength = 0;
+        m_transferFailed = true;
         return post("error", "errorNetwork");
     }
     post("state", "downloadDone");

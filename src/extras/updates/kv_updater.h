@@ -9,7 +9,9 @@
 namespace curtain {
 
 /// Does one thing at a time: a download that resumes, a request for headers, or an unpacking. What is asked of it
-/// meanwhile is ignored. The handler is given at most one event a frame, each a name and a boxed value:
+/// meanwhile is ignored, and so is all that is asked of it once a download or a request for headers has failed: a new
+/// updater takes up from there, and resumes from what the file holds. The handler is given at most one event a frame,
+/// each a name and a boxed value:
 /// - "state": "downloadStart", "downloadDone", "uncompressStart" or "uncompressDone"
 /// - "progress": the percentage
 /// - "success", after "downloadDone" only
@@ -55,6 +57,7 @@ private:
     static platform::HttpResponse noResponse() { return {.errorCode = -1, .status = -1, .contentLength = 0}; }
 
     bool isBusy() const { return m_download || m_headerRequest || m_unpacking; }
+    bool refusesOperations() const { return isBusy() || m_transferFailed; }
     platform::HttpRequest beginRequest(const std::string& url);
     void downloaded(FileDownload::Result result, platform::HttpResponse response);
     void endRequest(platform::HttpResponse response);
@@ -72,6 +75,7 @@ private:
     std::optional<FileDownload> m_download;
     std::optional<platform::HttpTransfer> m_headerRequest;
     std::optional<Unpacking> m_unpacking;
+    bool m_transferFailed = false;
 };
 
 } // namespace curtain

@@ -83,27 +83,56 @@ void startVideo(bool headless)
     require(SDL_GL_LoadLibrary(nullptr) == 0, "OpenGL ES 2.O is required.");
 }
 
-SdlWindow makeWindow(PixelSize size)
+SdlWindow makeWindow(PixelSize size, Uint32 flags = 0)
 {
     return SdlWindow(SDL_CreateWindow("Curtaincall", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
-                                      size.height, SDL_WINDOW_OPENGL));
+                                      size.height, SDL_WINDOW_OPENGL | flags));
+}
+
+WindowBorders bordersOf(SDL_Window* window)
+{
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        return {};
+    return borders;
 }
 
 } // namespace
 
 struct Window::State {
+    /// A phone's screen is taller than many a desktop's, and a window turned keeps its corner where it was: so the
+    /// window is put back on the display that it is on, frame and all, as far as it fits. A window manager may place
+    /// it otherwise.
+    void placeOnItsDisplay()
+    {
+        placedWithin = bordersOf(window.get());
+        SDL_Rect area;
+        const int display = SDL_GetWindowDisplayIndex(window.get());
+        if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0)
+            return;
+        const PixelRect placed = placeOnDisplay({area.x, area.y, area.w, area.h}, options.size, placedWithin);
+        SDL_SetWindowPosition(window.get(), placed.x, placed.y);
+    }
+
     WindowOptions options;
     SdlWindow window;
     SdlContext context;
     WindowEvents events;
+    /// The frame is known only some time after the window is shown.
+    WindowBorders placedWithin;
 };
 
 Window::Window(const WindowOptions& options)
     : m_state(new State{options})
 {
     startVideo(options.headless);
-    m_state->window = makeWindow(options.size);
+    // Placed before it is shown, and again once the window manager has said what its frame takes.
+    m_state->window = makeWindow(options.size, options.headless ? 0 : SDL_WINDOW_HIDDEN);
     require(m_state->window != nullptr, "cannot open a window");
+    if (!options.headless) {
+        m_state->placeOnItsDisplay();
+        SDL_ShowWindow(m_state->window.get());
+    }
     m_state->context.reset(SDL_GL_CreateContext(m_state->window.get()));
     require(m_state->context != nullptr, "OpenGL ES 2.O is required.");
     SDL_GL_SetSwapInterval(options.waitsForRefresh && !options.headless);
@@ -140,6 +169,8 @@ void Window::resize(PixelSize size)
         return;
     }
     m_state->options.size = size;
+    if (!m_state->options.headless)
+        m_state->placeOnItsDisplay();
 }
 
 void Window::swapBuffers()
@@ -178,6 +209,8 @@ void Window::dispatchEvents(WindowListener& input, LifecycleListener& lifecycle)
         m_state->events.setSpareHeight(height - size().height);
         m_state->events.translate(event, input, lifecycle);
     }
+    if (!m_state->options.headless && bordersOf(m_state->window.get()) != m_state->placedWithin)
+        m_state->placeOnItsDisplay();
 }
 
 void Window::startTextInput()

@@ -1,14 +1,24 @@
 #include "scene/actions/color_actions.h"
 
+#include "base/saturate.h"
 #include "stage/node.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace curtain {
 
 namespace {
 
+/// An ease may carry the progress past 0 and 1: the channel then stops at 0 or 255 rather than wraps round.
+std::uint8_t channelAt(float from, float change, float progress)
+{
+    return saturate<std::uint8_t>(from + change * progress);
+}
+
 std::uint8_t between(float from, float to, float progress)
 {
-    return saturate<std::uint8_t>(from + (to - from) * progress);
+    return channelAt(from, to - from, progress);
 }
 
 } // namespace
@@ -116,7 +126,9 @@ CCTintBy::CCTintBy(float duration, std::int16_t red, std::int16_t green, std::in
 
 CCActionInterval* CCTintBy::reverse() const
 {
-    const auto negated = [](std::int16_t change) { return static_cast<std::int16_t>(-change); };
+    const auto negated = [](std::int16_t change) {
+        return static_cast<std::int16_t>(std::min<int>(-change, std::numeric_limits<std::int16_t>::max()));
+    };
     return create(getDuration(), negated(m_red), negated(m_green), negated(m_blue));
 }
 
@@ -127,10 +139,8 @@ void CCTintBy::onStart(CCNode& target)
 
 void CCTintBy::apply(CCNode& target, float progress)
 {
-    const auto wrapped = [progress](float from, float change) {
-        return static_cast<std::uint8_t>(saturate(from + change * progress));
-    };
-    target.setColor({wrapped(m_from.r, m_red), wrapped(m_from.g, m_green), wrapped(m_from.b, m_blue)});
+    target.setColor({channelAt(m_from.r, m_red, progress), channelAt(m_from.g, m_green, progress),
+                     channelAt(m_from.b, m_blue, progress)});
 }
 
 } // namespace curtain

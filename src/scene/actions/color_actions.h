@@ -1,6 +1,6 @@
 #pragma once
 
-// Actions that blink, fade and tint their target. An ease that overshoots stops a fade or a tint-to at 0 and 255.
+// Actions that blink, fade and tint their target. An ease that overshoots stops a fade or a tint at 0 and 255.
 
 #include "base/color.h"
 #include "stage/action.h"
@@ -83,7 +83,7 @@ private:
     ccColor3B m_to;
 };
 
-/// A channel that leaves 0 to 255 wraps round, which scripts rely on.
+/// Its reverse negates the changes, and makes 32767 of -32768.
 class CCTintBy : public Copyable<CCTintBy, CCActionInterval> {
 public:
     static CCTintBy* create(float duration, std::int16_t red, std::int16_t green, std::int16_t blue);

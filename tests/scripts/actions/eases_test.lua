@@ -75,4 +75,10 @@ test("an ease that overshoots holds a fade and a tint at their ends", function()
     expect.equal(overshot(CCFadeTo:create(1, 0), CCEaseBackIn):getOpacity(), 255)
     local tint = CCTintTo:create(1, ccc3(0, 255, 100), ccc3(255, 0, 200))
     expect.equal(overshot(tint):getColor(), {r = 255, g = 0, b = 208})
+    -- From white, carried past 255 and past 0.
+    expect.equal(overshot(CCTintBy:create(1, 100, -300, -10)):getColor(), {r = 255, g = 0, b = 244})
+    -- The reverse of the darkest change brightens.
+    local black = actions.node()
+    black:setColor(ccc3(0, 0, 0))
+    expect.equal(actions.at(1 / 256, CCTintBy:create(1, -32768, 0, 0):reverse(), black):getColor().r, 127)
 end)

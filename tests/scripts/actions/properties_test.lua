@@ -72,7 +72,7 @@ local function cases()
         {CCFadeTo:create(1, 300), "opacity", 86, 44},
         {CCTintTo:create(1, 250, 0, 200), "color", {100, 75, 200}, {250, 0, 200}},
         {CCTintTo:create(1, ccc3(0, 40, 80), ccc3(100, 0, 0)), "color", {25, 30, 60}, {100, 0, 0}},
-        {CCTintBy:create(1, -100, 40, 0), "color", {25, 110, 200}, {206, 140, 200}, {231, 130, 200}},
+        {CCTintBy:create(1, -100, 40, 0), "color", {25, 110, 200}, {0, 140, 200}, {25, 130, 200}},
     }
 end
 
