@@ -79,7 +79,9 @@ testing::AssertionResult drawsAsPangoAlone(std::string_view text, const Font& fo
     return testing::AssertionSuccess();
 }
 
-/// Each glyph of a line that draws something, as its font, its number and where it stands, from the line's left.
+/// Each glyph of a line that draws something, as its font, its number and where it stands, from the line's left and
+/// its baseline, with the offset of its run: Pango sets each run of a line on the baseline of the line's first run, by
+/// that run's font and script.
 std::vector<std::string> glyphsOf(PangoLayoutLine* line)
 {
     std::vector<std::string> glyphs;
@@ -93,7 +95,7 @@ std::vector<std::string> glyphsOf(PangoLayoutLine* line)
             if (info.glyph != PANGO_GLYPH_EMPTY)
                 glyphs.push_back(std::string(name.get()) + " " + std::to_string(info.glyph) + " at "
                                  + std::to_string(x + info.geometry.x_offset) + ","
-                                 + std::to_string(info.geometry.y_offset));
+                                 + std::to_string(item->y_offset + info.geometry.y_offset));
             x += info.geometry.width;
         }
     }
@@ -294,6 +296,26 @@ TEST(TextDirections, GivesANumberThatStartsALineOfALongTextTheScriptOfTheWordsBe
     };
     for (const auto& [text, size, width] : cases)
         EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0})) << size << " in " << width;
+}
+
+TEST(TextDirections, StandsALineThatStartsWithANumberAfterLettersOfAnotherScriptWherePangoAloneDoes)
+{
+    // A line of a long text that starts a piece with digits or punctuation, after letters of another script than the
+    // letters after them, has a hidden letter of the script before them stand before it. Each run of a line stands on
+    // the baseline of the line's first run by its font, and the CJK font's and the Latin font's lie a third of a pixel
+    // apart, which a filled glyph on whole pixels hides and a stroke's outline shows.
+    const std::string japanese = "プレイヤー「ミラ_77」がエコーの闘技場であなたに決闘を申し込みました。"
+                                 "クエスト達成！250ゴールドと錆びた剣を手に入れた。攻撃力+5%.";
+    const std::string korean = "공격력+5%.Player Mira_77 challenged you. ";
+    const std::string chinese = "攻击力+5%。Player Mira_77 challenged you. ";
+    const std::tuple<std::string, float, float> cases[] = {
+        {repeated(japanese, 8), 18, 150}, {repeated(japanese, 8), 16, 200}, {repeated(japanese, 12), 12, 170},
+        {repeated(korean, 40), 12, 150},  {repeated(korean, 40), 20, 250},  {repeated(chinese, 40), 14, 180},
+        {repeated(chinese, 40), 22, 280},
+    };
+    for (const auto& [text, size, width] : cases)
+        EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0}))
+            << text.substr(0, 12) << " at " << size << " in " << width;
 }
 
 TEST(TextDirections, JoinsLettersAtTheEndsOfLinesNextToCharactersWithoutGlyphsAsPangoAlone)

@@ -97,6 +97,9 @@ std::string keyOf(const LayoutRequest& request, std::string_view text)
     addSpans(request.unbreakable);
     addSpans(request.apart);
     addSpans(request.hidden);
+    addFont(request.hiddenFont);
+    add(request.hiddenFontSpan.start);
+    add(request.hiddenFontSpan.end);
     addFont(request.spanFont);
     add(request.fontSpan.start);
     add(request.fontSpan.end);
@@ -178,6 +181,10 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
     }
     if (request.spanFont)
         insert(attributes.get(), pango_attr_font_desc_new(request.spanFont), request.fontSpan);
+    if (request.hiddenFont) {
+        insert(attributes.get(), pango_attr_font_desc_new(request.hiddenFont), request.hiddenFontSpan);
+        insert(attributes.get(), pango_attr_fallback_new(false), request.hiddenFontSpan);
+    }
     splitInvisibleRuns(request.context, request.font, text, attributes.get());
     // Pango measures a line again only where it wraps.
     const std::vector<std::size_t> meetings = request.width

@@ -38,6 +38,11 @@ struct LayoutRequest {
     std::vector<Span> apart;
     /// Spans that draw nothing and take no room.
     std::vector<Span> hidden;
+    /// A font for a hidden span, which it takes whatever its characters, no other font standing in for them. Pango
+    /// sets each run of a line on the baseline of the line's first run, by that run's font and script, so a hidden
+    /// span that may start a line is given the font of what follows it, which then stands where it would without it.
+    const PangoFontDescription* hiddenFont = nullptr;
+    Span hiddenFontSpan;
     /// A font other than `font` for a span.
     const PangoFontDescription* spanFont = nullptr;
     Span fontSpan;

@@ -50,8 +50,11 @@ Owned<PangoLayout> layOut(PangoContext* context, const PangoFontDescription* fon
         request.hidden.push_back({piece.separator, piece.separator + 1});
     if (piece.scriptStandIn != std::string::npos) {
         const char* const standIn = piece.mark.data() + piece.scriptStandIn;
-        request.hidden.push_back(
-            {piece.scriptStandIn, piece.scriptStandIn + static_cast<std::size_t>(g_utf8_next_char(standIn) - standIn)});
+        const Span letter{piece.scriptStandIn,
+                          piece.scriptStandIn + static_cast<std::size_t>(g_utf8_next_char(standIn) - standIn)};
+        request.hidden.push_back(letter);
+        request.hiddenFont = piece.standInFont;
+        request.hiddenFontSpan = letter;
     }
     if (piece.leadingFont) {
         request.spanFont = piece.leadingFont;

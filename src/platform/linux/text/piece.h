@@ -42,8 +42,10 @@ struct Piece {
     const PangoFontDescription* leadingFont = nullptr;
     std::size_t leadingBytes = 0;
     /// Where the mark holds a character of the script that those first bytes take in one layout, which has no glyph
-    /// here.
+    /// here, and the font that one layout gives the characters that start the text, which that character takes: the
+    /// runs of a line stand on the baseline of its first run, by that run's font and script.
     std::size_t scriptStandIn = std::string::npos;
+    const PangoFontDescription* standInFont = nullptr;
 };
 
 } // namespace curtain::platform

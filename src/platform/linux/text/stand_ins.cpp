@@ -240,6 +240,7 @@ bool StandIns::standInScript(Piece& piece) const
     const bool wasMarked = !piece.mark.empty();
     piece.mark.insert(place, standIn);
     piece.scriptStandIn = place;
+    piece.standInFont = m_leadingFont.get();
     // The spans within which no line may break move with the text after the mark, and the mark stays with the
     // character after it.
     for (Span& span : piece.unbreakable) {
