@@ -27,6 +27,14 @@ private:
     void placeSegment(const TextInfo& segment);
     std::optional<float> placeLabel(const TextInfo& style, std::string_view text,
                                     const platform::ExactStartWidths& exact);
+    /// Where a label of that size placed at the pen would reach, right and down.
+    CCPoint farCorner(const CCSize& label) const;
+    /// The size of a label of the text at the pen, where the budget takes it.
+    std::optional<CCSize> takenSize(const TextInfo& style, std::string_view text,
+                                    const platform::ExactStartWidths* exact = nullptr);
+    /// How many bytes of the text the longest start of it that ends before a break of line takes, of which the budget
+    /// takes a label, or 0.
+    std::size_t takenLines(const TextInfo& style, std::string_view text);
 
     std::vector<TextInfo> m_segments;
     float m_maxWidth;

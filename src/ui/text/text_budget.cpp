@@ -7,6 +7,7 @@
 #include "platform/text_rasterizer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace curtain {
 
@@ -15,23 +16,41 @@ bool TextBudget::spend(const CCSize& label, const CCPoint& farCorner, const std:
 {
     if (m_spent)
         return false;
-    const double scale = contentScaleFactor();
-    const double bytes = m_bytes + label.width * scale * label.height * scale * 4
-        + platform::text_limits::kBytesPerLabel + double(fontName.size());
-    const CCPoint reach(std::max(m_reach.x, farCorner.x), std::max(m_reach.y, farCorner.y));
-    largest();
-    const std::size_t runs =
-        m_runs + platform::countRunStarts(text, platform::text_limits::kMostRunsOfARichText - m_runs);
-    if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side
-        && runs <= platform::text_limits::kMostRunsOfARichText) {
-        m_bytes = bytes;
-        m_reach = reach;
-        m_runs = runs;
+    if (const std::optional<Spent> spent = with(label, farCorner, fontName, text)) {
+        m_counted = *spent;
         return true;
     }
-    m_spent = true;
-    CCEngineLog("Rich text: too large to be shown in full");
+    stop();
     return false;
+}
+
+bool TextBudget::takes(const CCSize& label, const CCPoint& farCorner, const std::string& fontName,
+                       std::string_view text)
+{
+    return !m_spent && with(label, farCorner, fontName, text);
+}
+
+void TextBudget::stop()
+{
+    if (std::exchange(m_spent, true))
+        return;
+    CCEngineLog("Rich text: too large to be shown in full");
+}
+
+std::optional<TextBudget::Spent> TextBudget::with(const CCSize& label, const CCPoint& farCorner,
+                                                  const std::string& fontName, std::string_view text)
+{
+    const double scale = contentScaleFactor();
+    const double bytes = m_counted.bytes + label.width * scale * label.height * scale * 4
+        + platform::text_limits::kBytesPerLabel + double(fontName.size());
+    const CCPoint reach(std::max(m_counted.reach.x, farCorner.x), std::max(m_counted.reach.y, farCorner.y));
+    largest();
+    const std::size_t runs =
+        m_counted.runs + platform::countRunStarts(text, platform::text_limits::kMostRunsOfARichText - m_counted.runs);
+    if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side
+        && runs <= platform::text_limits::kMostRunsOfARichText)
+        return Spent{bytes, reach, runs};
+    return std::nullopt;
 }
 
 double TextBudget::largestSide()

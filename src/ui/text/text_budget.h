@@ -25,17 +25,31 @@ public:
     /// text's top left corner, in a font of that name; if it may, it is counted. In points.
     bool spend(const CCSize& label, const CCPoint& farCorner, const std::string& fontName, std::string_view text);
 
+    /// Whether `spend` would count such a label, without counting it.
+    bool takes(const CCSize& label, const CCPoint& farCorner, const std::string& fontName, std::string_view text);
+
+    /// Counts no label from now on, as where one was refused, for a text that shows only a part of the label that
+    /// passed the bounds.
+    void stop();
+
     /// In pixels, how far right of or below the text's top left corner a label may reach.
     double largestSide();
 
 private:
+    struct Spent {
+        double bytes = 0;
+        CCPoint reach;
+        std::size_t runs = 0;
+    };
+
     const TextPictureBound& largest();
+    /// What the labels would take with this one, where that is within the bounds.
+    std::optional<Spent> with(const CCSize& label, const CCPoint& farCorner, const std::string& fontName,
+                              std::string_view text);
 
     /// Read at the first label, as a label reads it when it is drawn.
     std::optional<TextPictureBound> m_largest;
-    double m_bytes = 0;
-    CCPoint m_reach;
-    std::size_t m_runs = 0;
+    Spent m_counted;
     bool m_spent = false;
 };
 

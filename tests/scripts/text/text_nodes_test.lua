@@ -79,27 +79,27 @@ test("rich text stops before the label that would take it past what one text's p
         {math.floor(32 * 2 ^ 20 / (letter.width * letter.height * 4 + 8192 + #"Helvetica")), 2})
 end)
 
-test("rich text shows nothing where its first label would reach lower than a texture's side, however many lines", function()
+test("rich text shows of its first label the lines that reach no lower than a texture's side, however many", function()
     local tooLarge = "Rich text: too large to be shown in full"
     -- A picture is as high as its lines, and a pixel or two more, to an even number.
     local side = CCConfiguration:sharedConfiguration():getMaxTextureSize()
     local line = (sizeOf(("x\n"):rep(99) .. "x").height - 2) / 100
     local most = math.ceil(side / line) - 1
     local logged = 0
+    local separator = "\226\128\169"
     for _, case in ipairs({
-        {("x\n"):rep(most - 1) .. "x", true},
-        {("x\n"):rep(most) .. "x", false},
-        {("x\n"):rep(most + 1) .. "x", false},
-        {("\r\n"):rep(5000), false},
-        {("x\r"):rep(most + 1), false},
-        {("x\226\128\169"):rep(most - 1) .. "x", true},
-        {("x\226\128\169"):rep(most + 1) .. "x", false},
+        {("x\n"):rep(most - 1) .. "x"},
+        {("x\n"):rep(most) .. "x", ("x\n"):rep(most - 1) .. "x"},
+        {("x\n"):rep(most + 1) .. "x", ("x\n"):rep(most - 1) .. "x"},
+        {("\r\n"):rep(5000), ("\r\n"):rep(most - 1)},
+        {("x\r"):rep(most + 1), ("x\r"):rep(most - 1) .. "x"},
+        {("x" .. separator):rep(most - 1) .. "x"},
+        {("x" .. separator):rep(most + 1) .. "x", ("x" .. separator):rep(most - 1) .. "x"},
     }) do
-        local text, isShown = case[1], case[2]
+        local text, shown = case[1], case[2] or case[1]
         local labels = children(add(KVRichText:createWithStringAndMaxWitdh(text, 20, "Helvetica", WHITE, 300)))
-        logged = logged + (isShown and 0 or 1)
-        expect.equal({#labels, labels[1] and labels[1]:getString() == text, stage.logged(tooLarge)},
-            {isShown and 1 or 0, isShown or nil, logged}, #text)
+        logged = logged + (shown == text and 0 or 1)
+        expect.equal({#labels, labels[1]:getString() == shown, stage.logged(tooLarge)}, {1, true, logged}, #text)
     end
     -- Below the first line, a label is no further from the top than where it starts.
     local below = ("x\n"):rep(5000)
@@ -157,6 +157,18 @@ test("both rich texts stop before the label that would take them past so many ru
         end
         expect.equal(stage.logged(tooLarge), isCut and 2 or 0)
     end
+end)
+
+test("both rich texts show the lines of a text of many within so many runs of scripts, the node's in one label", function()
+    -- Nine lines of 2,000 runs each: eight of them are shown. The node's label holds the lines that its room fits.
+    local tooLarge = "Rich text: too large to be shown in full"
+    local line = ("x\215\144"):rep(1000)
+    local node, widget = unpack(bothRichTexts((line .. "\n"):rep(9), 4000, 2))
+    expect.equal({#node, node[1]:getString() == (line .. "\n"):rep(7) .. line}, {1, true})
+    local shown = {}
+    for i, label in ipairs(widget) do shown[i] = label:getString() end
+    expect.equal({#shown, table.concat(shown) == line:rep(8)}, {8, true})
+    expect.equal(stage.logged(tooLarge), 2)
 end)
 
 test("both rich texts draw lines of as many runs as a line may hold of letters and emoji or marks by turns", function()

@@ -43,6 +43,15 @@ local function busyLetters()
     return table.concat(parts)
 end
 
+-- So many lines of so many pairs of "x" and a Hebrew letter.
+local function busyLines(lines, pairs)
+    return (("x\215\144"):rep(pairs) .. "\n"):rep(lines)
+end
+
+local function label(text, fontSize, width)
+    scene:addChild(CCLabelTTF:create(text, "Helvetica", fontSize, CCSize(width, 0), kCCTextAlignmentLeft))
+end
+
 local cases = {
     empty = function() end,
     letter_a_line_widget = function()
@@ -123,6 +132,14 @@ local cases = {
     busy_letters_node = function() node(busyLetters(), 1, 200) end,
     -- Markup of font sizes shown as it stands, between "x" and a Hebrew letter, 4,000 wide at one point: some 7 lines
     -- of 9,000 bytes, each a thousand runs of either direction.
+    -- Lines of 4,000 runs of either direction at 2 points, each a little wider than the room of 4,000, in both rich
+    -- texts and a label; and twice as many of half the length, past the runs that a rich text holds.
+    busy_lines_node = function() node(busyLines(8, 2000), 2, 4000) end,
+    busy_lines_widget = function() element(widget(4000, 0), busyLines(8, 2000), 2) end,
+    busy_lines_label = function() label(busyLines(8, 2000), 2, 4000) end,
+    many_busy_lines_node = function() node(busyLines(16, 1000), 2, 4000) end,
+    many_busy_lines_widget = function() element(widget(4000, 0), busyLines(16, 1000), 2) end,
+    many_busy_lines_label = function() label(busyLines(16, 1000), 2, 4000) end,
     tags_widget = function()
         local parts = {}
         for i = 1, 2900 do parts[i] = "<font size=" .. (i % 5 + 1) .. ">x\215\144</font>" end
