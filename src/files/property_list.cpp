@@ -34,9 +34,9 @@ Ref<CCObject> toObject(const Property& value)
 
 /// Null unless the bytes are a property list with a Container at its root.
 template <class Container>
-Ref<Container> parseAs(const std::optional<Bytes>& bytes)
+Ref<Container> parseAs(ByteView bytes)
 {
-    const std::optional<Property> root = bytes ? platform::parsePropertyList(*bytes) : std::nullopt;
+    const std::optional<Property> root = platform::parsePropertyList(bytes);
     const Ref<CCObject> object = root ? toObject(*root) : nullptr;
     return dynamic_cast<Container*>(object.get());
 }
@@ -96,7 +96,13 @@ CCDictionary* createDictionaryWithContentsOfFile(const std::string& name)
 
 Ref<CCDictionary> createDictionaryWithContentsOfFileThreadSafe(const std::string& name)
 {
-    return parseAs<CCDictionary>(ZAVerizuRuza::getFileData(name));
+    const std::optional<Bytes> bytes = ZAVerizuRuza::getFileData(name);
+    return bytes ? createDictionaryWithData(*bytes) : nullptr;
+}
+
+Ref<CCDictionary> createDictionaryWithData(ByteView bytes)
+{
+    return parseAs<CCDictionary>(bytes);
 }
 
 CCArray* createArrayWithContentsOfFile(const std::string& name)
@@ -106,7 +112,8 @@ CCArray* createArrayWithContentsOfFile(const std::string& name)
 
 Ref<CCArray> createArrayWithContentsOfFileThreadSafe(const std::string& name)
 {
-    const Ref<CCArray> array = parseAs<CCArray>(CCFileUtils::sharedFileUtils()->getFileData(name));
+    const std::optional<Bytes> bytes = CCFileUtils::sharedFileUtils()->getFileData(name);
+    const Ref<CCArray> array = bytes ? parseAs<CCArray>(*bytes) : nullptr;
     return array ? array : makeRef<CCArray>();
 }
 

@@ -4,6 +4,7 @@
 // Every scalar of a property list arrives as a CCString (true as "1", false as "0"); dates and data are left out.
 // The plain forms answer an autoreleased object. The ThreadSafe forms pass through no pool, so a worker may call them.
 
+#include "base/bytes.h"
 #include "base/ref.h"
 
 #include <string>
@@ -17,6 +18,9 @@ class CCString;
 /// The file may be enciphered. Null when it is missing or malformed, or its root is no dictionary.
 CCDictionary* createDictionaryWithContentsOfFile(const std::string& name);
 Ref<CCDictionary> createDictionaryWithContentsOfFileThreadSafe(const std::string& name);
+/// The same of bytes already read, and deciphered where they had to be: for a caller that tells a file that cannot be
+/// read from one that holds no dictionary.
+Ref<CCDictionary> createDictionaryWithData(ByteView bytes);
 
 /// Does not decipher. Empty, never null, when the file is missing or malformed, or its root is no array.
 CCArray* createArrayWithContentsOfFile(const std::string& name);

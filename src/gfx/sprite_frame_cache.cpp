@@ -23,6 +23,18 @@ const CCString& metadataOf(const CCDictionary& sheet, std::string_view key)
     return *(metadata ? metadata->valueForKey(key) : CCString::create(""));
 }
 
+/// Nothing, with a line in the log, for a file that cannot be read; null for one that holds no dictionary, which
+/// `addSheet` logs as it logs a sheet of an unknown format.
+std::optional<Ref<CCDictionary>> readSheet(const std::string& plist)
+{
+    const std::optional<Bytes> bytes = ZAVerizuRuza::getFileData(plist);
+    if (!bytes) {
+        CCEngineLog("The sprite sheet {} cannot be read", plist);
+        return std::nullopt;
+    }
+    return createDictionaryWithData(*bytes);
+}
+
 const CCDictionary* framesOf(const CCDictionary* sheet)
 {
     return sheet ? sheet->get<CCDictionary>("frames") : nullptr;
@@ -76,9 +88,11 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
     if (m_loadedSheets.contains(plist))
         return;
-    const Ref<CCDictionary> sheet = createDictionaryWithContentsOfFileThreadSafe(plist);
+    const std::optional<Ref<CCDictionary>> sheet = readSheet(plist);
+    if (!sheet)
+        return;
     CCTextureCache* textures = CCTextureCache::sharedTextureCache();
-    addSheet(plist, sheet, framesOf(sheet) ? textures->addImage(textureNameOf(*sheet, plist)) : nullptr);
+    addSheet(plist, *sheet, framesOf(*sheet) ? textures->addImage(textureNameOf(**sheet, plist)) : nullptr);
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName)
@@ -88,8 +102,10 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, CCTexture2D* texture)
 {
-    if (!m_loadedSheets.contains(plist))
-        addSheet(plist, createDictionaryWithContentsOfFileThreadSafe(plist), texture);
+    if (m_loadedSheets.contains(plist))
+        return;
+    if (const std::optional<Ref<CCDictionary>> sheet = readSheet(plist))
+        addSheet(plist, *sheet, texture);
 }
 
 void CCSpriteFrameCache::addSheet(const std::string& plist, const CCDictionary* sheet, CCTexture2D* texture)

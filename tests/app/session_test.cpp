@@ -2,10 +2,15 @@
 #include "support/net/loopback_server.h"
 #include "support/program/client_process.h"
 #include "support/script/script_test.h"
+#include "support/source_path.h"
 #include "support/wait.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace curtain::test {
 namespace {
@@ -162,6 +167,49 @@ TEST(SessionInTheProgram, HearsOfEveryFailureAndConnectsAgain)
     EXPECT_THAT(result.errors, HasSubstr("Data Write"));
     for (const char* secret : {"SECRET", "53 45 43", "KP704RT51ZMD", "3a8e04b7", "740!qd526"})
         EXPECT_THAT(result.output + result.errors, testing::Not(HasSubstr(secret)));
+}
+
+/// The text between the line that `opening` starts and the next line of three backticks, of what follows `from`.
+std::string blockAfter(const std::string& page, const std::string& opening, std::size_t from = 0)
+{
+    const std::size_t start = page.find("\n" + opening, from);
+    if (start == std::string::npos)
+        return "";
+    const std::size_t body = page.find('\n', start + 1) + 1;
+    return page.substr(body, page.find("\n```", body) + 1 - body);
+}
+
+TEST(SessionInTheProgram, RunsTheExampleOfItsPageAsThePageShows)
+{
+    std::ostringstream read;
+    read << std::ifstream(sourcePath("docs/game-server.md")).rdbuf();
+    const std::string page = read.str();
+    std::string example = blockAfter(page, "```lua");
+    const std::string shown = blockAfter(page, "```text", page.find(example));
+    ASSERT_FALSE(example.empty() || shown.empty());
+
+    // The page's own command and port, with the bundle and the port of this test.
+    LoopbackServer server;
+    const std::string address = R"(local HOST, PORT = "127.0.0.1", 1993)";
+    ASSERT_NE(example.find(address), std::string::npos);
+    example.replace(example.find(address), address.size(),
+                    fmt::format(R"(local HOST, PORT = "127.0.0.1", {})", server.port()));
+    const std::string program = "\n    build/curtaincall ";
+    ASSERT_NE(page.find(program), std::string::npos);
+    std::istringstream words(page.substr(page.find(program) + program.size()));
+    std::vector<std::string> arguments;
+    for (std::string word; words >> word && word != "lobby";)
+        arguments.push_back(word);
+    ASSERT_EQ(arguments, (std::vector<std::string>{"--headless", "--fixed-step", "--frames", "10000"}));
+
+    const ScratchFolder bundle;
+    bundle.write("scripts/main.lua", example);
+    arguments.push_back(bundle.path());
+    const ProgramResult result = ClientProcess(arguments).finish();
+
+    const std::regex seconds(R"(\[[0-9.]+\])");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(std::regex_replace(result.output, seconds, "[]"), std::regex_replace(shown, seconds, "[]"));
 }
 
 } // namespace

@@ -128,6 +128,9 @@ TEST_F(Frames, ASheetThatFailsChangesNothingAndIsTriedAgain)
 {
     const Value one = dict({{"a", dict({})}});
     frames().addSpriteFramesWithFile("art/missing.plist", hero());
+    frames().addSpriteFramesWithFile("art/missing.plist");
+    bundle.write("art/garbled.plist", "<?xml version=\"1.0\"?><plist><dict><key>frames</key>");
+    frames().addSpriteFramesWithFile("art/garbled.plist", hero());
     load("art/hero.plist", array({}));
     load("art/hero.plist", dict({}));
     load("art/hero.plist", sheet("4", one));
@@ -135,6 +138,8 @@ TEST_F(Frames, ASheetThatFailsChangesNothingAndIsTriedAgain)
     frames().addSpriteFramesWithFile("v1.0/other", "missing.png");
     frames().removeSpriteFramesFromFile("art/missing.plist");
     EXPECT_FALSE(frame("a"));
+    EXPECT_EQ(log.count("The sprite sheet art/missing.plist cannot be read"), 2);
+    EXPECT_EQ(log.count("art/garbled.plist is no sprite sheet of a known format"), 1);
     EXPECT_EQ(log.count("is no sprite sheet"), 4);
     EXPECT_EQ(log.count("has no texture"), 2);
 
