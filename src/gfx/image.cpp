@@ -1,5 +1,6 @@
 #include "gfx/image.h"
 
+#include "base/log.h"
 #include "files/file_utils.h"
 #include "gfx/file_name.h"
 #include "gfx/text_bitmap.h"
@@ -18,18 +19,29 @@ bool CCImage::initWithImageFile(const std::string& path, Format format)
 bool CCImage::initWithImageFileThreadSafe(const std::string& fullPath, Format format)
 {
     const std::optional<Bytes> file = ZAVerizuRuza::getFileData(fullPath);
-    return file && initWithImageData(*file, format);
+    return file && format != kFmtRawData && decode(*file, format, fullPath);
 }
 
 bool CCImage::initWithImageData(ByteView bytes, Format format, int width, int height, int bitsPerComponent)
 {
     if (format == kFmtRawData)
         return initWithRawData(bytes, width, height, bitsPerComponent);
-    if (format == kFmtWebp)
-        return initWithBitmap(platform::decodeWebp(bytes));
+    return decode(bytes, format, "A picture in memory");
+}
 
-    std::optional<Bitmap> bitmap = platform::decodeImage(bytes);
-    if (bitmap)
+bool CCImage::initWithFileData(ByteView file, std::string_view name)
+{
+    return decode(file, kFmtUnKnown, name);
+}
+
+bool CCImage::decode(ByteView file, Format format, std::string_view name)
+{
+    platform::PictureSize tooLarge;
+    std::optional<Bitmap> bitmap =
+        format == kFmtWebp ? platform::decodeWebp(file, &tooLarge) : platform::decodeImage(file, &tooLarge);
+    if (tooLarge.width > 0)
+        logPictureTooLarge(name, tooLarge);
+    if (bitmap && format != kFmtWebp)
         bitmap->premultiply();
     return initWithBitmap(std::move(bitmap));
 }
@@ -77,6 +89,22 @@ ccColor4B CCImage::getColor4B(float x, float y) const
         return {};
     const std::uint8_t* pixel = &m_bitmap.pixels[(row - 1) * m_bitmap.bytesPerRow() + (column - 1) * 4];
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+bool isPictureAllowed(std::string_view name, std::int64_t width, std::int64_t height, int bytesPerPixel)
+{
+    const bool fits = width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide
+        && width * height * bytesPerPixel <= platform::largestPictureBytes();
+    if (fits)
+        return true;
+    logPictureTooLarge(name, {width, height});
+    return false;
+}
+
+void logPictureTooLarge(std::string_view name, platform::PictureSize size)
+{
+    CCEngineLog("{} is not decoded: its {} x {} pixels would take more than image.maxBitmapBytes", name, size.width,
+                size.height);
 }
 
 } // namespace curtain

@@ -2,7 +2,7 @@
 
 #include "base/color.h"
 #include "base/object.h"
-#include "platform/bitmap.h"
+#include "platform/image_codec.h"
 
 #include <string>
 
@@ -26,6 +26,9 @@ public:
     bool initWithImageData(ByteView bytes, Format format = kFmtUnKnown, int width = 0, int height = 0,
                            int bitsPerComponent = 8);
 
+    /// The bytes of a picture file, decoded by their content. The name is what the log calls them.
+    bool initWithFileData(ByteView file, std::string_view name);
+
     bool initWithBitmap(std::optional<platform::Bitmap> bitmap);
 
     /// The definition's lengths are in pixels.
@@ -48,11 +51,19 @@ public:
     ccColor4F getColor4F(float x, float y) const { return ccc4FFromccc4B(getColor4B(x, y)); }
 
 private:
+    bool decode(ByteView file, Format format, std::string_view name);
     bool initWithRawData(ByteView bytes, int width, int height, int bitsPerComponent);
 
     platform::Bitmap m_bitmap;
     int m_bitsPerComponent = 0;
     bool m_isPremultiplied = false;
 };
+
+/// Whether the pixels of a picture of that size, at that many bytes each, stay within the bound of
+/// `platform::largestPictureBytes()`. Where they do not, the log says so once, naming the file.
+bool isPictureAllowed(std::string_view name, std::int64_t width, std::int64_t height, int bytesPerPixel = 4);
+
+/// The log's line for a picture refused for its size.
+void logPictureTooLarge(std::string_view name, platform::PictureSize size);
 
 } // namespace curtain

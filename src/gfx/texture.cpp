@@ -109,12 +109,16 @@ bool CCTexture2D::initWithString(std::string_view text, const ccFontDefinition& 
 bool CCTexture2D::initWithPVRFile(const std::string& path)
 {
     CCTexturePVR pvr;
-    GlTexture name = pvr.initWithContentsOfFile(path) ? pvr.createGLTexture() : GlTexture();
+    const bool isRead = pvr.initWithContentsOfFile(path);
+    const auto& levels = pvr.getLevels();
+    if (isRead && !isPictureAllowed(path, levels.front().width, levels.front().height))
+        return false;
+    GlTexture name = isRead ? pvr.createGLTexture() : GlTexture();
     if (!name) {
         CCEngineLog("{} is no PVR file that this GPU can load", path);
         return false;
     }
-    const CCTexturePVR::Level& largest = pvr.getLevels().front();
+    const CCTexturePVR::Level& largest = levels.front();
     adopt(std::move(name), pvr.getFormat(), largest.width, largest.height, CCSize(largest.width, largest.height));
     m_hasPremultipliedAlpha = pvrIsPremultiplied;
     m_hasMipmaps = pvr.getLevels().size() > 1;

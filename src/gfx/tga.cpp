@@ -2,6 +2,7 @@
 
 #include "base/byte_reader.h"
 #include "files/file_utils.h"
+#include "gfx/image.h"
 
 namespace curtain {
 
@@ -36,7 +37,7 @@ void flipRows(Bytes& pixels, std::size_t rowSize, int height)
     }
 }
 
-TGAImageRecord::Status readInto(TGAImageRecord& image, ByteReader reader)
+TGAImageRecord::Status readInto(TGAImageRecord& image, ByteReader reader, std::string_view name)
 {
     const auto identificationLength = reader.read<std::uint8_t>();
     reader.skip(1);
@@ -54,6 +55,9 @@ TGAImageRecord::Status readInto(TGAImageRecord& image, ByteReader reader)
     if (image.imageType != kTrueColor && image.imageType != kGray && image.imageType != kRunLength)
         return TGAImageRecord::kOtherType;
     if (image.width < 0 || image.height < 0 || image.pixelDepth < 8 || image.pixelDepth > 32)
+        return TGAImageRecord::kBadHeader;
+    // A run of 128 pixels takes two bytes, so a small file could otherwise claim gigabytes.
+    if (!isPictureAllowed(name, image.width, image.height, image.bytesPerPixel()))
         return TGAImageRecord::kBadHeader;
 
     reader.skip(identificationLength);
@@ -74,17 +78,17 @@ TGAImageRecord::Status readInto(TGAImageRecord& image, ByteReader reader)
 
 } // namespace
 
-TGAImageRecord readTGAImage(ByteView file)
+TGAImageRecord readTGAImage(ByteView file, std::string_view name)
 {
     TGAImageRecord image;
-    image.status = readInto(image, ByteReader(file));
+    image.status = readInto(image, ByteReader(file), name);
     return image;
 }
 
 std::optional<TGAImageRecord> loadTGAImage(const std::string& fileName)
 {
     const std::optional<Bytes> file = ZAVerizuRuza::getFileData(fileName);
-    return file ? std::optional(readTGAImage(*file)) : std::nullopt;
+    return file ? std::optional(readTGAImage(*file, fileName)) : std::nullopt;
 }
 
 } // namespace curtain

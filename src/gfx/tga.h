@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace curtain {
 
@@ -23,9 +24,11 @@ struct TGAImageRecord {
     Bytes pixels;
 };
 
-/// Nothing only when the file cannot be read. Every other failure is told by the status.
+/// Nothing only when the file cannot be read. Every other failure is told by the status; a picture larger than the
+/// bound on pictures is refused as if there were no memory for it.
 std::optional<TGAImageRecord> loadTGAImage(const std::string& fileName);
 
-TGAImageRecord readTGAImage(ByteView file);
+/// The name is what the log calls the file.
+TGAImageRecord readTGAImage(ByteView file, std::string_view name = "A TGA picture in memory");
 
 } // namespace curtain

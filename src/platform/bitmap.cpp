@@ -1,5 +1,7 @@
 #include "platform/bitmap.h"
 
+#include "base/settings.h"
+
 #include <algorithm>
 #include <new>
 
@@ -22,6 +24,12 @@ void scaleByAlpha(Bytes& pixels, Scale scale)
 }
 
 } // namespace
+
+std::int64_t largestPictureBytes()
+{
+    constexpr double kMostBytes = 4.0 * Bitmap::kMaxPixels;
+    return static_cast<std::int64_t>(std::clamp(Settings::shared().number("image.maxBitmapBytes"), 0.0, kMostBytes));
+}
 
 std::optional<Bitmap> Bitmap::blank(std::int64_t width, std::int64_t height, Alpha alpha)
 {

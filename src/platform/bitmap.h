@@ -37,4 +37,8 @@ struct Bitmap {
     Alpha alpha = Alpha::Straight;
 };
 
+/// The most bytes that the pixels of one decoded picture may take: the setting "image.maxBitmapBytes", and never more
+/// than a bitmap holds. A few bytes of header can claim a gigabyte, so every decoder asks this before it decodes.
+std::int64_t largestPictureBytes();
+
 } // namespace curtain::platform

@@ -277,11 +277,12 @@ TEST(Tga, TellsWhyAFileIsRefused)
 {
     const std::pair<Bytes, int> cases[] = {
         {tgaFile("000002", "0100 0200 18 00", "010203 0405"), 2},
-        {tgaFile("00000a", "ff7f ff7f 20 00", "ff 01020304"), 2},
+        {tgaFile("00000a", "ff7f 0100 20 00", "ff 01020304"), 2},
         {tgaFile("090002", "0100 0100 18 00", "010203"), 2},
         {tgaFile("000001", "0100 0100 08 00", "01"), 3},
         {tgaFile("000002", "0100 0100 18", ""), 4},
         {tgaFile("000002", "ffff ffff 18 00", "010203"), 4},
+        {tgaFile("00000a", "ff7f ff7f 20 00", "ff 01020304"), 4}, // 4 GiB, past the bound on pictures
         {tgaFile("00000a", "0100 0100 28 00", "00 0102030405"), 4},
         {tgaFile("00000a", "0100 0100 00 00", "00"), 4},
         {tgaFile("00000b", "0100 0100 08 00", "00 01"), 5},

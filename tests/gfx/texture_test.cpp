@@ -12,6 +12,7 @@
 #include "gfx/text_bitmap.h"
 #include "gfx/texture_cache.h"
 #include "gfx/texture_pvr.h"
+#include "gfx/tga.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 #include "support/geometry_checks.h"
@@ -21,6 +22,7 @@
 #include "support/log_capture.h"
 #include "support/repeated_text.h"
 #include "support/sample_images.h"
+#include "support/scoped_setting.h"
 #include "support/wait.h"
 
 #include <gmock/gmock.h>
@@ -393,6 +395,49 @@ TEST_F(Textures, EveryUncompressedPvrLayoutDrawsInBothVersions)
             EXPECT_TRUE(isNear(texel(texture, 0, 1), second, 1)) << pixels;
         }
     }
+}
+
+TEST_F(Textures, APicturePastTheBoundIsRefusedBeforeDecodingWithOneLineNamingIt)
+{
+    // Every file is 16 x 16 pixels, which take 1,024 bytes as a bitmap and 768 in the PVR and TGA files.
+    const Bytes rgbPixels(16 * 16 * 3, 0x80);
+    bundle.write("huge.pvr", pvr3(kPvr3Rgb888, 16, 16, 1, rgbPixels));
+    Bytes tga = fromHex("000002 000000000000000000 1000 1000 18 00");
+    tga.insert(tga.end(), rgbPixels.begin(), rgbPixels.end());
+    bundle.write("huge.tga", tga);
+    const std::string pictures[] = {"quarters.png", "quarters.jpg", "quarters.tiff", "quarters.webp"};
+    for (const std::string& name : pictures)
+        bundle.write(name, sampleImage(name));
+
+    for (const double bound : {1024.0, 767.0}) {
+        const ScopedSetting setting("image.maxBitmapBytes", bound);
+        log.clear();
+        for (const std::string& name : pictures) {
+            CCTexture2D* texture = cache().addImage(name);
+            EXPECT_EQ(texture != nullptr, bound == 1024) << name;
+            cache().removeTexture(texture);
+        }
+        CCTexture2D pvr;
+        EXPECT_EQ(pvr.initWithPVRFile(bundle.path("huge.pvr")), bound == 1024);
+        EXPECT_EQ(loadTGAImage(bundle.path("huge.tga"))->status, bound == 1024 ? 0 : 4);
+
+        const int refused = bound == 1024 ? 0 : 1;
+        for (const std::string name :
+             {"quarters.png", "quarters.jpg", "quarters.tiff", "quarters.webp", "huge.pvr", "huge.tga"}) {
+            EXPECT_EQ(log.count(name + " is not decoded: its 16 x 16 pixels would take more than image.maxBitmapBytes"),
+                      refused)
+                << name;
+        }
+        EXPECT_EQ(log.lines().size(), 6u * refused);
+    }
+
+    // The default holds a 4096 x 4096 texture, and no more: 80 bytes that claim 16,384 pixels each way are refused.
+    CCImage image;
+    EXPECT_FALSE(image.initWithImageData(fromHex("89504e470d0a1a0a0000000d49484452 0000400000004000010000000081b32d"
+                                                 "290000001749444154789c63601805a3 60148c8251300a46c188030008010001"
+                                                 "4cec890a0000000049454e44ae426082")));
+    EXPECT_TRUE(log.contains("A picture in memory is not decoded: its 16384 x 16384 pixels"));
+    EXPECT_EQ(platform::largestPictureBytes(), 4096 * 4096 * 4);
 }
 
 TEST_F(Textures, APvrFileMayBePackedAndBringsItsMipmaps)

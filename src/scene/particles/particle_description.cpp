@@ -66,17 +66,22 @@ void readRadiusSettings(const Description& description, EmitterSettings& setting
     settings.rotatePerSecond = description.spread("rotatePerSecond");
 }
 
-/// Base64 text of a packed image file. With an empty key the texture stays out of the cache.
-Ref<CCTexture2D> embeddedTexture(std::string_view text, const std::string& key)
+/// Base64 text of a packed image file. With an empty key the texture stays out of the cache. The description's path
+/// names the picture in the log.
+Ref<CCTexture2D> embeddedTexture(std::string_view text, const std::string& key, const std::string& descriptionPath)
 {
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     if (CCTexture2D* cached = key.empty() ? nullptr : cache->textureForKey(key))
         return cached;
 
+    // No picture file that may be decoded is larger than the pixels it may decode to.
     const std::optional<Bytes> packed = base64Decode(text);
-    const std::optional<Bytes> file = packed ? ZipUtils::inflateMemory(*packed) : std::nullopt;
+    const auto largest = static_cast<std::size_t>(platform::largestPictureBytes());
+    const std::optional<Bytes> file = packed ? ZipUtils::inflateMemory(*packed, largest) : std::nullopt;
+    const std::string name =
+        (descriptionPath.empty() ? "A particle description" : descriptionPath) + "'s textureImageData";
     CCImage image;
-    if (!file || !image.initWithImageData(*file))
+    if (!file || !image.initWithFileData(*file, name))
         return nullptr;
     if (key.empty())
         return Ref<CCTexture2D>::adopt(cache->addUIImage(&image, nullptr));
@@ -96,7 +101,7 @@ bool readTexture(CCParticleSystem& system, const Description& description, const
         const std::string_view data = description["textureImageData"].getCString();
         if (data.empty())
             return true;
-        texture = embeddedTexture(data, name.empty() ? descriptionPath : folder + name);
+        texture = embeddedTexture(data, name.empty() ? descriptionPath : folder + name, descriptionPath);
     }
     if (texture)
         system.setTexture(texture);

@@ -12,6 +12,8 @@
 
 namespace curtain {
 
+static_assert(CCTMXLayerInfo::kMaxTiles <= CCTextureAtlas::kMaxCapacity, "a map's tiles fit in one layer's atlas");
+
 namespace {
 
 bool isTile(std::uint32_t gid)

@@ -4,6 +4,7 @@
 #include "base/boxed.h"
 #include "base/byte_reader.h"
 #include "base/compression.h"
+#include "base/log.h"
 #include "base/saturate.h"
 #include "files/file_utils.h"
 
@@ -96,6 +97,9 @@ void CCTMXMapInfo::prepareForParse()
     m_currentString.clear();
     m_layerAttribs = TMXLayerAttribNone;
     m_parentElement = TMXPropertyNone;
+    m_cellsRead = 0;
+    m_tilesRead = 0;
+    m_isFull = false;
 }
 
 bool CCTMXMapInfo::parseXMLFile(const std::string& file)
@@ -239,19 +243,45 @@ void CCTMXMapInfo::finishData()
     m_storingCharacters = false;
     std::optional<Bytes> data = base64Decode(std::exchange(m_currentString, {}));
     auto* layer = last<CCTMXLayerInfo>(m_layers);
-    if (!layer)
+    if (!layer || !data || m_isFull)
         return;
 
+    // However many layers a map has, together they hold no more cells and tiles than one layer may.
     constexpr std::size_t kGidSize = sizeof(std::uint32_t);
-    if (data && m_layerAttribs & (TMXLayerAttribGzip | TMXLayerAttribZlib))
-        data = ZipUtils::inflateMemory(*data, CCTMXLayerInfo::kMaxCells * kGidSize);
-    if (!data || data->size() < layer->cellCount() * kGidSize)
+    const std::size_t room = (CCTMXLayerInfo::kMaxCells - m_cellsRead) * kGidSize;
+    if (m_layerAttribs & (TMXLayerAttribGzip | TMXLayerAttribZlib)) {
+        data = ZipUtils::inflateMemory(*data, room);
+        // Data that a layer alone could hold passes the bound of the map.
+        if (!data && room < CCTMXLayerInfo::kMaxCells * kGidSize)
+            leaveOutLayersFrom(*layer);
+        if (!data)
+            return;
+    }
+    const std::size_t cells = layer->cellCount();
+    if (data->size() < cells * kGidSize)
         return;
 
     ByteReader reader(*data);
-    layer->tiles.resize(layer->cellCount());
+    layer->tiles.resize(cells);
     for (std::uint32_t& gid : layer->tiles)
         gid = reader.read<std::uint32_t>();
+
+    const auto isTile = [](std::uint32_t gid) { return (gid & kCCFlippedMask) != 0; };
+    const std::size_t tiles = layer->m_bVisible ? std::ranges::count_if(layer->tiles, isTile) : 0;
+    const std::size_t charged = std::max(cells, (data->size() + kGidSize - 1) / kGidSize);
+    if (charged * kGidSize > room || m_tilesRead + tiles > CCTMXLayerInfo::kMaxTiles)
+        return leaveOutLayersFrom(*layer);
+    m_cellsRead += charged;
+    m_tilesRead += tiles;
+}
+
+void CCTMXMapInfo::leaveOutLayersFrom(CCTMXLayerInfo& layer)
+{
+    layer.tiles = {};
+    m_isFull = true;
+    CCEngineLog("{} holds more than {} cells or {} tiles in all: its layers from \"{}\" on are left empty",
+                m_fileName.empty() ? "A map's text" : m_fileName, CCTMXLayerInfo::kMaxCells, CCTMXLayerInfo::kMaxTiles,
+                layer.m_sName);
 }
 
 void CCTMXMapInfo::readObjectGroup(const Element& element)

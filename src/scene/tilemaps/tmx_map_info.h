@@ -84,6 +84,7 @@ private:
     void readPolygon(const Element& element);
     void readProperty(const Element& element);
     void finishData();
+    void leaveOutLayersFrom(CCTMXLayerInfo& layer);
 
     CCDictionary* lastObject() const;
     CCDictionary* propertyOwner() const;
@@ -106,6 +107,10 @@ private:
     bool m_inImageLayer = false;
     /// What the map has said, while the file of a tile set is being read.
     std::optional<std::uint32_t> m_externalFirstGid;
+    /// What the layers read so far hold. Once they would pass the bounds, no later layer gets tiles.
+    std::size_t m_cellsRead = 0;
+    std::size_t m_tilesRead = 0;
+    bool m_isFull = false;
 };
 
 } // namespace curtain

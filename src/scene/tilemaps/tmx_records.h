@@ -37,7 +37,10 @@ std::size_t cellCountOf(const CCSize& layerSize);
 
 class CCTMXLayerInfo : public CCObject, public TMXProperties {
 public:
+    /// Bounds of a layer, which also hold for the layers of one map together. A map's tiles are as many as the atlas
+    /// of one layer holds.
     static constexpr std::size_t kMaxCells = 1 << 24;
+    static constexpr std::size_t kMaxTiles = 1 << 21;
 
     std::size_t cellCount() const { return cellCountOf(m_tLayerSize); }
 

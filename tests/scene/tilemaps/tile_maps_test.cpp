@@ -1,15 +1,22 @@
 // What only native callers reach of tile maps and parallax nodes. The rest is tested in tests/scripts/tilemaps.
 
+#include "base/base64.h"
 #include "base/boxed.h"
+#include "base/compression.h"
 #include "scene/sprites/sprite.h"
 #include "scene/tilemaps/parallax_node.h"
 #include "scene/tilemaps/tile_map_atlas.h"
 #include "scene/tilemaps/tmx_layer.h"
 #include "scene/tilemaps/tmx_map_info.h"
 #include "scene/tilemaps/tmx_tiled_map.h"
+#include "support/log_capture.h"
 #include "support/sample_images.h"
 #include "support/scratch_folder.h"
 #include "support/stage/stage_test.h"
+
+#include <fmt/format.h>
+
+#include <map>
 
 namespace curtain::test {
 namespace {
@@ -245,6 +252,59 @@ std::string mapPicture(int width, int height, std::initializer_list<char> reds)
     for (const char red : reds)
         file += std::string{0, 0, red};
     return file;
+}
+
+/// A map of square layers, each a layer's name, its visibility and the gid of all its cells, with so many gids of data.
+std::string mapOf(int side, std::size_t gids, const std::vector<std::tuple<std::string, bool, std::uint32_t>>& layers)
+{
+    std::string text = fmt::format(R"(<map orientation="orthogonal" width="{0}" height="{0}" tilewidth="8"
+        tileheight="8"><tileset firstgid="1" tilewidth="8" tileheight="8"><image source="quarters.png"/></tileset>)",
+                                   side);
+    std::map<std::uint32_t, std::string> dataOfGids;
+    for (const auto& [name, visible, gid] : layers) {
+        std::string& data = dataOfGids[gid];
+        if (data.empty()) {
+            const std::vector<std::uint32_t> cells(gids, gid);
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(cells.data());
+            data = base64Encode(ZipUtils::deflateMemory(ByteView(bytes, cells.size() * 4)));
+        }
+        text += fmt::format(R"(<layer name="{}" width="{}" height="{}" visible="{}"><data encoding="base64"
+            compression="zlib">{}</data></layer>)",
+                            name, side, side, visible ? 1 : 0, data);
+    }
+    return text + "</map>";
+}
+
+TEST_F(TileMaps, TheLayersOfAMapTogetherHoldNoMoreThanOneLayerMay)
+{
+    // Up to 2 Mi tiles in all, and 16 Mi cells, each layer counted with all the data it unpacks to. The layers past
+    // the bound are left empty, with one line for the map.
+    const struct {
+        int side;
+        std::size_t gids;
+        std::vector<std::tuple<std::string, bool, std::uint32_t>> layers;
+        std::vector<bool> filled;
+    } cases[] = {
+        {1024,
+         1 << 20,
+         {{"a", true, 1}, {"hidden", false, 1}, {"b", true, 1}, {"c", true, 1}, {"d", true, 0}},
+         {true, true, true, false, false}},
+        {1, 1 << 24, {{"a", true, 1}, {"b", true, 1}}, {true, false}},
+        {2, 4, {{"a", true, 1}, {"b", true, 2}}, {true, true}},
+    };
+    for (const auto& [side, gids, layers, filled] : cases) {
+        const LogCapture log;
+        const Ref<CCTMXMapInfo> info = CCTMXMapInfo::formatWithXML(mapOf(side, gids, layers), sampleImagePath(""));
+        ASSERT_TRUE(info);
+        std::vector<bool> read;
+        for (CCObject* layer : *info->getLayers())
+            read.push_back(!static_cast<CCTMXLayerInfo*>(layer)->tiles.empty());
+        EXPECT_EQ(read, filled) << side;
+        const bool isCut = std::find(filled.begin(), filled.end(), false) != filled.end();
+        EXPECT_EQ(log.count("A map's text holds more than 16777216 cells or 2097152 tiles in all: its layers from"),
+                  isCut ? 1 : 0)
+            << side;
+    }
 }
 
 TEST_F(TileMaps, ATileMapAtlasReadsAndDrawsTheMapImageItHas)

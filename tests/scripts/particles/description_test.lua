@@ -5,6 +5,8 @@ local RED, GREEN = particles.RED, particles.GREEN
 local RED_GZIP = "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3SCJVwcQypuJf84f+CDPAMrA+P/sOP6vEAJBk9XP5d1TglNAMHItklGAAAA"
 local GREEN_ZLIB = "eJzrDPBz5+WS4mJgYOD19HAJAtKMIMzBBiTlRY90giVcHEMqbiUn/Dj/QZ6BhZHx/7qtoV+BEgyern4u65wSmgDZwBEt"
 local NO_IMAGE = "eJzLy1fIzE1MTwUADVgDAQ=="
+-- 80 bytes of PNG that claim 16,384 x 16,384 pixels, 1 GiB once decoded.
+local HUGE_ZLIB = "eNrrDPBz5+WS4mJgYOD19HAJYmBwYABhRiDJ0LhZVxNIiXu6OIZUzElOkGBdnCDS0xRowOV2sIOZgYORgdHnTSdIL4Onq5/LOqeEJgBX5xEf"
 
 -- Writes a description of one white particle of 10 points at (100, 100), with the keys laid over it.
 local function describe(name, keys)
@@ -91,6 +93,11 @@ test("so do dictionaries", function()
         stage.step()
         expect.pixel(100, 100, color)
     end
+end)
+
+test("an embedded picture past the bound on pictures is refused before it is decoded, with one line", function()
+    expect.equal(load("fx/huge.plist", {textureImageData = HUGE_ZLIB}), nil)
+    expect.equal(stage.logged("fx/huge.plist's textureImageData is not decoded: its 16384 x 16384 pixels"), 1)
 end)
 
 test("a named texture is looked for beside the description, and wins over the embedded one", function()

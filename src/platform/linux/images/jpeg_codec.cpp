@@ -85,6 +85,25 @@ struct JpegOutput : jpeg_destination_mgr {
     Bytes file;
 };
 
+/// A progressive file may split its picture into hundreds of scans of a few bytes each, and each of them walks every
+/// block of the picture again, at about a twentieth of the cost of decoding it. Encoders write about ten scans, and
+/// this many cost no more than a few decodings.
+constexpr int kMostScans = 64;
+
+/// Stops the decoding once the file has had its share of scans.
+struct ScanLimit : jpeg_progress_mgr {
+    ScanLimit()
+        : jpeg_progress_mgr{.progress_monitor = check}
+    {
+    }
+
+    static void check(j_common_ptr codec)
+    {
+        if (codec->is_decompressor && reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMostScans)
+            codec->err->error_exit(codec);
+    }
+};
+
 /// The four inks are stored inverted.
 void convertInksToRgb(Bytes& pixels)
 {
@@ -97,18 +116,20 @@ void convertInksToRgb(Bytes& pixels)
 
 } // namespace
 
-std::optional<Bitmap> decodeJpeg(ByteView file)
+std::optional<Bitmap> decodeJpeg(ByteView file, PictureSize* tooLarge)
 {
+    ScanLimit scanLimit;
     JpegCodec<jpeg_decompress_struct> jpeg;
     const auto readHeader = [&] {
         jpeg_create_decompress(&jpeg);
+        jpeg.progress = &scanLimit;
         jpeg_mem_src(&jpeg, file.data(), file.size());
         jpeg_read_header(&jpeg, TRUE);
     };
     if (!jpeg.errors.attempt(readHeader))
         return std::nullopt;
 
-    auto bitmap = bitmapFor(file, jpeg.image_width, jpeg.image_height, Bitmap::Alpha::Opaque);
+    auto bitmap = bitmapFor(file, jpeg.image_width, jpeg.image_height, Bitmap::Alpha::Opaque, tooLarge);
     const bool hasInks = jpeg.out_color_space == JCS_CMYK;
     const auto readPixels = [&] {
         jpeg.out_color_space = hasInks ? JCS_CMYK : JCS_EXT_RGBA;

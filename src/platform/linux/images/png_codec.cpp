@@ -23,14 +23,15 @@ Bytes straightPixels(Bitmap bitmap)
 
 } // namespace
 
-std::optional<Bitmap> decodePng(ByteView file)
+std::optional<Bitmap> decodePng(ByteView file, PictureSize* tooLarge)
 {
     PngImage png;
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size()))
         return std::nullopt;
 
     const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
-    auto bitmap = bitmapFor(file, png.width, png.height, hasAlpha ? Bitmap::Alpha::Straight : Bitmap::Alpha::Opaque);
+    auto bitmap =
+        bitmapFor(file, png.width, png.height, hasAlpha ? Bitmap::Alpha::Straight : Bitmap::Alpha::Opaque, tooLarge);
     png.format = PNG_FORMAT_RGBA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB; // or 16-bit files would be taken as linear, and brightened
     if (!bitmap || !png_image_finish_read(&png, nullptr, bitmap->pixels.data(), 0, nullptr))

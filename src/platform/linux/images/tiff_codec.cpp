@@ -58,7 +58,7 @@ std::unique_ptr<TIFF, decltype(&TIFFClose)> openTiff(Source& source)
 
 } // namespace
 
-std::optional<Bitmap> decodeTiff(ByteView file)
+std::optional<Bitmap> decodeTiff(ByteView file, PictureSize* tooLarge)
 {
     Source source{file};
     const auto tiff = openTiff(source);
@@ -73,7 +73,7 @@ std::optional<Bitmap> decodeTiff(ByteView file)
     const bool staysStraight = image.alpha == EXTRASAMPLE_UNASSALPHA && isGrey && image.isContig;
     const auto alpha = staysStraight ? Bitmap::Alpha::Straight : Bitmap::Alpha::Premultiplied;
 
-    auto bitmap = bitmapFor(file, image.width, image.height, image.alpha ? alpha : Bitmap::Alpha::Opaque);
+    auto bitmap = bitmapFor(file, image.width, image.height, image.alpha ? alpha : Bitmap::Alpha::Opaque, tooLarge);
     image.req_orientation = ORIENTATION_TOPLEFT;
     if (!bitmap
         || !TIFFRGBAImageGet(&image, reinterpret_cast<std::uint32_t*>(bitmap->pixels.data()), image.width,

@@ -4,14 +4,14 @@
 
 namespace curtain::platform {
 
-std::optional<Bitmap> decodeWebp(ByteView file)
+std::optional<Bitmap> decodeWebp(ByteView file, PictureSize* tooLarge)
 {
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(file.data(), file.size(), &features) != VP8_STATUS_OK)
         return std::nullopt;
 
     auto bitmap = bitmapFor(file, features.width, features.height,
-                            features.has_alpha ? Bitmap::Alpha::Straight : Bitmap::Alpha::Opaque);
+                            features.has_alpha ? Bitmap::Alpha::Straight : Bitmap::Alpha::Opaque, tooLarge);
     if (!bitmap)
         return std::nullopt;
     const int stride = static_cast<int>(bitmap->bytesPerRow());
