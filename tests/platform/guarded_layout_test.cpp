@@ -1,9 +1,11 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/kept_layouts.h"
+#include "support/layout_work.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -108,6 +110,73 @@ TEST(GuardedLayout, AKeptLayoutHasTheLinesOfAFreshOneAtEveryWidthItIsTakenFor)
         }
     }
     EXPECT_GT(takenForAnotherWidth, 60);
+    platform::KeptLayouts::shared().clear();
+}
+
+TEST(GuardedLayout, AKeptLayoutIsFoundOnlyByARequestAlikeInEveryField)
+{
+    // Whatever field of a request differs, the layout kept for another is not taken: one change for each field, which
+    // must be as many as the request has.
+    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    const auto helvetica = catalog.sized({"Helvetica", 14});
+    const auto courier = catalog.sized({"Courier", 14});
+    const auto times = catalog.sized({"Times", 14});
+    const platform::Owned<PangoContext> otherContext(
+        pango_font_map_create_context(pango_context_get_font_map(catalog.context())));
+    const std::string text = "a score of words that wraps onto lines";
+    const std::string otherText = "a score of words that wraps onto limes";
+    const platform::LayoutRequest alike{.context = catalog.context(),
+                                        .font = helvetica->description.get(),
+                                        .text = text,
+                                        .width = 60,
+                                        .unbreakable = {{0, 7}},
+                                        .apart = {{2, 4}},
+                                        .hidden = {{8, 9}},
+                                        .hiddenFont = times->description.get(),
+                                        .hiddenFontSpan = {8, 9},
+                                        .spanFont = courier->description.get(),
+                                        .fontSpan = {0, 4},
+                                        .isKept = true};
+    const std::vector<std::pair<const char*, std::function<void(platform::LayoutRequest&)>>> changes = {
+        {"context", [&](auto& request) { request.context = otherContext.get(); }},
+        {"font", [&](auto& request) { request.font = times->description.get(); }},
+        {"text", [&](auto& request) { request.text = otherText; }},
+        {"width", [](auto& request) { request.width = 61; }},
+        {"unbreakable",
+         [](auto& request) {
+             request.unbreakable = {{0, 8}};
+         }},
+        {"apart",
+         [](auto& request) {
+             request.apart = {{2, 5}};
+         }},
+        {"hidden",
+         [](auto& request) {
+             request.hidden = {{9, 10}};
+         }},
+        {"hiddenFont", [&](auto& request) { request.hiddenFont = courier->description.get(); }},
+        {"hiddenFontSpan",
+         [](auto& request) {
+             request.hiddenFontSpan = {8, 10};
+         }},
+        {"spanFont", [&](auto& request) { request.spanFont = times->description.get(); }},
+        {"fontSpan",
+         [](auto& request) {
+             request.fontSpan = {0, 5};
+         }},
+        {"carry", [](auto& request) { request.carry.overflowIsolates = 1; }},
+        {"carriedFrom", [](auto& request) { request.carriedFrom = 3; }},
+        {"isKept", [](auto& request) { request.isKept = false; }},
+    };
+    ASSERT_EQ(changes.size(), std::tuple_size_v<decltype(platform::fieldsOf(alike))>);
+    for (const auto& [field, change] : changes) {
+        platform::KeptLayouts::shared().clear();
+        (void)platform::layOut(alike);
+        EXPECT_EQ(layoutWorkOf([&] { (void)platform::layOut(alike); }).layouts, 0u) << field;
+        platform::LayoutRequest changed = alike;
+        change(changed);
+        EXPECT_EQ(layoutWorkOf([&] { (void)platform::layOut(changed); }).layouts, 1u) << field;
+    }
     platform::KeptLayouts::shared().clear();
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace curtain::platform {
@@ -72,50 +74,95 @@ void insert(PangoAttrList* attributes, PangoAttribute* attribute, const Span& sp
     pango_attr_list_insert(attributes, attribute);
 }
 
-/// Everything that a layout is made of but its width and the attributes that the guards add, which follow from it:
-/// the context, as it stands, the fonts, the spans and the text that Pango lays out.
-std::string keyOf(const LayoutRequest& request, std::string_view text)
-{
-    std::string key;
-    const auto add = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    const auto addFont = [&](const PangoFontDescription* described) {
-        const Owned<char, g_free> name(described ? pango_font_description_to_string(described) : nullptr);
-        const std::string_view named = name ? std::string_view(name.get()) : std::string_view();
-        add(named.size());
-        key += named;
-    };
-    const auto addSpans = [&](const std::vector<Span>& spans) {
-        add(spans.size());
-        for (const Span& span : spans) {
-            add(span.start);
-            add(span.end);
-        }
-    };
-    add(reinterpret_cast<std::uintptr_t>(request.context));
-    add(pango_context_get_serial(request.context));
-    addFont(request.font);
-    addSpans(request.unbreakable);
-    addSpans(request.apart);
-    addSpans(request.hidden);
-    addFont(request.hiddenFont);
-    add(request.hiddenFontSpan.start);
-    add(request.hiddenFontSpan.end);
-    addFont(request.spanFont);
-    add(request.fontSpan.start);
-    add(request.fontSpan.end);
-    key += text;
-    return key;
-}
-
-/// What a key ends with: the width in Pango's units, or that the layout is kept for every width that its lines fit.
+/// What a key holds of the request's width: the width in Pango's units, or that the layout is kept for every width that
+/// its lines fit.
 enum class Reach : char { Width, AnyWidth };
 
-std::string withReach(std::string key, Reach reach, int width = 0)
+/// Writes the fields of a request one after another, each of its size first where that varies, so that no two requests
+/// give the same key. A field of a type that it cannot write does not compile.
+class KeyWriter {
+public:
+    KeyWriter(const LayoutRequest& request, Reach reach)
+        : m_request(request)
+        , m_reach(reach)
+    {
+    }
+
+    std::string take() { return std::move(m_key); }
+
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void add(T value) { m_key.append(reinterpret_cast<const char*>(&value), sizeof value); }
+
+    /// The context as it stands: its address, and its serial, which changes with its fonts.
+    void add(PangoContext* context)
+    {
+        add(reinterpret_cast<std::uintptr_t>(context));
+        add(context ? pango_context_get_serial(context) : 0);
+    }
+
+    void add(const PangoFontDescription* font)
+    {
+        const Owned<char, g_free> name(font ? pango_font_description_to_string(font) : nullptr);
+        add(std::string_view(name ? name.get() : ""));
+        add(font != nullptr);
+    }
+
+    void add(std::string_view text)
+    {
+        add(text.size());
+        m_key += text;
+    }
+
+    /// The width, as the reach asks: a layout at one width in Pango's units serves that width alone.
+    void add(const std::optional<float>& width)
+    {
+        add(static_cast<char>(m_reach));
+        if (m_reach == Reach::Width)
+            add(widthInPangoUnits(width));
+        if (&width != &m_request.width)
+            add(width.value_or(0));
+    }
+
+    void add(const Span& span)
+    {
+        add(span.start);
+        add(span.end);
+    }
+
+    void add(const std::vector<Span>& spans)
+    {
+        add(spans.size());
+        for (const Span& span : spans)
+            add(span);
+    }
+
+    void add(const DirectionalCarry& carry)
+    {
+        const auto& [overflowIsolates, overflowEmbeddings, isPastSeparator] = carry;
+        add(overflowIsolates);
+        add(overflowEmbeddings);
+        add(isPastSeparator);
+    }
+
+    static int widthInPangoUnits(const std::optional<float>& width)
+    {
+        return width ? saturate(*width * PANGO_SCALE) : -1;
+    }
+
+private:
+    const LayoutRequest& m_request;
+    Reach m_reach;
+    std::string m_key;
+};
+
+/// Everything that a layout is made of, from the request as a whole, but the attributes that the guards add, which
+/// follow from it.
+std::string keyOf(const LayoutRequest& request, Reach reach)
 {
-    key += static_cast<char>(reach);
-    if (reach == Reach::Width)
-        key.append(reinterpret_cast<const char*>(&width), sizeof width);
-    return key;
+    KeyWriter key(request, reach);
+    std::apply([&](const auto&... field) { (key.add(field), ...); }, fieldsOf(request));
+    return key.take();
 }
 
 /// Pango looks for a place to wrap a line only where its runs pass the width, so where no line of a layout wraps, a
@@ -151,17 +198,16 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
 {
     std::string disarmed;
     const std::string_view text = disarmDirectionalControls(request.text, disarmed, request.carry, request.carriedFrom);
-    const int width = request.width ? saturate(*request.width * PANGO_SCALE) : -1;
+    const int width = KeyWriter::widthInPangoUnits(request.width);
     // A text that may hold a run of emoji takes attributes by the width, which a layout at another has otherwise.
     const bool mayServeAnyWidth = request.isKept && !mayHoldLongEmojiRun(text);
-    std::string key = request.isKept ? keyOf(request, text) : std::string();
-    std::string keyOfWidth = request.isKept ? withReach(key, Reach::Width, width) : std::string();
+    std::string keyOfWidth = request.isKept ? keyOf(request, Reach::Width) : std::string();
     if (request.isKept) {
         if (Owned<PangoLayout> kept = KeptLayouts::shared().find(keyOfWidth))
             return kept;
         const std::int64_t wanted = request.width ? width : std::numeric_limits<std::int64_t>::max();
         if (Owned<PangoLayout> kept =
-                mayServeAnyWidth ? KeptLayouts::shared().find(withReach(key, Reach::AnyWidth), wanted) : nullptr)
+                mayServeAnyWidth ? KeptLayouts::shared().find(keyOf(request, Reach::AnyWidth), wanted) : nullptr)
             return kept;
     }
     Owned<PangoLayout> layout(pango_layout_new(request.context));
@@ -199,7 +245,7 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
         return layout;
     if (const std::optional<std::int64_t> least = mayServeAnyWidth ? unwrappedWidth(layout.get()) : std::nullopt;
         least && (!request.width || *least <= width))
-        KeptLayouts::shared().keep(withReach(std::move(key), Reach::AnyWidth), layout.get(), *least);
+        KeptLayouts::shared().keep(keyOf(request, Reach::AnyWidth), layout.get(), *least);
     else
         KeptLayouts::shared().keep(std::move(keyOfWidth), layout.get());
     return layout;

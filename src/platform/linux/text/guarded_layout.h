@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace curtain::platform {
@@ -52,6 +53,16 @@ struct LayoutRequest {
     /// Whether the layout is looked up among the last ones kept, and kept: for one that its caller may ask for again.
     bool isKept = false;
 };
+
+/// Every field of the request, in order, for what follows the request as a whole, such as the key that a kept layout
+/// is found by. The binding names each field, so a field added to the request and not here does not compile.
+inline auto fieldsOf(const LayoutRequest& request)
+{
+    const auto& [context, font, text, width, unbreakable, apart, hidden, hiddenFont, hiddenFontSpan, spanFont, fontSpan,
+                 carry, carriedFrom, isKept] = request;
+    return std::tie(context, font, text, width, unbreakable, apart, hidden, hiddenFont, hiddenFontSpan, spanFont,
+                    fontSpan, carry, carriedFrom, isKept);
+}
 
 /// The layout, which its caller may read but not change: a kept one is shared.
 Owned<PangoLayout> layOut(const LayoutRequest& request);
