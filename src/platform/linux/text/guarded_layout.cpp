@@ -234,7 +234,10 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
     splitInvisibleRuns(request.context, request.font, text, attributes.get());
     // Pango measures a line again only where it wraps.
     const std::vector<std::size_t> meetings = request.width
-        ? splitEmojiRuns(request.context, request.font, text, *request.width, attributes.get())
+        ? splitEmojiRuns(request.context, request.font, text, *request.width, attributes.get(),
+                         [](PangoContext* context, const PangoFontDescription* font, std::string_view whole) {
+                             return layOut({.context = context, .font = font, .text = whole});
+                         })
         : std::vector<std::size_t>();
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
