@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_limits.h"
 
@@ -130,7 +131,7 @@ std::optional<std::int64_t> unitsFrom(PangoLayout* layout, std::size_t from, Pan
 struct ExactStartWidths::Layout {
     Layout(std::string_view text, const Font& font, PangoLayout* layout)
         : m_font(font)
-        , m_generation(FontCatalog::shared().generation())
+        , m_generation(TextLayer::current().catalog().generation())
     {
         const char* const start = pango_layout_get_text(layout);
         std::size_t end = 0;
@@ -206,7 +207,7 @@ struct ExactStartWidths::Layout {
         // A block lays a font of less than a point out at one.
         if (!(font.size >= 1) || start.size() <= text_limits::kShortestExactStart || start.size() > m_text.size()
             || font.size != m_font.size || font.name != m_font.name
-            || FontCatalog::shared().generation() != m_generation
+            || TextLayer::current().catalog().generation() != m_generation
             || std::string_view(m_text).substr(0, start.size()) != start)
             return std::nullopt;
         // The place: a cut of the kept layout, with characters enough after it, one of them strong, that no glyph
@@ -218,9 +219,9 @@ struct ExactStartWidths::Layout {
         if (!from || *from == 0)
             return std::nullopt;
         const std::string_view rest = start.substr(*from);
-        const std::shared_ptr<const SizedFont> sized = FontCatalog::shared().sized(font);
-        const Owned<PangoLayout> layout =
-            layOut({.context = FontCatalog::shared().context(), .font = sized->description.get(), .text = rest});
+        const std::shared_ptr<const SizedFont> sized = TextLayer::current().catalog().sized(font);
+        const Owned<PangoLayout> layout = layOut(
+            {.context = TextLayer::current().catalog().context(), .font = sized->description.get(), .text = rest});
         const std::optional<std::int64_t> after = unitsFrom(layout.get(), *cut - *from, m_direction);
         if (!after || !isShapedAsKept(layout.get(), *from, *cut))
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/levels.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_limits.h"
 
@@ -19,12 +20,6 @@
 namespace curtain::platform {
 
 namespace {
-
-LayoutWork& work()
-{
-    static LayoutWork counted;
-    return counted;
-}
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
 /// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
@@ -202,12 +197,13 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
     // A text that may hold a run of emoji takes attributes by the width, which a layout at another has otherwise.
     const bool mayServeAnyWidth = request.isKept && !mayHoldLongEmojiRun(text);
     std::string keyOfWidth = request.isKept ? keyOf(request, Reach::Width) : std::string();
+    TextLayer& layer = TextLayer::current();
     if (request.isKept) {
-        if (Owned<PangoLayout> kept = KeptLayouts::shared().find(keyOfWidth))
+        if (Owned<PangoLayout> kept = layer.layouts().find(keyOfWidth))
             return kept;
         const std::int64_t wanted = request.width ? width : std::numeric_limits<std::int64_t>::max();
         if (Owned<PangoLayout> kept =
-                mayServeAnyWidth ? KeptLayouts::shared().find(keyOf(request, Reach::AnyWidth), wanted) : nullptr)
+                mayServeAnyWidth ? layer.layouts().find(keyOf(request, Reach::AnyWidth), wanted) : nullptr)
             return kept;
     }
     Owned<PangoLayout> layout(pango_layout_new(request.context));
@@ -241,22 +237,17 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
         : std::vector<std::size_t>();
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    ++work().layouts;
-    work().bytes += text.size();
+    ++layer.work().layouts;
+    layer.work().bytes += text.size();
     joinStretches(layout.get(), meetings);
     if (!request.isKept)
         return layout;
     if (const std::optional<std::int64_t> least = mayServeAnyWidth ? unwrappedWidth(layout.get()) : std::nullopt;
         least && (!request.width || *least <= width))
-        KeptLayouts::shared().keep(keyOf(request, Reach::AnyWidth), layout.get(), *least);
+        layer.layouts().keep(keyOf(request, Reach::AnyWidth), layout.get(), *least);
     else
-        KeptLayouts::shared().keep(std::move(keyOfWidth), layout.get());
+        layer.layouts().keep(std::move(keyOfWidth), layout.get());
     return layout;
-}
-
-const LayoutWork& layoutWork()
-{
-    return work();
 }
 
 } // namespace curtain::platform

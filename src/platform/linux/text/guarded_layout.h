@@ -67,13 +67,4 @@ inline auto fieldsOf(const LayoutRequest& request)
 /// The layout, which its caller may read but not change: a kept one is shared.
 Owned<PangoLayout> layOut(const LayoutRequest& request);
 
-/// What layOut has handed to Pango since the process started: the layouts that it made, not those that it found kept,
-/// and the bytes of text that they held. Tests bound work by it rather than by time.
-struct LayoutWork {
-    std::size_t layouts = 0;
-    std::size_t bytes = 0;
-};
-
-const LayoutWork& layoutWork();
-
 } // namespace curtain::platform

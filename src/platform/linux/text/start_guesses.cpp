@@ -11,6 +11,7 @@
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/run_starts.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
@@ -149,7 +150,7 @@ StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size
         ? text_limits::kRunsGuessedShortOfTheEdge
         : text_limits::kMostRunsGuessed;
     text = text.substr(0, guessedLength(text, mostRuns));
-    FontCatalog& catalog = FontCatalog::shared();
+    FontCatalog& catalog = TextLayer::current().catalog();
     const std::shared_ptr<const SizedFont> sized = catalog.sized(font);
     const auto layOutGuess = [&](std::string_view shown) {
         // A label of the text lays it out alike where its lines fit the largest block: that of a start that fits a
