@@ -5,6 +5,7 @@
 #include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
+#include "platform/start_measures.h"
 #include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
@@ -161,7 +162,7 @@ TEST_F(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfIt
     };
     for (const platform::Font& font : {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}}) {
         for (const std::string& text : texts) {
-            const std::vector<float> guesses = platform::guessStartWidths(text, font).widths;
+            const std::vector<float> guesses = platform::startMeasures().guessWidths(text, font).widths;
             ASSERT_EQ(guesses.size(), text.size() + 1) << text;
             for (std::size_t end = 1; end <= text.size(); ++end) {
                 if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
@@ -172,9 +173,9 @@ TEST_F(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfIt
         }
     }
     // Where a layout of one line would take Pango long, or a text cannot be laid out, there is no guess.
-    EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).widths.size(), 5000u);
-    EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).widths.empty());
-    EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).widths.empty());
+    EXPECT_LT(platform::startMeasures().guessWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).widths.size(), 5000u);
+    EXPECT_TRUE(platform::startMeasures().guessWidths("a\xff", {"Helvetica", 12}).widths.empty());
+    EXPECT_TRUE(platform::startMeasures().guessWidths("a", {"Helvetica", 0}).widths.empty());
 }
 
 TEST_F(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
@@ -209,7 +210,7 @@ TEST_F(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo
     for (const platform::Font& font :
          {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {
         for (const std::string& text : texts) {
-            const platform::StartGuesses guessed = platform::guessStartWidths(text, font);
+            const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, font);
             ASSERT_FALSE(guessed.widths.empty());
             int exact = 0;
             for (std::size_t end = 300; end <= text.size(); end += 97) {
@@ -233,7 +234,7 @@ TEST_F(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo
          {filled("a (bc) d "), filled("\u05d0 [b] \u05d1 "), filled("\u05d0 \u201cb\u201d \u05d1 "),
           filled("\u05d0 \u00abb\u00bb a<b "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
           filled("\u05d0 (\u0661\u0662) ")}) {
-        const platform::StartGuesses guessed = platform::guessStartWidths(text, {"Helvetica", 12});
+        const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, {"Helvetica", 12});
         ASSERT_FALSE(guessed.widths.empty());
         EXPECT_FALSE(guessed.exact.widthOf(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
     }
@@ -322,7 +323,7 @@ TEST_F(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDra
     };
     const std::string unit = "lorem ipsum dolor sit amet, \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d ";
     const std::string words = repeated(unit, 1300);
-    const platform::StartGuesses ofWords = platform::guessStartWidths(words, font, words.size() / 2);
+    const platform::StartGuesses ofWords = platform::startMeasures().guessWidths(words, font, words.size() / 2);
     const std::size_t covered = ofWords.widths.size() - 1;
     EXPECT_GT(covered, 3600 / 4 * unit.size());
     EXPECT_TRUE(isDrawn(std::string_view(words).substr(0, covered)));
@@ -340,7 +341,7 @@ TEST_F(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDra
 
     for (const std::string pair : {"x\U0001f600", "x\u200f"}) {
         const std::string text = repeated(pair, 13000);
-        const platform::StartGuesses guessed = platform::guessStartWidths(text, font, 0);
+        const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, font, 0);
         const std::size_t end = guessed.widths.size() - 1;
         EXPECT_LE(end, platform::text_limits::kMostRunsOfALine / 2 * pair.size()) << pair.size();
         EXPECT_GT(end, 1500 * pair.size()) << pair.size();
@@ -378,11 +379,12 @@ TEST_F(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHa
         }
         std::ranges::sort(starts);
         namespace limits = platform::text_limits;
-        const std::size_t most = platform::countRunStarts(text, limits::kMostRunsGuessed) > limits::kMostRunsGuessed
+        const std::size_t most =
+            platform::startMeasures().countRunStarts(text, limits::kMostRunsGuessed) > limits::kMostRunsGuessed
             ? limits::kRunsGuessedShortOfTheEdge
             : limits::kMostRunsGuessed;
         const std::size_t end = starts.size() > most ? starts[most] : text.size();
-        EXPECT_EQ(platform::guessStartWidths(text, font).widths.size() - 1, end) << text.size();
+        EXPECT_EQ(platform::startMeasures().guessWidths(text, font).widths.size() - 1, end) << text.size();
     }
 }
 
@@ -686,14 +688,15 @@ TEST_F(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThe
         pango_layout_set_text(layout.get(), text.data(), int(text.size()));
         return std::size_t(g_slist_length(pango_layout_get_line_readonly(layout.get(), 0)->runs));
     };
-    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
-    EXPECT_EQ(platform::countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
-    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 3000), platform::text_limits::kMostRunsOfALine),
+    EXPECT_EQ(platform::startMeasures().countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
+    EXPECT_EQ(platform::startMeasures().countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
+    EXPECT_EQ(platform::startMeasures().countRunStarts(repeated("x\U0001f600", 3000),
+                                                       platform::text_limits::kMostRunsOfALine),
               platform::text_limits::kMostRunsOfALine + 1);
     // Every emoji that Unicode presents so by default, outside the long stretches of pictographs too and of its
     // newest version: a run of letters that they break counts each.
     const std::string scattered = repeated("x\U0001f440y\U0001f7e0z\U0001faf8w\U0001f004", 250);
-    EXPECT_EQ(platform::countRunStarts(scattered, 5000), 2000);
+    EXPECT_EQ(platform::startMeasures().countRunStarts(scattered, 5000), 2000);
     EXPECT_EQ(runsOf(scattered), 2000);
 
     constexpr std::string_view kPieces[] = {"x",
@@ -728,7 +731,7 @@ TEST_F(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThe
         texts.push_back(mixed);
     }
     for (const std::string& text : texts)
-        EXPECT_LE(platform::countRunStarts(text, 5000), runsOf(text)) << text;
+        EXPECT_LE(platform::startMeasures().countRunStarts(text, 5000), runsOf(text)) << text;
 }
 
 /// Directional controls nested past the bidi algorithm's limit, closing what is not open, or open at a separator within
@@ -785,7 +788,7 @@ TEST_F(TextRasterizer, GuessesTheStartsOfDirectionalControlsNestedAnyHowAsTheirB
     const platform::Font font{"Helvetica", 20};
     const float margin = 2 * font.size + 4;
     for (const std::string& text : controlsNestedAnyHow()) {
-        const platform::StartGuesses guessed = platform::guessStartWidths(text, font);
+        const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, font);
         const std::vector<float>& guesses = guessed.widths;
         const std::optional<CCSize> measured = platform::unboundedSize(text, font, &guessed.exact);
         ASSERT_TRUE(measured) << text;

@@ -128,8 +128,8 @@ std::optional<std::int64_t> unitsFrom(PangoLayout* layout, std::size_t from, Pan
 
 /// What the exact widths keep of the layout: the advances before each cluster, and what tells the places from which a
 /// layout of the rest of a start shapes it as the whole text's layout does.
-struct ExactStartWidths::Layout {
-    Layout(std::string_view text, const Font& font, PangoLayout* layout)
+struct ExactLayout final : ExactStartWidths::Layout {
+    ExactLayout(std::string_view text, const Font& font, PangoLayout* layout)
         : m_font(font)
         , m_generation(TextLayer::current().catalog().generation())
     {
@@ -202,7 +202,7 @@ struct ExactStartWidths::Layout {
     }
 
     /// The width of a start of the text as a block without a limit has it, where it can be found so.
-    std::optional<float> widthOf(std::string_view start, const Font& font) const
+    std::optional<float> widthOf(std::string_view start, const Font& font) const override
     {
         // A block lays a font of less than a point out at one.
         if (!(font.size >= 1) || start.size() <= text_limits::kShortestExactStart || start.size() > m_text.size()
@@ -310,25 +310,9 @@ private:
     std::vector<guint8> m_scripts;
 };
 
-ExactStartWidths::ExactStartWidths() = default;
-
-ExactStartWidths::ExactStartWidths(std::unique_ptr<const Layout> layout)
-    : m_layout(std::move(layout))
-{
-}
-
-ExactStartWidths::ExactStartWidths(ExactStartWidths&&) noexcept = default;
-ExactStartWidths& ExactStartWidths::operator=(ExactStartWidths&&) noexcept = default;
-ExactStartWidths::~ExactStartWidths() = default;
-
-std::optional<float> ExactStartWidths::widthOf(std::string_view start, const Font& font) const
-{
-    return m_layout ? m_layout->widthOf(start, font) : std::nullopt;
-}
-
 ExactStartWidths exactStartWidthsOf(std::string_view text, const Font& font, PangoLayout* layout)
 {
-    return ExactStartWidths(std::make_unique<const ExactStartWidths::Layout>(text, font, layout));
+    return ExactStartWidths(std::make_unique<const ExactLayout>(text, font, layout));
 }
 
 } // namespace curtain::platform

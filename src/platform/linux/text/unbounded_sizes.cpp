@@ -3,6 +3,7 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/kept_blocks.h"
 #include "platform/linux/text/text_layer.h"
+#include "platform/start_measures.h"
 #include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 
