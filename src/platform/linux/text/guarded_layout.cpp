@@ -69,17 +69,13 @@ void insert(PangoAttrList* attributes, PangoAttribute* attribute, const Span& sp
     pango_attr_list_insert(attributes, attribute);
 }
 
-/// What a key holds of the request's width: the width in Pango's units, or that the layout is kept for every width that
-/// its lines fit.
-enum class Reach : char { Width, AnyWidth };
-
 /// Writes the fields of a request one after another, each of its size first where that varies, so that no two requests
-/// give the same key. A field of a type that it cannot write does not compile.
+/// give the same key. A field of a type that it cannot write does not compile. The request's width is left to the end
+/// of the key (see withReach).
 class KeyWriter {
 public:
-    KeyWriter(const LayoutRequest& request, Reach reach)
+    explicit KeyWriter(const LayoutRequest& request)
         : m_request(request)
-        , m_reach(reach)
     {
     }
 
@@ -109,14 +105,12 @@ public:
         m_key += text;
     }
 
-    /// The width, as the reach asks: a layout at one width in Pango's units serves that width alone.
-    void add(const std::optional<float>& width)
+    void add(const std::optional<float>& value)
     {
-        add(static_cast<char>(m_reach));
-        if (m_reach == Reach::Width)
-            add(widthInPangoUnits(width));
-        if (&width != &m_request.width)
-            add(width.value_or(0));
+        if (&value == &m_request.width)
+            return;
+        add(value.has_value());
+        add(value.value_or(0));
     }
 
     void add(const Span& span)
@@ -147,17 +141,27 @@ public:
 
 private:
     const LayoutRequest& m_request;
-    Reach m_reach;
     std::string m_key;
 };
 
-/// Everything that a layout is made of, from the request as a whole, but the attributes that the guards add, which
-/// follow from it.
-std::string keyOf(const LayoutRequest& request, Reach reach)
+/// Everything that a layout is made of, from the request as a whole, but its width and the attributes that the guards
+/// add, which follow from it.
+std::string keyOf(const LayoutRequest& request)
 {
-    KeyWriter key(request, reach);
+    KeyWriter key(request);
     std::apply([&](const auto&... field) { (key.add(field), ...); }, fieldsOf(request));
     return key.take();
+}
+
+/// What a key ends with: the width in Pango's units, or that the layout is kept for every width that its lines fit.
+enum class Reach : char { Width, AnyWidth };
+
+std::string withReach(std::string key, Reach reach, int width = 0)
+{
+    key += static_cast<char>(reach);
+    if (reach == Reach::Width)
+        key.append(reinterpret_cast<const char*>(&width), sizeof width);
+    return key;
 }
 
 /// Pango looks for a place to wrap a line only where its runs pass the width, so where no line of a layout wraps, a
@@ -196,14 +200,15 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
     const int width = KeyWriter::widthInPangoUnits(request.width);
     // A text that may hold a run of emoji takes attributes by the width, which a layout at another has otherwise.
     const bool mayServeAnyWidth = request.isKept && !mayHoldLongEmojiRun(text);
-    std::string keyOfWidth = request.isKept ? keyOf(request, Reach::Width) : std::string();
+    std::string key = request.isKept ? keyOf(request) : std::string();
+    std::string keyOfWidth = request.isKept ? withReach(key, Reach::Width, width) : std::string();
     TextLayer& layer = TextLayer::current();
     if (request.isKept) {
         if (Owned<PangoLayout> kept = layer.layouts().find(keyOfWidth))
             return kept;
         const std::int64_t wanted = request.width ? width : std::numeric_limits<std::int64_t>::max();
         if (Owned<PangoLayout> kept =
-                mayServeAnyWidth ? layer.layouts().find(keyOf(request, Reach::AnyWidth), wanted) : nullptr)
+                mayServeAnyWidth ? layer.layouts().find(withReach(key, Reach::AnyWidth), wanted) : nullptr)
             return kept;
     }
     Owned<PangoLayout> layout(pango_layout_new(request.context));
@@ -244,7 +249,7 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
         return layout;
     if (const std::optional<std::int64_t> least = mayServeAnyWidth ? unwrappedWidth(layout.get()) : std::nullopt;
         least && (!request.width || *least <= width))
-        layer.layouts().keep(keyOf(request, Reach::AnyWidth), layout.get(), *least);
+        layer.layouts().keep(withReach(std::move(key), Reach::AnyWidth), layout.get(), *least);
     else
         layer.layouts().keep(std::move(keyOfWidth), layout.get());
     return layout;
