@@ -1,5 +1,5 @@
-#include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/kept_layouts.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/text_rasterizer.h"
 
 #include <fmt/format.h>
@@ -52,7 +52,7 @@ std::string inAnyOrder(std::string_view sample, std::size_t times)
 /// that is not kept is.
 CCSize measureAnew(std::string_view text, const platform::Font& font, const CCSize& limit)
 {
-    platform::KeptLayouts::shared().clear();
+    platform::TextLayer::current().layouts().clear();
     if (!(limit.width > 0) && !(limit.height > 0))
         return platform::TextBlock(text, font).size();
     return platform::measureText(text, font, limit);

@@ -4,6 +4,7 @@
 // it and drawing it take time that grows faster than the text where a text is made to make them, so each of these
 // bounds what one text may cost, or what is kept of texts between one and the next. No text of words in any script
 // meets them. Bounds that follow from others are written in their terms. Lengths are in pixels, and texts in bytes.
+// The rich texts' own bounds are in ui/text/rich_text_limits.h.
 //
 // Facts of Unicode or of a format (a level of embedding, a code point, a byte pattern) are not bounds, and stay where
 // they are used; so do the bitmap's own largest side and pixels, which bound every picture, not only a text's.
@@ -45,43 +46,6 @@ inline constexpr std::size_t kMostMarksInARow = 128;
 
 /// A shadow blurred further is too faint to see: a third of the glyphs' opacity spread over 2,000 pixels and more.
 inline constexpr float kMaxBlur = 1000;
-
-// Rich texts.
-
-/// Japanese, whose words change script every two characters or so, does so some 11,000 times in 64 KB; a text of a
-/// letter of one script and one of another by turns four times as often, and takes seconds to lay out. The labels of
-/// one rich text together start no more runs than this.
-inline constexpr std::size_t kMostRunsOfARichText = 16384;
-
-/// What a label counts besides its picture: about twice what a label of a letter adds to the peak, with its node and
-/// texture, here and in the GL driver, so that no more labels are made than take well under a second.
-inline constexpr double kBytesPerLabel = 8192;
-
-/// The longest text at the top of a rich text that is looked through for more breaks of line than its room shows:
-/// well within what a block lays out. A longer text measures as nothing, which fits any room.
-inline constexpr std::size_t kLongestLookedThroughForHeight = kMaxTextBytes / 4;
-
-/// A line is measured start by start no further than this: most lines of ordinary words are shorter, and take a
-/// fraction of a millisecond to measure.
-inline constexpr std::size_t kLongestMeasured = 256;
-
-/// A line of words changes script or direction at a word at most, and a few runs take no time to measure however
-/// short their words: a line of more runs than one in so many characters, and than so many, is guessed from one
-/// layout.
-inline constexpr std::size_t kCharactersPerRun = 4;
-inline constexpr std::size_t kFewRuns = 8;
-
-/// The first guess reaches as far as a line of the room may, where letters are no more than a couple to the em.
-inline constexpr double kMostLettersPerEm = 2;
-
-/// A line of words of any script has no more than a few characters to an em, and an emoji of a family with skin tones
-/// some 40 bytes, so a line of them about 160 bytes near the room's edge: one of more is crowded there.
-inline constexpr std::ptrdiff_t kMostBytesNearTheEdge = 512;
-
-/// Past guesses that end for the runs of the text, each start measured takes as long as a layout of thousands of runs,
-/// so a line settles for the longest start known to fit once one known not to fit lies within this share past it: it
-/// ends at most a sixteenth of its length short.
-inline constexpr std::size_t kCloseEnoughOfABusyLine = 16;
 
 // Guesses at the widths of a text's starts, from one layout of it.
 

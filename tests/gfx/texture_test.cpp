@@ -82,6 +82,8 @@ protected:
         return pixelWithAlphaAt(5 + column, 7 + texture.getPixelsHigh() - 1 - row);
     }
 
+    /// Of the test's own, for the texts that it draws.
+    platform::TextLayer textLayer{true};
     GlContext context;
     TestBundle bundle;
     LogCapture log;

@@ -1,9 +1,10 @@
-#include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
-#include "platform/linux/text/kept_layouts.h"
+#include "support/layout_work.h"
+#include "support/text_layer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -11,6 +12,8 @@
 
 namespace curtain::test {
 namespace {
+
+using GuardedLayout = TextLayerTest;
 
 /// What a layout's lines are, as the text layer reads them: where each starts and ends, its direction, its extents,
 /// and its runs with their glyphs' advances.
@@ -52,11 +55,11 @@ std::vector<LineShape> shapeOf(PangoLayout* layout)
     return lines;
 }
 
-TEST(GuardedLayout, AKeptLayoutHasTheLinesOfAFreshOneAtEveryWidthItIsTakenFor)
+TEST_F(GuardedLayout, AKeptLayoutHasTheLinesOfAFreshOneAtEveryWidthItIsTakenFor)
 {
     // A layout that no width wrapped serves every width that its lines fit. Whatever was kept before, a layout taken
     // from the kept ones must have the lines that one made afresh at that width has: the plain walk is the model.
-    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
     const auto sized = catalog.sized({"Helvetica", 14});
     const std::vector<std::string> words = {"score",
                                             "guild",
@@ -96,7 +99,7 @@ TEST(GuardedLayout, AKeptLayoutHasTheLinesOfAFreshOneAtEveryWidthItIsTakenFor)
         std::vector<std::optional<float>> widths = {std::nullopt, natural + 1, natural, natural - 1,
                                                     natural / 2,  natural * 3, 4};
         std::shuffle(widths.begin(), widths.end(), random);
-        platform::KeptLayouts::shared().clear();
+        platform::TextLayer::current().layouts().clear();
         for (int pass = 0; pass < 2; ++pass) {
             for (const std::optional<float>& width : widths) {
                 const std::size_t made = platform::layoutWork().layouts;
@@ -108,7 +111,72 @@ TEST(GuardedLayout, AKeptLayoutHasTheLinesOfAFreshOneAtEveryWidthItIsTakenFor)
         }
     }
     EXPECT_GT(takenForAnotherWidth, 60);
-    platform::KeptLayouts::shared().clear();
+}
+
+TEST_F(GuardedLayout, AKeptLayoutIsFoundOnlyByARequestAlikeInEveryField)
+{
+    // Whatever field of a request differs, the layout kept for another is not taken: one change for each field, which
+    // must be as many as the request has.
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
+    const auto helvetica = catalog.sized({"Helvetica", 14});
+    const auto courier = catalog.sized({"Courier", 14});
+    const auto times = catalog.sized({"Times", 14});
+    const platform::Owned<PangoContext> otherContext(
+        pango_font_map_create_context(pango_context_get_font_map(catalog.context())));
+    const std::string text = "a score of words that wraps onto lines";
+    const std::string otherText = "a score of words that wraps onto limes";
+    const platform::LayoutRequest alike{.context = catalog.context(),
+                                        .font = helvetica->description.get(),
+                                        .text = text,
+                                        .width = 60,
+                                        .unbreakable = {{0, 7}},
+                                        .apart = {{2, 4}},
+                                        .hidden = {{8, 9}},
+                                        .hiddenFont = times->description.get(),
+                                        .hiddenFontSpan = {8, 9},
+                                        .spanFont = courier->description.get(),
+                                        .fontSpan = {0, 4},
+                                        .isKept = true};
+    const std::vector<std::pair<const char*, std::function<void(platform::LayoutRequest&)>>> changes = {
+        {"context", [&](auto& request) { request.context = otherContext.get(); }},
+        {"font", [&](auto& request) { request.font = times->description.get(); }},
+        {"text", [&](auto& request) { request.text = otherText; }},
+        {"width", [](auto& request) { request.width = 61; }},
+        {"unbreakable",
+         [](auto& request) {
+             request.unbreakable = {{0, 8}};
+         }},
+        {"apart",
+         [](auto& request) {
+             request.apart = {{2, 5}};
+         }},
+        {"hidden",
+         [](auto& request) {
+             request.hidden = {{9, 10}};
+         }},
+        {"hiddenFont", [&](auto& request) { request.hiddenFont = courier->description.get(); }},
+        {"hiddenFontSpan",
+         [](auto& request) {
+             request.hiddenFontSpan = {8, 10};
+         }},
+        {"spanFont", [&](auto& request) { request.spanFont = times->description.get(); }},
+        {"fontSpan",
+         [](auto& request) {
+             request.fontSpan = {0, 5};
+         }},
+        {"carry", [](auto& request) { request.carry.overflowIsolates = 1; }},
+        {"carriedFrom", [](auto& request) { request.carriedFrom = 3; }},
+        {"isKept", [](auto& request) { request.isKept = false; }},
+    };
+    ASSERT_EQ(changes.size(), std::tuple_size_v<decltype(platform::fieldsOf(alike))>);
+    for (const auto& [field, change] : changes) {
+        platform::TextLayer::current().layouts().clear();
+        (void)platform::layOut(alike);
+        EXPECT_EQ(layoutWorkOf([&] { (void)platform::layOut(alike); }).layouts, 0u) << field;
+        platform::LayoutRequest changed = alike;
+        change(changed);
+        EXPECT_EQ(layoutWorkOf([&] { (void)platform::layOut(changed); }).layouts, 1u) << field;
+    }
 }
 
 } // namespace

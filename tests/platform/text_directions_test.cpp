@@ -1,8 +1,8 @@
 #include "platform/drawn_text.h"
-#include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/line_breaker.h"
 #include "platform/text_rasterizer.h"
 #include "support/source_path.h"
+#include "support/text_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,15 @@
 namespace curtain::test {
 namespace {
 
+using TextDirections = TextLayerTest;
+
 using platform::Font;
 
 /// The text as one layout that Pango breaks into lines by itself, with the client's font and wrapping, drawn as the
 /// client draws lines: from the left, with the baseline `baseline` pixels below each line's top.
 Drawing drawnByPango(std::string_view text, const Font& font, float wrapWidth, int width, int baseline)
 {
-    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
     const std::shared_ptr<const platform::SizedFont> sized = catalog.sized(font);
     const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
     pango_layout_set_font_description(layout.get(), sized->description.get());
@@ -127,7 +129,7 @@ std::vector<Bytes> drawnInColour(const std::vector<PangoLayoutLine*>& lines, int
 /// pixel its glyphs cover.
 testing::AssertionResult placesGlyphsAsPangoAlone(std::string_view text, const Font& font, const CCSize& limit)
 {
-    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
     const std::shared_ptr<const platform::SizedFont> sized = catalog.sized(font);
     std::vector<platform::Owned<PangoLayout>> layouts;
     std::vector<PangoLayoutLine*> kept;
@@ -167,7 +169,7 @@ const Font kFont{"Helvetica", 20};
 const std::string kAlef = "\u05d0", kHebrewWord = "\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5\u05d6",
                   kArabicWord = "\u0628\u064a\u062a";
 
-TEST(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
+TEST_F(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
 {
     // Laid out a few lines at a time, each of these is cut within its override, embedding or isolate.
     const struct {
@@ -191,7 +193,7 @@ TEST(TextDirections, CarriesTheControlsOpenWhereAPieceOfALongTextEnds)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 40);
 }
 
-TEST(TextDirections, KeepsTheOverridesAndIsolatesOpenInPiecesThatNeverEndThem)
+TEST_F(TextDirections, KeepsTheOverridesAndIsolatesOpenInPiecesThatNeverEndThem)
 {
     // Each piece after the first ends none of the controls that the text opens, and the innermost of them forces the
     // direction of the words, or keeps an end of embedding from reaching past the isolate.
@@ -231,7 +233,7 @@ TEST(TextDirections, KeepsTheOverridesAndIsolatesOpenInPiecesThatNeverEndThem)
         drawsAsPangoAlone(kRLE + kLRI + repeated(kAlef + " " + kHebrewWord + " " + kPDF, 600), kFont, {200, 0}));
 }
 
-TEST(TextDirections, DrawsTheLinesPastASeparatorOfALongTextAsPangoAlone)
+TEST_F(TextDirections, DrawsTheLinesPastASeparatorOfALongTextAsPangoAlone)
 {
     // Past each of these the library resolves the rest of Pango's paragraph at the lowest level, whatever the
     // paragraph's direction: left-to-right words keep their order around right-to-left ones, and the space that ends
@@ -249,7 +251,7 @@ TEST(TextDirections, DrawsTheLinesPastASeparatorOfALongTextAsPangoAlone)
     }
 }
 
-TEST(TextDirections, EndsALineAtEachLineSeparatorOfATextWithoutABoxAsPangoAlone)
+TEST_F(TextDirections, EndsALineAtEachLineSeparatorOfATextWithoutABoxAsPangoAlone)
 {
     // A line separator ends a line within its paragraph, which keeps its direction past it, in a short text and in
     // each piece of a long one.
@@ -259,7 +261,7 @@ TEST(TextDirections, EndsALineAtEachLineSeparatorOfATextWithoutABoxAsPangoAlone)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont)) << text.substr(0, 40);
 }
 
-TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
+TEST_F(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
 {
     // Digits after Arabic letters are Arabic ones in the letters' font, brackets pair, and digits kern, on either side
     // of a cut.
@@ -270,7 +272,7 @@ TEST(TextDirections, DrawsDigitsAndBracketsAcrossTheCutsOfALongTextAsPangoAlone)
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {200, 0})) << text.substr(0, 40);
 }
 
-TEST(TextDirections, GivesANumberThatStartsALineOfALongTextTheScriptOfTheWordsBeforeItAsPangoAlone)
+TEST_F(TextDirections, GivesANumberThatStartsALineOfALongTextTheScriptOfTheWordsBeforeItAsPangoAlone)
 {
     // Digits and punctuation have no script of their own: in one layout they take that of the words before them, at
     // the start of a piece that of the words after them, and the shaper and the choice of font follow it. Here lines
@@ -298,7 +300,7 @@ TEST(TextDirections, GivesANumberThatStartsALineOfALongTextTheScriptOfTheWordsBe
         EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", size}, {width, 0})) << size << " in " << width;
 }
 
-TEST(TextDirections, StandsALineThatStartsWithANumberAfterLettersOfAnotherScriptWherePangoAloneDoes)
+TEST_F(TextDirections, StandsALineThatStartsWithANumberAfterLettersOfAnotherScriptWherePangoAloneDoes)
 {
     // A line of a long text that starts a piece with digits or punctuation, after letters of another script than the
     // letters after them, has a hidden letter of the script before them stand before it. Each run of a line stands on
@@ -318,7 +320,7 @@ TEST(TextDirections, StandsALineThatStartsWithANumberAfterLettersOfAnotherScript
             << text.substr(0, 12) << " at " << size << " in " << width;
 }
 
-TEST(TextDirections, JoinsLettersAtTheEndsOfLinesNextToCharactersWithoutGlyphsAsPangoAlone)
+TEST_F(TextDirections, JoinsLettersAtTheEndsOfLinesNextToCharactersWithoutGlyphsAsPangoAlone)
 {
     // Where a line ends next to characters that are transparent to joining, the letter at its end joins the next
     // one only as one layout shapes it.
@@ -333,7 +335,7 @@ TEST(TextDirections, JoinsLettersAtTheEndsOfLinesNextToCharactersWithoutGlyphsAs
         EXPECT_TRUE(drawsAsPangoAlone(text, kFont, {width, 0})) << text.substr(0, 20) << " in " << width;
 }
 
-TEST(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPangoAloneInAnyBox)
+TEST_F(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPangoAloneInAnyBox)
 {
     // Letters that join on both sides, on one, or that join nothing, with runs of marks, joiners, non-joiners,
     // selectors, spaces without width and soft hyphens between them: short runs mixed or not, longer ones of one kind.
@@ -362,7 +364,7 @@ TEST(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPang
     EXPECT_EQ(differing, 0);
 }
 
-TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongTextAsPangoAlone)
+TEST_F(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongTextAsPangoAlone)
 {
     // Letters that join on both sides, on one or on none, with spaces, and runs of one of marks of the script, joiners,
     // non-joiners, selectors, spaces without width or soft hyphens between them. A line that starts with a mark draws
@@ -423,7 +425,7 @@ TEST(TextDirections, JoinsTheLettersOfEveryJoiningScriptAcrossTheCutsOfALongText
     }
 }
 
-TEST(TextDirections, KeepsLongRunsOfCharactersWithoutWidthOnTheLinesOfALongTextAsPangoAlone)
+TEST_F(TextDirections, KeepsLongRunsOfCharactersWithoutWidthOnTheLinesOfALongTextAsPangoAlone)
 {
     // The box cannot hold the first letter, so that Pango measures the lines of a piece that are wider than the box
     // again at each place before a character without width: a piece of one of the lines after may not grow, by that
@@ -436,7 +438,7 @@ TEST(TextDirections, KeepsLongRunsOfCharactersWithoutWidthOnTheLinesOfALongTextA
     }
 }
 
-TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
+TEST_F(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
 {
     // The shaper turns letters that an override lays out from the left round, with what it sees beyond the line: the
     // last letter of a word broken at a line joins the one before it, or not, as what follows the line would join
@@ -458,7 +460,7 @@ TEST(TextDirections, JoinsLettersAtTheCutsOfAnOverrideToTheLeftAsPangoAlone)
     EXPECT_TRUE(drawsAsPangoAlone(cut, kFont, {200, 0}));
 }
 
-TEST(TextDirections, KeepsTheEmbeddingsOfAParagraphOfWhichAPieceHoldsLettersOfOneDirectionOnly)
+TEST_F(TextDirections, KeepsTheEmbeddingsOfAParagraphOfWhichAPieceHoldsLettersOfOneDirectionOnly)
 {
     // Pango lays a paragraph of letters of one direction out at one level, embeddings and overrides or not, but these
     // paragraphs end, start or go on with a letter of the other direction or a digit, so their embeddings count, where
@@ -552,7 +554,7 @@ std::string randomText(std::mt19937& random, std::size_t characters, int depth, 
     return text;
 }
 
-TEST(TextDirections, DrawsShortTextsOfControlsAsPangoAlone)
+TEST_F(TextDirections, DrawsShortTextsOfControlsAsPangoAlone)
 {
     const std::string cases[] = {
         // A closing control that closes nothing is a neutral character between the others.
@@ -578,7 +580,7 @@ TEST(TextDirections, DrawsShortTextsOfControlsAsPangoAlone)
     EXPECT_EQ(differing, 0);
 }
 
-TEST(TextDirections, DrawsLongTextsOfControlsAsPangoAloneInAnyPieces)
+TEST_F(TextDirections, DrawsLongTextsOfControlsAsPangoAloneInAnyPieces)
 {
     std::mt19937 random(28);
     for (int text = 0; text < 12; ++text) {
@@ -587,7 +589,7 @@ TEST(TextDirections, DrawsLongTextsOfControlsAsPangoAloneInAnyPieces)
     }
 }
 
-TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
+TEST_F(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
 {
     // Flags whose letters a font also pairs across the pairs, as the United States in "XUSA", keycaps, skin tones,
     // sequences of joiners, emoji made so by a selector, and emoji among words, spaces and letters of either direction.
@@ -652,7 +654,7 @@ TEST(TextDirections, DrawsLongRunsOfEmojiAsPangoAloneAtEverySize)
     EXPECT_TRUE(placesGlyphsAsPangoAlone("\U0001F1FD" + repeated(iceland, 600), {"Helvetica", 1}, {1000, 0}));
 }
 
-TEST(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)
+TEST_F(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)
 {
     // The first piece of each holds one line far short of the box's edge, and grows at once to hold a few.
     const std::string texts[] = {

@@ -1,16 +1,17 @@
 #include "platform/drawn_text.h"
 #include "platform/folders.h"
-#include "platform/linux/text/font_catalog.h"
-#include "platform/linux/text/kept_layouts.h"
+#include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/run_starts.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
+#include "platform/start_measures.h"
 #include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 #include "support/geometry_checks.h"
 #include "support/layout_work.h"
 #include "support/scratch_folder.h"
+#include "support/text_layer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,8 @@
 namespace curtain::test {
 namespace {
 
+using TextRasterizer = TextLayerTest;
+
 using platform::measureText;
 using platform::TextStyle;
 
@@ -28,7 +31,7 @@ using platform::TextStyle;
 platform::Owned<PangoLayout> guardedLayoutOf(std::string_view text, const platform::Font& font,
                                              std::optional<float> width)
 {
-    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
     const std::shared_ptr<const platform::SizedFont> sized = catalog.sized(font);
     return platform::layOut(
         {.context = catalog.context(), .font = sized->description.get(), .text = text, .width = width});
@@ -37,7 +40,7 @@ platform::Owned<PangoLayout> guardedLayoutOf(std::string_view text, const platfo
 // The widths follow from the published advances, in thousandths of the font size: an "i" is 222 in Helvetica and 278
 // in its bold and in Times, every letter of Courier is 600, and every Chinese character is 1000.
 
-TEST(TextRasterizer, KnowsThePhonesFontsAndFallsBackToTheDefault)
+TEST_F(TextRasterizer, KnowsThePhonesFontsAndFallsBackToTheDefault)
 {
     const std::pair<const char*, float> widths[] = {
         {"Helvetica", 222},         {"Arial-BoldMT", 278},        {"Times New Roman", 278},
@@ -49,7 +52,7 @@ TEST(TextRasterizer, KnowsThePhonesFontsAndFallsBackToTheDefault)
         EXPECT_NEAR(measureText("iiiiiiiiii", {name, 100}).width, width, 1) << name;
 }
 
-TEST(TextRasterizer, TellsLongFontNamesApartByAllTheirLetters)
+TEST_F(TextRasterizer, TellsLongFontNamesApartByAllTheirLetters)
 {
     // Names too long to be kept as they are, more of them than are kept together, told apart only by their ends.
     for (int round = 0; round < 2; ++round) {
@@ -61,7 +64,7 @@ TEST(TextRasterizer, TellsLongFontNamesApartByAllTheirLetters)
     }
 }
 
-TEST(TextRasterizer, FindsABundleFontByFileStemPostScriptNameAndFamily)
+TEST_F(TextRasterizer, FindsABundleFontByFileStemPostScriptNameAndFamily)
 {
     // A fixed-width font, renamed inside so that it is none of the system's.
     std::ifstream file("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", std::ios::binary);
@@ -83,7 +86,34 @@ TEST(TextRasterizer, FindsABundleFontByFileStemPostScriptNameAndFamily)
     EXPECT_NEAR(measureText("iiiiiiiiii", {"Broken", 100}).width, 222, 1);
 }
 
-TEST(TextRasterizer, MeasuresATextAgainAsALayoutOfItMeasuresIt)
+TEST(TextLayer, KeepsWhatItLaysOutForItselfAloneUntilItIsReset)
+{
+    // Sizes, blocks and layouts, as a label that a rich text measured shows them, are kept by the current layer.
+    const platform::Font font{"Helvetica", 14};
+    const std::string text = "a line measured and then shown";
+    const auto measured = [&] { return layoutWorkOf([&] { (void)measureText(text, font); }).layouts; };
+    const auto shown = [&] {
+        return layoutWorkOf([&] { (void)platform::TextBlock::laidOut(text, font, {}, {1000, 1000}); }).layouts;
+    };
+    platform::TextLayer outer(true);
+    EXPECT_GT(measured(), 0u);
+    EXPECT_EQ(measured(), 0u);
+    EXPECT_EQ(shown(), 0u);
+    {
+        const platform::TextLayer inner(true);
+        EXPECT_EQ(&platform::TextLayer::current(), &inner);
+        EXPECT_GT(measured(), 0u);
+        EXPECT_EQ(shown(), 0u);
+    }
+    EXPECT_EQ(&platform::TextLayer::current(), &outer);
+    EXPECT_EQ(measured(), 0u);
+    EXPECT_EQ(shown(), 0u);
+    outer.reset();
+    EXPECT_EQ(outer.work().layouts, 0u);
+    EXPECT_GT(measured(), 0u);
+}
+
+TEST_F(TextRasterizer, MeasuresATextAgainAsALayoutOfItMeasuresIt)
 {
     const std::string texts[] = {
         "Wrap at words, not within them.",
@@ -115,7 +145,7 @@ TEST(TextRasterizer, MeasuresATextAgainAsALayoutOfItMeasuresIt)
     }
 }
 
-TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsMeasure)
+TEST_F(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsMeasure)
 {
     const std::string family = "\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466";
     const std::string texts[] = {
@@ -132,7 +162,7 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
     };
     for (const platform::Font& font : {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}}) {
         for (const std::string& text : texts) {
-            const std::vector<float> guesses = platform::guessStartWidths(text, font).widths;
+            const std::vector<float> guesses = platform::startMeasures().guessWidths(text, font).widths;
             ASSERT_EQ(guesses.size(), text.size() + 1) << text;
             for (std::size_t end = 1; end <= text.size(); ++end) {
                 if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
@@ -143,12 +173,12 @@ TEST(TextRasterizer, GuessesTheWidthOfEveryStartOfATextWithinTwoCharactersOfItsM
         }
     }
     // Where a layout of one line would take Pango long, or a text cannot be laid out, there is no guess.
-    EXPECT_LT(platform::guessStartWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).widths.size(), 5000u);
-    EXPECT_TRUE(platform::guessStartWidths("a\xff", {"Helvetica", 12}).widths.empty());
-    EXPECT_TRUE(platform::guessStartWidths("a", {"Helvetica", 0}).widths.empty());
+    EXPECT_LT(platform::startMeasures().guessWidths(repeated("a\u05d0", 5000), {"Helvetica", 12}).widths.size(), 5000u);
+    EXPECT_TRUE(platform::startMeasures().guessWidths("a\xff", {"Helvetica", 12}).widths.empty());
+    EXPECT_TRUE(platform::startMeasures().guessWidths("a", {"Helvetica", 0}).widths.empty());
 }
 
-TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
+TEST_F(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
 {
     const auto filled = [](const std::string& phrase) {
         return repeated(phrase, static_cast<int>(2600 / phrase.size() + 1));
@@ -180,7 +210,7 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
     for (const platform::Font& font :
          {platform::Font{"Helvetica", 12}, platform::Font{"Courier", 30}, platform::Font{"Helvetica", 1}}) {
         for (const std::string& text : texts) {
-            const platform::StartGuesses guessed = platform::guessStartWidths(text, font);
+            const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, font);
             ASSERT_FALSE(guessed.widths.empty());
             int exact = 0;
             for (std::size_t end = 300; end <= text.size(); end += 97) {
@@ -204,13 +234,13 @@ TEST(TextRasterizer, MeasuresLongStartsOfTheTextGuessedLastAsTheirOwnLayoutsDo)
          {filled("a (bc) d "), filled("\u05d0 [b] \u05d1 "), filled("\u05d0 \u201cb\u201d \u05d1 "),
           filled("\u05d0 \u00abb\u00bb a<b "), filled("ab\tc "), filled("ab\ncd "), filled("a\u202eb\u202c "),
           filled("\u05d0 (\u0661\u0662) ")}) {
-        const platform::StartGuesses guessed = platform::guessStartWidths(text, {"Helvetica", 12});
+        const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, {"Helvetica", 12});
         ASSERT_FALSE(guessed.widths.empty());
         EXPECT_FALSE(guessed.exact.widthOf(text.substr(0, 2000), {"Helvetica", 12})) << text.substr(0, 20);
     }
 }
 
-TEST(TextRasterizer, FindsTheLongestStartOfATextWhoseLinesHoldNoMoreRunsThanALabelsMay)
+TEST_F(TextRasterizer, FindsTheLongestStartOfATextWhoseLinesHoldNoMoreRunsThanALabelsMay)
 {
     // Each letter of Latin or Hebrew, and each emoji among letters, starts a run; a break of line counts afresh.
     const std::string pair = "x\U0001f600";
@@ -231,7 +261,7 @@ TEST(TextRasterizer, FindsTheLongestStartOfATextWhoseLinesHoldNoMoreRunsThanALab
         EXPECT_EQ(platform::longestStartWithinRuns(text, most), length) << text.substr(0, 20);
 }
 
-TEST(TextRasterizer, DrawsALineMeasuredWithoutABoxAsItsOwnLayoutWithinThePicturesBound)
+TEST_F(TextRasterizer, DrawsALineMeasuredWithoutABoxAsItsOwnLayoutWithinThePicturesBound)
 {
     // A long line without a box, of characters without width, marks and emoji, is laid out in pieces; where a block
     // within the picture's bound would have broken it alike, the block that measured it is drawn, as that one draws.
@@ -258,7 +288,7 @@ TEST(TextRasterizer, DrawsALineMeasuredWithoutABoxAsItsOwnLayoutWithinThePicture
     }
 }
 
-TEST(TextRasterizer, DrawsATextAsAfreshWhateverWasLaidOutBeforeIt)
+TEST_F(TextRasterizer, DrawsATextAsAfreshWhateverWasLaidOutBeforeIt)
 {
     // Layouts of pieces are kept and taken again for the same piece: never for another width, font or text.
     const std::string text = repeated("x\u05d0 \u0628\u0651 a\u0301 \U0001f44b\U0001f3fd ", 300);
@@ -267,11 +297,11 @@ TEST(TextRasterizer, DrawsATextAsAfreshWhateverWasLaidOutBeforeIt)
         {font, {}}, {font, {300, 0}}, {font, {301, 0}}, {{"Helvetica", 13}, {300, 0}}, {{"Courier", 12}, {300, 0}}};
     std::vector<Drawing> afresh;
     for (const auto& [drawnIn, limit] : ways) {
-        platform::KeptLayouts::shared().clear();
+        platform::TextLayer::current().layouts().clear();
         afresh.push_back(drawnByClient(text, drawnIn, limit));
         ASSERT_FALSE(afresh.back().lines.empty());
     }
-    platform::KeptLayouts::shared().clear();
+    platform::TextLayer::current().layouts().clear();
     for (int round = 0; round < 2; ++round) {
         (void)measureText(text.substr(0, text.size() / 2), font);
         for (std::size_t way = 0; way < ways.size(); ++way) {
@@ -282,7 +312,7 @@ TEST(TextRasterizer, DrawsATextAsAfreshWhateverWasLaidOutBeforeIt)
     }
 }
 
-TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDrawsThem)
+TEST_F(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDrawsThem)
 {
     // At 1 point, words of three scripts start four runs each, so that a line 16,000 wide holds some 3,700; "x" and
     // an emoji, or "x" and a mark of right to left, by turns start two runs a pair, a line of 4,096 at most.
@@ -293,7 +323,7 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
     };
     const std::string unit = "lorem ipsum dolor sit amet, \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d ";
     const std::string words = repeated(unit, 1300);
-    const platform::StartGuesses ofWords = platform::guessStartWidths(words, font, words.size() / 2);
+    const platform::StartGuesses ofWords = platform::startMeasures().guessWidths(words, font, words.size() / 2);
     const std::size_t covered = ofWords.widths.size() - 1;
     EXPECT_GT(covered, 3600 / 4 * unit.size());
     EXPECT_TRUE(isDrawn(std::string_view(words).substr(0, covered)));
@@ -311,7 +341,7 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
 
     for (const std::string pair : {"x\U0001f600", "x\u200f"}) {
         const std::string text = repeated(pair, 13000);
-        const platform::StartGuesses guessed = platform::guessStartWidths(text, font, 0);
+        const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, font, 0);
         const std::size_t end = guessed.widths.size() - 1;
         EXPECT_LE(end, platform::text_limits::kMostRunsOfALine / 2 * pair.size()) << pair.size();
         EXPECT_GT(end, 1500 * pair.size()) << pair.size();
@@ -323,12 +353,12 @@ TEST(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDraws
     }
 }
 
-TEST(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasRunsToGuess)
+TEST_F(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasRunsToGuess)
 {
     // The guesses end where the runs of one layout of the whole text pass 3,840, or 2,048 where the text starts more
     // changes than that, though only the lines before that end are laid out.
     const platform::Font font{"Helvetica", 1};
-    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
     for (const std::string& text : {
              repeated("x\n", 5000),
              repeated("\n", 5000) + "x",
@@ -349,19 +379,20 @@ TEST(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasR
         }
         std::ranges::sort(starts);
         namespace limits = platform::text_limits;
-        const std::size_t most = platform::countRunStarts(text, limits::kMostRunsGuessed) > limits::kMostRunsGuessed
+        const std::size_t most =
+            platform::startMeasures().countRunStarts(text, limits::kMostRunsGuessed) > limits::kMostRunsGuessed
             ? limits::kRunsGuessedShortOfTheEdge
             : limits::kMostRunsGuessed;
         const std::size_t end = starts.size() > most ? starts[most] : text.size();
-        EXPECT_EQ(platform::guessStartWidths(text, font).widths.size() - 1, end) << text.size();
+        EXPECT_EQ(platform::startMeasures().guessWidths(text, font).widths.size() - 1, end) << text.size();
     }
 }
 
-TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
+TEST_F(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
 {
     // Pieces of such a line grow faster than others, and end where Pango alone ends the line; a line of words of
     // three scripts at a point changes script at every word.
-    platform::FontCatalog& catalog = platform::FontCatalog::shared();
+    platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
     const auto byPango = [&](const std::string& text, const platform::Font& font) {
         const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
         pango_layout_set_font_description(layout.get(), catalog.sized(font)->description.get());
@@ -395,7 +426,7 @@ TEST(TextRasterizer, MeasuresALongLineWithoutABoxAsOneLayoutOfItMeasuresIt)
     }
 }
 
-TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
+TEST_F(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
 {
     const platform::Font font{"Courier", 20};
     const float line = measureText("x", font).height;
@@ -421,7 +452,7 @@ TEST(TextRasterizer, WrapsBetweenWordsAndBetweenChineseCharacters)
         EXPECT_TRUE(isNear(measureText(text, font, limit), {width, lines * line}, 1)) << text << " in " << limit;
 }
 
-TEST(TextRasterizer, KeepsAClusterOnOneLineInABoxNarrowerThanIt)
+TEST_F(TextRasterizer, KeepsAClusterOnOneLineInABoxNarrowerThanIt)
 {
     // Unicode lets a line break before each of these marks and skin tones, though they belong to the character before.
     // In a box narrower than any two of them side by side, each cluster takes a line of its own.
@@ -442,7 +473,7 @@ TEST(TextRasterizer, KeepsAClusterOnOneLineInABoxNarrowerThanIt)
     }
 }
 
-TEST(TextRasterizer, LaysOutOnlyWhatTheBoxShowsOfALongText)
+TEST_F(TextRasterizer, LaysOutOnlyWhatTheBoxShowsOfALongText)
 {
     // Every Courier letter is 12 wide at 20 points, and a line 23 high.
     const platform::Font font{"Courier", 20};
@@ -481,7 +512,7 @@ Bytes pixelsOf(std::string_view text, const platform::Font& font)
     return bitmap->pixels;
 }
 
-TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat)
+TEST_F(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat)
 {
     // Every Courier letter is 12 wide at 20 points, and a line 23 high.
     const platform::Font font{"Courier", 20};
@@ -525,7 +556,7 @@ TEST(TextRasterizer, LaysOutATextLargerThanTheLargestBlockOnlyAsFarAsItShowsThat
     EXPECT_LE(work.bytes, 32768u) << work;
 }
 
-TEST(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWide)
+TEST_F(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWide)
 {
     // A rich text gives up a label that holds more breaks than its first line may be high without laying it out: the
     // block is as high as its lines, or higher or wider than any picture.
@@ -568,7 +599,7 @@ TEST(TextRasterizer, GivesATextWithoutABoxALineForEachBreakOfLineUnlessItIsTooWi
     }
 }
 
-TEST(TextRasterizer, TakesALineWithoutABoxForANarrowerLargestBlockOnlyWhereThatBreaksItAlike)
+TEST_F(TextRasterizer, TakesALineWithoutABoxForANarrowerLargestBlockOnlyWhereThatBreaksItAlike)
 {
     // A rich text measures each line within the widest bitmap, and its label lays it out again within the largest
     // texture: the first block serves where the second would have had its lines.
@@ -616,7 +647,7 @@ TEST(TextRasterizer, TakesALineWithoutABoxForANarrowerLargestBlockOnlyWhereThatB
     }
 }
 
-TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
+TEST_F(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
 {
     // Each "x" and each alef starts a run: 4,096 of them make the busiest line laid out, wherever a line may be cut. So
     // does each "x" and each right-to-left mark after it, of another level, but not where an override sets the levels.
@@ -645,26 +676,27 @@ TEST(TextRasterizer, RefusesALineOfMoreRunsOfScriptsThanItLaysOutAsWhenLaidOut)
     }
 }
 
-TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
+TEST_F(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
 {
     // Each emoji presented so by default, and each letter after it, starts a run; a skin tone or a flag's letter
     // alone, or an emoji followed by the selector of text, may not, and nor may a symbol that the fonts lack.
     const auto runsOf = [](std::string_view text) {
-        platform::FontCatalog& catalog = platform::FontCatalog::shared();
+        platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
         const std::shared_ptr<const platform::SizedFont> sized = catalog.sized({"Helvetica", 12});
         const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
         pango_layout_set_font_description(layout.get(), sized->description.get());
         pango_layout_set_text(layout.get(), text.data(), int(text.size()));
         return std::size_t(g_slist_length(pango_layout_get_line_readonly(layout.get(), 0)->runs));
     };
-    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
-    EXPECT_EQ(platform::countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
-    EXPECT_EQ(platform::countRunStarts(repeated("x\U0001f600", 3000), platform::text_limits::kMostRunsOfALine),
+    EXPECT_EQ(platform::startMeasures().countRunStarts(repeated("x\U0001f600", 500), 5000), 1000);
+    EXPECT_EQ(platform::startMeasures().countRunStarts(repeated("x\u231a\u05d0\U0001f680", 500), 5000), 2000);
+    EXPECT_EQ(platform::startMeasures().countRunStarts(repeated("x\U0001f600", 3000),
+                                                       platform::text_limits::kMostRunsOfALine),
               platform::text_limits::kMostRunsOfALine + 1);
     // Every emoji that Unicode presents so by default, outside the long stretches of pictographs too and of its
     // newest version: a run of letters that they break counts each.
     const std::string scattered = repeated("x\U0001f440y\U0001f7e0z\U0001faf8w\U0001f004", 250);
-    EXPECT_EQ(platform::countRunStarts(scattered, 5000), 2000);
+    EXPECT_EQ(platform::startMeasures().countRunStarts(scattered, 5000), 2000);
     EXPECT_EQ(runsOf(scattered), 2000);
 
     constexpr std::string_view kPieces[] = {"x",
@@ -699,7 +731,7 @@ TEST(TextRasterizer, CountsTheRunsOfEmojiAmongLettersNoMoreThanOneLayoutHasThem)
         texts.push_back(mixed);
     }
     for (const std::string& text : texts)
-        EXPECT_LE(platform::countRunStarts(text, 5000), runsOf(text)) << text;
+        EXPECT_LE(platform::startMeasures().countRunStarts(text, 5000), runsOf(text)) << text;
 }
 
 /// Directional controls nested past the bidi algorithm's limit, closing what is not open, or open at a separator within
@@ -733,7 +765,7 @@ std::vector<std::string> controlsNestedAnyHow()
     return texts;
 }
 
-TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
+TEST_F(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
 {
     const std::vector<std::string> texts = controlsNestedAnyHow();
     const platform::Font font{"Helvetica", 20};
@@ -750,13 +782,13 @@ TEST(TextRasterizer, LaysOutDirectionalControlsNestedAnyHowInAnyBox)
     }
 }
 
-TEST(TextRasterizer, GuessesTheStartsOfDirectionalControlsNestedAnyHowAsTheirBlocksMeasureThem)
+TEST_F(TextRasterizer, GuessesTheStartsOfDirectionalControlsNestedAnyHowAsTheirBlocksMeasureThem)
 {
     // A rich text lays out the text whose starts it guesses, and some starts of it, apart from their blocks.
     const platform::Font font{"Helvetica", 20};
     const float margin = 2 * font.size + 4;
     for (const std::string& text : controlsNestedAnyHow()) {
-        const platform::StartGuesses guessed = platform::guessStartWidths(text, font);
+        const platform::StartGuesses guessed = platform::startMeasures().guessWidths(text, font);
         const std::vector<float>& guesses = guessed.widths;
         const std::optional<CCSize> measured = platform::unboundedSize(text, font, &guessed.exact);
         ASSERT_TRUE(measured) << text;
@@ -771,7 +803,7 @@ TEST(TextRasterizer, GuessesTheStartsOfDirectionalControlsNestedAnyHowAsTheirBlo
     }
 }
 
-TEST(TextRasterizer, GivesDirectionalControlsTheirEffectWithinTheAlgorithmsLimits)
+TEST_F(TextRasterizer, GivesDirectionalControlsTheirEffectWithinTheAlgorithmsLimits)
 {
     // Every Courier letter is as wide as any other, so a text draws as the letters in the order that they show.
     const platform::Font font{"Courier", 20};
@@ -796,7 +828,7 @@ TEST(TextRasterizer, GivesDirectionalControlsTheirEffectWithinTheAlgorithmsLimit
     }
 }
 
-TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
+TEST_F(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
 {
     const platform::Font font{"Courier", 20};
     const std::string hebrew = "\u05d0";
@@ -833,7 +865,7 @@ TEST(TextRasterizer, LaysOutInPiecesWhateverDirectionsAndClustersATextHas)
     }
 }
 
-TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldInTime)
+TEST_F(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldInTime)
 {
     const std::string marks = "x" + repeated("\u0301\u200e", 4000);
     std::mt19937 random(7);
@@ -854,7 +886,7 @@ TEST(TextRasterizer, LaysOutCharactersWithoutWidthAfterOneThatTheBoxCannotHoldIn
     EXPECT_FLOAT_EQ(measureText(marks, {"Helvetica", 20}, {3, 20}).height, measureText("x", {"Helvetica", 20}).height);
 }
 
-TEST(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInABoxNarrowerThanALetterInTime)
+TEST_F(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInABoxNarrowerThanALetterInTime)
 {
     // The box shows a line of each paragraph, and the piece that held the next paragraph was as large as those before
     // had grown, laid out whole: these took 2.3 and 3 seconds. Each takes a few pieces of a kilobyte.
@@ -873,7 +905,7 @@ TEST(TextRasterizer, LaysOutParagraphsOfLettersJoinedAcrossRunsWithoutGlyphsInAB
     EXPECT_LE(work.bytes, 8192u) << work;
 }
 
-TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
+TEST_F(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
 {
     // Shaped as one run in the default font, each took from 2 to 7 seconds; the layout of every text shapes them in
     // stretches of a few hundred bytes.
@@ -888,7 +920,7 @@ TEST(TextRasterizer, ShapesLongRunsOfCharactersWithoutGlyphsInTime)
     }
 }
 
-TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
+TEST_F(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
 {
     // Pango measured each line again at every emoji within some 150 pixels of the box's edge, shaping the line each
     // time: from 2.5 to 62 seconds on the optimised build. The layout of every text shapes them in stretches of a few
@@ -916,7 +948,7 @@ TEST(TextRasterizer, BreaksLongRunsOfSmallEmojiIntoLinesInTime)
     }
 }
 
-TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
+TEST_F(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
 {
     const int most = platform::text_limits::kMostMarksInARow;
     const std::string acute = "\u0301";
@@ -948,7 +980,7 @@ TEST(TextRasterizer, KeepsNoMoreThanSoManyMarksInARow)
     }
 }
 
-TEST(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
+TEST_F(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
 {
     // The shaper took time quadratic in the run: 10 seconds for each of these, 2 for 16,000 marks. A run of marks is
     // laid out no further than the marks that it keeps, and the characters without glyph among them, once.
@@ -970,7 +1002,7 @@ TEST(TextRasterizer, DrawsALongRunOfMarksInTimeAsTheMarksThatItKeeps)
     }
 }
 
-TEST(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
+TEST_F(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
 {
     // A line's trailing space goes to the end that its paragraph's direction gives: the left in a right-to-left
     // paragraph. Aligned right, every line of these but the first has ink up to the right edge.
@@ -1001,7 +1033,7 @@ TEST(TextRasterizer, KeepsTheDirectionOfAParagraphInEachPiece)
     }
 }
 
-TEST(TextRasterizer, KeepsClustersWholeAfterTheMarksThatStartAPiece)
+TEST_F(TextRasterizer, KeepsClustersWholeAfterTheMarksThatStartAPiece)
 {
     // A piece that starts with marks of direction has characters before its first ones, which lets a line break
     // between a space and a joiner after it. Pango aborted on this mix in a box narrower than any character.
@@ -1027,7 +1059,7 @@ void expectJoinedAcrossThePieces(const std::string& letter)
         EXPECT_EQ(lines[line], lines[1]) << "line " << line << " of " << lines.size() << " of " << letter;
 }
 
-TEST(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
+TEST_F(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
 {
     // In every script whose letters join: Arabic, N'Ko, Syriac, Mongolian, Adlam, Mandaic and Hanifi Rohingya, whose
     // letters are newer than the bidi library's tables.
@@ -1035,7 +1067,7 @@ TEST(TextRasterizer, JoinsLettersAcrossTheEndsOfThePiecesOfALongText)
         expectJoinedAcrossThePieces(letter);
 }
 
-TEST(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
+TEST_F(TextRasterizer, JoinsLettersAcrossLongRunsOfCharactersWithoutGlyphs)
 {
     // One layout joins letters across any run of invisible characters that take the direction of the letters, and
     // across marks of another direction only within the few characters that the shaper sees beyond its run.
@@ -1102,7 +1134,7 @@ Bytes outlineOf(const char* text, float width, bool isFromCoverage)
     return rows;
 }
 
-TEST(TextRasterizer, DrawsAStrokeFromTheGlyphsCoverageMuchAsCairoStrokesTheirOutlines)
+TEST_F(TextRasterizer, DrawsAStrokeFromTheGlyphsCoverageMuchAsCairoStrokesTheirOutlines)
 {
     for (const char* text : {"Sag", "\u4f60\u597d", ".", ""}) {
         for (const float width : {1.f, 3.f, 12.f, 70.f}) {
@@ -1151,7 +1183,7 @@ std::vector<std::uint8_t> blurredPlainly(std::vector<std::uint8_t> values, int w
     return values;
 }
 
-TEST(TextRasterizer, CastsAShadowOfTheTextsAlphaBlurredThreeTimesOverByRowsAndColumns)
+TEST_F(TextRasterizer, CastsAShadowOfTheTextsAlphaBlurredThreeTimesOverByRowsAndColumns)
 {
     // Scattered pixels, a band of blank rows, a blur wider than the picture, and a stroke across it.
     const auto scattered = [](int x, int y) -> std::uint8_t {
@@ -1226,7 +1258,7 @@ TEST(TextRasterizer, CastsAShadowOfTheTextsAlphaBlurredThreeTimesOverByRowsAndCo
     }
 }
 
-TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPictures)
+TEST_F(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPictures)
 {
     // A toned thumb, a sequence of joiners and a cluster of skin tones, at a size where each picture holds more than a
     // million pixels. Their traced paths took hundreds of megabytes, far more than the pictures' coverage; time is no
@@ -1261,7 +1293,7 @@ TEST(TextRasterizer, StrokesLargeEmojiFromTheirCoverageInsteadOfTracingTheirPict
     }
 }
 
-TEST(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
+TEST_F(TextRasterizer, TakesAnyTextAndSizeWithoutComplaint)
 {
     testing::internal::CaptureStderr();
     EXPECT_GT(measureText(std::string_view("a\xff\0\xe4\xb8", 5), {"", 20}).width, 10);

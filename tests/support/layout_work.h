@@ -3,7 +3,8 @@
 // Counts what the text layer hands Pango, so that a test bounds the work of a text rather than its seconds, which
 // depend on the machine and its load.
 
-#include "platform/linux/text/guarded_layout.h"
+#include "platform/linux/text/handles.h"
+#include "platform/linux/text/text_layer.h"
 
 #include <algorithm>
 #include <cstring>

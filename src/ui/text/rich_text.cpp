@@ -3,9 +3,9 @@
 #include "base/saturate.h"
 #include "base/utf8.h"
 #include "gfx/render_stats.h"
-#include "platform/text_limits.h"
 #include "platform/text_rasterizer.h"
 #include "scene/labels/label_ttf.h"
+#include "ui/text/rich_text_limits.h"
 #include "ui/text/start_fitter.h"
 #include "ui/text/text_parts.h"
 
@@ -81,7 +81,7 @@ std::pair<std::size_t, platform::ExactStartWidths> fittingLength(const TextInfo&
 /// higher than `side` pixels, or none.
 std::size_t tooHighStart(const TextInfo& style, std::string_view text, double side)
 {
-    if (text.size() > platform::text_limits::kLongestLookedThroughForHeight)
+    if (text.size() > rich_text_limits::kLongestLookedThroughForHeight)
         return std::string_view::npos;
     const std::optional<CCSize> line = platform::unboundedSize(
         " ", {style.family, static_cast<float>(saturate<int>(style.size * contentScaleFactor()))});

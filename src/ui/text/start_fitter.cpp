@@ -4,6 +4,7 @@
 #include "base/utf8.h"
 #include "gfx/render_stats.h"
 #include "platform/text_limits.h"
+#include "ui/text/rich_text_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ bool StartFitter::fits(std::size_t length)
 
 bool StartFitter::answer(std::size_t length)
 {
-    if (length <= platform::text_limits::kLongestMeasured && !isGuessedWhenShort())
+    if (length <= rich_text_limits::kLongestMeasured && !isGuessedWhenShort())
         return measuredFits(length);
     // The first guess of such a text covers as much as a line of it may hold, or a short start whole where marks take
     // more bytes than width, and shows how many bytes it takes to the point.
@@ -113,13 +114,13 @@ bool StartFitter::answer(std::size_t length)
     // start asked within the sixteenth would take.
     if (length > covered && endsForItsRuns()) {
         if (!m_withinRuns) {
-            m_withinRuns = platform::longestStartNotTooBusy(m_text);
+            m_withinRuns = platform::startMeasures().longestStartNotTooBusy(m_text);
             if (*m_withinRuns > std::max(covered, m_longestFitting) && measuredFits(*m_withinRuns))
                 m_longestFitting = *m_withinRuns;
         }
         if (length <= m_longestFitting)
             return true;
-        const std::size_t closeEnough = m_longestFitting / platform::text_limits::kCloseEnoughOfABusyLine;
+        const std::size_t closeEnough = m_longestFitting / rich_text_limits::kCloseEnoughOfABusyLine;
         const std::size_t notFitting = shortestNotFittingPast(m_longestFitting);
         if (length > *m_withinRuns
             || (length - m_longestFitting <= closeEnough && notFitting - m_longestFitting <= closeEnough))
@@ -127,7 +128,7 @@ bool StartFitter::answer(std::size_t length)
         if (!m_isNearTheEdgeTried && notFitting != std::string_view::npos) {
             // With room for the bytes that it moves back to a character's start.
             std::size_t near =
-                std::min(m_text.size(), notFitting - notFitting / (platform::text_limits::kCloseEnoughOfABusyLine + 2));
+                std::min(m_text.size(), notFitting - notFitting / (rich_text_limits::kCloseEnoughOfABusyLine + 2));
             while (near > 0 && near < m_text.size() && !startsUtf8Character(m_text[near]))
                 --near;
             if (near > length) {
@@ -180,8 +181,8 @@ bool StartFitter::endsForItsRuns()
     if (m_text[covered] != '\t')
         return true;
     if (m_busyFrom == 0
-        && platform::countRunStarts(m_text.substr(0, m_longestFitting),
-                                    platform::text_limits::kRunsGuessedShortOfTheEdge)
+        && platform::startMeasures().countRunStarts(m_text.substr(0, m_longestFitting),
+                                                    platform::text_limits::kRunsGuessedShortOfTheEdge)
             > platform::text_limits::kRunsGuessedShortOfTheEdge)
         m_busyFrom = m_longestFitting;
     return m_busyFrom > 0;
@@ -214,7 +215,7 @@ bool StartFitter::isCrowdedNearTheEdge()
     if (!m_isCrowded) {
         const auto nearer = std::lower_bound(m_guesses.begin(), m_guesses.end(), m_room - margin());
         m_isCrowded = std::upper_bound(nearer, m_guesses.end(), m_room + margin()) - nearer
-            > platform::text_limits::kMostBytesNearTheEdge;
+            > rich_text_limits::kMostBytesNearTheEdge;
     }
     return *m_isCrowded;
 }
@@ -240,21 +241,21 @@ bool StartFitter::isGuessedWhenShort()
             --end;
         return m_text.substr(0, end);
     };
-    const std::string_view first = startOf(platform::text_limits::kLongestMeasured);
-    if (platform::holdsLongRunsOfMarks(first)) {
-        m_firstGuess = platform::text_limits::kLongestMeasured;
+    const std::string_view first = startOf(rich_text_limits::kLongestMeasured);
+    if (platform::startMeasures().holdsLongRunsOfMarks(first)) {
+        m_firstGuess = rich_text_limits::kLongestMeasured;
         return *(m_isGuessedWhenShort = true);
     }
     // As far as a line of the room may reach, where letters are no more than a couple to the em.
     const double bytesPerLetter =
         static_cast<double>(first.size()) / static_cast<double>(std::max<std::size_t>(countCharacters(first), 1));
     const auto reach = saturate<std::size_t>(1.25 * (m_room + margin()) * bytesPerLetter
-                                             * platform::text_limits::kMostLettersPerEm / std::max(m_fontSize, 1.f));
+                                             * rich_text_limits::kMostLettersPerEm / std::max(m_fontSize, 1.f));
     const std::string_view line = startOf(reach);
     const std::size_t runs =
-        std::max(countCharacters(line) / platform::text_limits::kCharactersPerRun, platform::text_limits::kFewRuns);
-    m_firstGuess = std::clamp<std::size_t>(reach, 1, platform::text_limits::kLongestMeasured);
-    return *(m_isGuessedWhenShort = platform::countRunStarts(line, runs) > runs);
+        std::max(countCharacters(line) / rich_text_limits::kCharactersPerRun, rich_text_limits::kFewRuns);
+    m_firstGuess = std::clamp<std::size_t>(reach, 1, rich_text_limits::kLongestMeasured);
+    return *(m_isGuessedWhenShort = platform::startMeasures().countRunStarts(line, runs) > runs);
 }
 
 bool StartFitter::isBusyAtTheEdge()
@@ -262,11 +263,11 @@ bool StartFitter::isBusyAtTheEdge()
     if (!m_isBusy) {
         const std::size_t covered = m_guesses.size() - 1;
         const std::size_t edge = guessedEdge();
-        const std::size_t runs = countCharacters(m_text.substr(0, edge)) / platform::text_limits::kCharactersPerRun;
+        const std::size_t runs = countCharacters(m_text.substr(0, edge)) / rich_text_limits::kCharactersPerRun;
         m_isBusy = (covered == m_text.size() || m_guesses.back() - margin() > m_room)
             && (isGuessedWhenShort()
-                || (edge > platform::text_limits::kLongestMeasured
-                    && platform::countRunStarts(m_text.substr(0, edge), runs) > runs));
+                || (edge > rich_text_limits::kLongestMeasured
+                    && platform::startMeasures().countRunStarts(m_text.substr(0, edge), runs) > runs));
     }
     return *m_isBusy;
 }
@@ -294,8 +295,8 @@ std::size_t StartFitter::busyEdge()
     // for it if the edge lies far enough for that to cost little beside the measures near it.
     const float scale = contentScaleFactor();
     if (!(m_longestMeasured.length > 0 && m_longestMeasured.length <= covered)
-        && guessedEdge() > 2 * platform::text_limits::kLongestMeasured) {
-        std::size_t start = platform::text_limits::kLongestMeasured;
+        && guessedEdge() > 2 * rich_text_limits::kLongestMeasured) {
+        std::size_t start = rich_text_limits::kLongestMeasured;
         while (start > 0 && !startsUtf8Character(m_text[start]))
             --start;
         m_longestMeasured = {start, m_measuredWidth(start, &m_exact)};
@@ -385,7 +386,7 @@ bool StartFitter::guess(std::size_t length)
         // What the last guesses kept goes first, so that no more than one layout's is held.
         m_guesses = {};
         m_exact = {};
-        platform::StartGuesses guessed = platform::guessStartWidths(
+        platform::StartGuesses guessed = platform::startMeasures().guessWidths(
             m_text.substr(0, m_guessed), {m_fontName, std::trunc(m_fontSize * scale)}, reach);
         m_guesses = std::move(guessed.widths);
         m_tooBusyFrom = guessed.tooBusyFrom;

@@ -2,7 +2,7 @@
 
 // How a rich text finds the longest start of a text that a line holds.
 
-#include "platform/text_rasterizer.h"
+#include "platform/start_measures.h"
 
 #include <functional>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "base/log.h"
 #include "gfx/configuration.h"
 #include "gfx/render_stats.h"
-#include "platform/text_limits.h"
-#include "platform/text_rasterizer.h"
+#include "platform/start_measures.h"
+#include "ui/text/rich_text_limits.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,13 +42,13 @@ std::optional<TextBudget::Spent> TextBudget::with(const CCSize& label, const CCP
 {
     const double scale = contentScaleFactor();
     const double bytes = m_counted.bytes + label.width * scale * label.height * scale * 4
-        + platform::text_limits::kBytesPerLabel + double(fontName.size());
+        + rich_text_limits::kBytesPerLabel + double(fontName.size());
     const CCPoint reach(std::max(m_counted.reach.x, farCorner.x), std::max(m_counted.reach.y, farCorner.y));
     largest();
-    const std::size_t runs =
-        m_counted.runs + platform::countRunStarts(text, platform::text_limits::kMostRunsOfARichText - m_counted.runs);
+    const std::size_t runs = m_counted.runs
+        + platform::startMeasures().countRunStarts(text, rich_text_limits::kMostRunsOfARichText - m_counted.runs);
     if (bytes <= m_largest->bytes && reach.x * scale <= m_largest->side && reach.y * scale <= m_largest->side
-        && runs <= platform::text_limits::kMostRunsOfARichText)
+        && runs <= rich_text_limits::kMostRunsOfARichText)
         return Spent{bytes, reach, runs};
     return std::nullopt;
 }

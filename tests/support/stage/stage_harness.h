@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/color.h"
+#include "platform/linux/text/text_layer.h"
 #include "stage/director.h"
 #include "stage/eagl_view.h"
 #include "stage/scene.h"
@@ -78,6 +79,8 @@ private:
     /// In pixels from the bottom left corner.
     CCPoint toPixels(const CCPoint& point) const;
 
+    /// The test's own, made first and gone last, so that what the stage draws of text starts afresh.
+    platform::TextLayer m_textLayer{true};
     EAGLView m_surface;
 };
 

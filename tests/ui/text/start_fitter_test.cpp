@@ -1,8 +1,8 @@
 // How a rich text finds the longest start of a text that a line holds.
 
 #include "base/utf8.h"
-#include "platform/text_limits.h"
 #include "support/stage/stage_test.h"
+#include "ui/text/rich_text_limits.h"
 #include "ui/text/start_fitter.h"
 #include "ui/text/text_parts.h"
 
@@ -116,15 +116,14 @@ TEST_F(StartFitterTest, AnswersStartsThatItsGuessesShowTooBusyToDrawWithoutMeasu
                 [&](std::size_t length, const platform::ExactStartWidths* exact) {
                     const float measured = measureLabel(text.substr(0, length), font, 1, exact).width;
                     refused += measured > 4 * kRoom;
-                    longMeasures += length > platform::text_limits::kLongestMeasured;
+                    longMeasures += length > rich_text_limits::kLongestMeasured;
                     return measured;
                 },
                 [&](float measured) { return measured <= kRoom; });
             const std::size_t found = fitter.longestFittingStart(search);
             const auto named = search == StartFitter::Search::FromTheLastFit ? "from the last fit" : "over every start";
             EXPECT_LE(width(found), kRoom) << seed << ", " << named;
-            EXPECT_GE(found + found / platform::text_limits::kCloseEnoughOfABusyLine, expected)
-                << seed << ", " << named;
+            EXPECT_GE(found + found / rich_text_limits::kCloseEnoughOfABusyLine, expected) << seed << ", " << named;
             EXPECT_LE(refused, 1) << seed << ", " << named;
             EXPECT_LE(longMeasures, 2) << seed << ", " << named;
         }
@@ -143,7 +142,7 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
         float size;
         float room;
         /// Measures of starts longer than this count, and no more than so many are taken.
-        std::size_t countedPast = platform::text_limits::kLongestMeasured;
+        std::size_t countedPast = rich_text_limits::kLongestMeasured;
         int most = 6;
     } cases[] = {
         {busyText(1, 6000), 1, 200},

@@ -1,6 +1,5 @@
 #include "platform/linux/text/emoji_runs.h"
 
-#include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/handles.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_limits.h"
@@ -85,11 +84,11 @@ struct FlagLayout {
     int narrowestGlyph = std::numeric_limits<int>::max();
 };
 
-FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, const char* start, const char* end)
+FlagLayout flagLayout(PangoContext* context, const PangoFontDescription* font, const char* start, const char* end,
+                      LayOutWhole layOutWhole)
 {
-    // Without a width, so that the run is shaped whole.
-    const Owned<PangoLayout> layout = layOut(
-        {.context = context, .font = font, .text = std::string_view(start, static_cast<std::size_t>(end - start))});
+    const Owned<PangoLayout> layout =
+        layOutWhole(context, font, std::string_view(start, static_cast<std::size_t>(end - start)));
     FlagLayout found;
     for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
         for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
@@ -207,7 +206,8 @@ struct Cut {
 /// `stretch` flags, and lines `width` wide hold kFlagsOfALine of them, a stretch may also end between the two letters
 /// of one of them where every line of one layout that holds the place parts its glyphs there.
 std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
-                        const std::vector<const char*>& clusters, const char* end, float width, std::size_t stretch)
+                        const std::vector<const char*>& clusters, const char* end, float width, std::size_t stretch,
+                        LayOutWhole layOutWhole)
 {
     std::vector<Cut> cuts;
     for (std::size_t cluster = 1; cluster < clusters.size();) {
@@ -224,7 +224,7 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
         while (last < clusters.size() && isFlagLetter(clusters[last]))
             ++last;
         const char* const stop = last < clusters.size() ? clusters[last] : end;
-        const FlagLayout laidOut = flagLayout(context, font, first, stop);
+        const FlagLayout laidOut = flagLayout(context, font, first, stop, layOutWhole);
         // A flag may be two glyphs.
         const bool holdsFlags =
             laidOut.font && double(width) * PANGO_SCALE >= double(2 * kFlagsOfALine) * std::max(laidOut.widestGlyph, 1);
@@ -283,13 +283,13 @@ std::vector<Cut> cutsIn(PangoContext* context, const PangoFontDescription* font,
 /// the places where they meet.
 void split(PangoContext* context, const PangoFontDescription* font, std::string_view text,
            const std::vector<const char*>& clusters, const char* end, float width, std::size_t stretch,
-           PangoAttrList* attributes, std::vector<std::size_t>& meetings)
+           PangoAttrList* attributes, std::vector<std::size_t>& meetings, LayOutWhole layOutWhole)
 {
     std::vector<const char*> ends;
     const std::size_t meetingsBefore = meetings.size();
     std::size_t cluster = 0;
     std::size_t since = 0;
-    for (const Cut& cut : cutsIn(context, font, clusters, end, width, stretch)) {
+    for (const Cut& cut : cutsIn(context, font, clusters, end, width, stretch, layOutWhole)) {
         while (cluster < clusters.size() && clusters[cluster] < cut.place)
             ++cluster;
         if (cluster - since >= stretch) {
@@ -333,7 +333,7 @@ bool mayHoldLongEmojiRun(std::string_view text)
 }
 
 std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-                                        float width, PangoAttrList* attributes)
+                                        float width, PangoAttrList* attributes, LayOutWhole layOutWhole)
 {
     std::vector<std::size_t> meetings;
     if (!mayHoldLongRun(text) || !mayReach(font, text, width))
@@ -345,7 +345,7 @@ std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDe
     std::vector<const char*> run;
     const auto endRun = [&](const char* end) {
         if (run.size() >= text_limits::kLongEmojiRun)
-            split(context, font, text, run, end, width, stretchFor(font, width), attributes, meetings);
+            split(context, font, text, run, end, width, stretchFor(font, width), attributes, meetings, layOutWhole);
         run.clear();
     };
     const char* const end = text.data() + text.size();

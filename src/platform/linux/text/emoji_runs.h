@@ -2,12 +2,19 @@
 
 // Long runs of emoji shaped in stretches, so that breaking them into lines takes time linear in the text.
 
+#include "platform/linux/text/handles.h"
+
 #include <pango/pango.h>
 
 #include <string_view>
 #include <vector>
 
 namespace curtain::platform {
+
+/// Lays a text out whole, without a width, as the caller lays out every text, with its guards; for the runs of flags,
+/// whose letters one layout pairs.
+using LayOutWhole = Owned<PangoLayout> (*)(PangoContext* context, const PangoFontDescription* font,
+                                           std::string_view text);
 
 /// Whether the text may hold a run of emoji that splitEmojiRuns splits, at some width: a text that holds none it
 /// leaves as it is at any.
@@ -22,7 +29,7 @@ bool mayHoldLongEmojiRun(std::string_view text);
 /// a run is left as it is. The stretches are shorter in a box narrower, by the font's size, that the lines wrap in at
 /// `width`. Answers the places where stretches meet, in bytes of the text, in order.
 std::vector<std::size_t> splitEmojiRuns(PangoContext* context, const PangoFontDescription* font, std::string_view text,
-                                        float width, PangoAttrList* attributes);
+                                        float width, PangoAttrList* attributes, LayOutWhole layOutWhole);
 
 /// Joins again the stretches that meet on a line of the layout into one run, as one layout of the text has them. Cairo
 /// places the colour glyphs of a run from where the run starts, which at sizes of fractions of a pixel draws them a

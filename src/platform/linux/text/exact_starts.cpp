@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_limits.h"
 
@@ -127,10 +128,10 @@ std::optional<std::int64_t> unitsFrom(PangoLayout* layout, std::size_t from, Pan
 
 /// What the exact widths keep of the layout: the advances before each cluster, and what tells the places from which a
 /// layout of the rest of a start shapes it as the whole text's layout does.
-struct ExactStartWidths::Layout {
-    Layout(std::string_view text, const Font& font, PangoLayout* layout)
+struct ExactLayout final : ExactStartWidths::Layout {
+    ExactLayout(std::string_view text, const Font& font, PangoLayout* layout)
         : m_font(font)
-        , m_generation(FontCatalog::shared().generation())
+        , m_generation(TextLayer::current().catalog().generation())
     {
         const char* const start = pango_layout_get_text(layout);
         std::size_t end = 0;
@@ -201,12 +202,12 @@ struct ExactStartWidths::Layout {
     }
 
     /// The width of a start of the text as a block without a limit has it, where it can be found so.
-    std::optional<float> widthOf(std::string_view start, const Font& font) const
+    std::optional<float> widthOf(std::string_view start, const Font& font) const override
     {
         // A block lays a font of less than a point out at one.
         if (!(font.size >= 1) || start.size() <= text_limits::kShortestExactStart || start.size() > m_text.size()
             || font.size != m_font.size || font.name != m_font.name
-            || FontCatalog::shared().generation() != m_generation
+            || TextLayer::current().catalog().generation() != m_generation
             || std::string_view(m_text).substr(0, start.size()) != start)
             return std::nullopt;
         // The place: a cut of the kept layout, with characters enough after it, one of them strong, that no glyph
@@ -218,9 +219,9 @@ struct ExactStartWidths::Layout {
         if (!from || *from == 0)
             return std::nullopt;
         const std::string_view rest = start.substr(*from);
-        const std::shared_ptr<const SizedFont> sized = FontCatalog::shared().sized(font);
-        const Owned<PangoLayout> layout =
-            layOut({.context = FontCatalog::shared().context(), .font = sized->description.get(), .text = rest});
+        const std::shared_ptr<const SizedFont> sized = TextLayer::current().catalog().sized(font);
+        const Owned<PangoLayout> layout = layOut(
+            {.context = TextLayer::current().catalog().context(), .font = sized->description.get(), .text = rest});
         const std::optional<std::int64_t> after = unitsFrom(layout.get(), *cut - *from, m_direction);
         if (!after || !isShapedAsKept(layout.get(), *from, *cut))
             return std::nullopt;
@@ -309,25 +310,9 @@ private:
     std::vector<guint8> m_scripts;
 };
 
-ExactStartWidths::ExactStartWidths() = default;
-
-ExactStartWidths::ExactStartWidths(std::unique_ptr<const Layout> layout)
-    : m_layout(std::move(layout))
-{
-}
-
-ExactStartWidths::ExactStartWidths(ExactStartWidths&&) noexcept = default;
-ExactStartWidths& ExactStartWidths::operator=(ExactStartWidths&&) noexcept = default;
-ExactStartWidths::~ExactStartWidths() = default;
-
-std::optional<float> ExactStartWidths::widthOf(std::string_view start, const Font& font) const
-{
-    return m_layout ? m_layout->widthOf(start, font) : std::nullopt;
-}
-
 ExactStartWidths exactStartWidthsOf(std::string_view text, const Font& font, PangoLayout* layout)
 {
-    return ExactStartWidths(std::make_unique<const ExactStartWidths::Layout>(text, font, layout));
+    return ExactStartWidths(std::make_unique<const ExactLayout>(text, font, layout));
 }
 
 } // namespace curtain::platform

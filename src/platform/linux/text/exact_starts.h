@@ -4,7 +4,7 @@
 // last few dozen characters of each start.
 
 #include "platform/linux/text/handles.h"
-#include "platform/text_rasterizer.h"
+#include "platform/start_measures.h"
 
 #include <string_view>
 

@@ -1,8 +1,6 @@
 #include "platform/linux/text/font_catalog.h"
 
 #include "base/ascii.h"
-#include "platform/folders.h"
-#include "platform/linux/text/kept_layouts.h"
 #include "platform/text_limits.h"
 
 #include <pango/pangofc-fontmap.h>
@@ -185,22 +183,11 @@ FontDescription describeStandIn(const std::string& name)
 
 } // namespace
 
-FontCatalog& FontCatalog::shared()
-{
-    const std::string bundle = folders().bundle;
-    static auto* instance = new FontCatalog(bundle);
-    if (instance->m_bundle != bundle)
-        *instance = FontCatalog(bundle);
-    return *instance;
-}
-
 FontCatalog::FontCatalog(const std::string& bundle)
     : m_bundle(bundle)
 {
     static std::uint64_t readings = 0;
     m_generation = ++readings;
-    // Of another context, which may be freed and its place taken by this one's.
-    KeptLayouts::shared().clear();
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     addNames(m_faces, registerFontFiles(config.get(), fontFilesIn(bundle)));
     addNames(m_faces, systemFaces(config.get()));

@@ -16,11 +16,16 @@ struct SizedFont {
     float baseline = 0;
 };
 
-/// The fonts of the bundle and of the system, under the names that scripts give them.
+/// The fonts of the bundle and of the system, under the names that scripts give them. The text layer owns the one in
+/// use (see TextLayer::catalog).
 class FontCatalog {
 public:
-    /// Reads the bundle's fonts on first use, and again when the bundle is another one.
-    static FontCatalog& shared();
+    /// Reads the fonts of the bundle in that folder, and the system's.
+    explicit FontCatalog(const std::string& bundle);
+    FontCatalog(const FontCatalog&) = delete;
+    FontCatalog& operator=(const FontCatalog&) = delete;
+
+    const std::string& bundle() const { return m_bundle; }
 
     PangoContext* context() const { return m_context.get(); }
 
@@ -36,8 +41,6 @@ public:
     std::uint64_t numberOf(const std::string& longName);
 
 private:
-    explicit FontCatalog(const std::string& bundle);
-
     FontDescription describe(const Font& font) const;
 
     std::string m_bundle;

@@ -5,6 +5,7 @@
 #include "platform/linux/text/joining_letters.h"
 #include "platform/linux/text/kept_layouts.h"
 #include "platform/linux/text/levels.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/unicode_classes.h"
 #include "platform/text_limits.h"
 
@@ -12,17 +13,13 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace curtain::platform {
 
 namespace {
-
-LayoutWork& work()
-{
-    static LayoutWork counted;
-    return counted;
-}
 
 /// Shaping takes time quadratic in the length of a run of invisible characters in some fonts, so a long run is split
 /// into runs that Pango shapes apart, by an attribute that changes nothing else. That is so where Pango shapes the run
@@ -72,39 +69,88 @@ void insert(PangoAttrList* attributes, PangoAttribute* attribute, const Span& sp
     pango_attr_list_insert(attributes, attribute);
 }
 
-/// Everything that a layout is made of but its width and the attributes that the guards add, which follow from it:
-/// the context, as it stands, the fonts, the spans and the text that Pango lays out.
-std::string keyOf(const LayoutRequest& request, std::string_view text)
-{
-    std::string key;
-    const auto add = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    const auto addFont = [&](const PangoFontDescription* described) {
-        const Owned<char, g_free> name(described ? pango_font_description_to_string(described) : nullptr);
-        const std::string_view named = name ? std::string_view(name.get()) : std::string_view();
-        add(named.size());
-        key += named;
-    };
-    const auto addSpans = [&](const std::vector<Span>& spans) {
+/// Writes the fields of a request one after another, each of its size first where that varies, so that no two requests
+/// give the same key. A field of a type that it cannot write does not compile. The request's width is left to the end
+/// of the key (see withReach).
+class KeyWriter {
+public:
+    explicit KeyWriter(const LayoutRequest& request)
+        : m_request(request)
+    {
+    }
+
+    std::string take() { return std::move(m_key); }
+
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void add(T value) { m_key.append(reinterpret_cast<const char*>(&value), sizeof value); }
+
+    /// The context as it stands: its address, and its serial, which changes with its fonts.
+    void add(PangoContext* context)
+    {
+        add(reinterpret_cast<std::uintptr_t>(context));
+        add(context ? pango_context_get_serial(context) : 0);
+    }
+
+    void add(const PangoFontDescription* font)
+    {
+        const Owned<char, g_free> name(font ? pango_font_description_to_string(font) : nullptr);
+        add(std::string_view(name ? name.get() : ""));
+        add(font != nullptr);
+    }
+
+    void add(std::string_view text)
+    {
+        add(text.size());
+        m_key += text;
+    }
+
+    void add(const std::optional<float>& value)
+    {
+        if (&value == &m_request.width)
+            return;
+        add(value.has_value());
+        add(value.value_or(0));
+    }
+
+    void add(const Span& span)
+    {
+        add(span.start);
+        add(span.end);
+    }
+
+    void add(const std::vector<Span>& spans)
+    {
         add(spans.size());
-        for (const Span& span : spans) {
-            add(span.start);
-            add(span.end);
-        }
-    };
-    add(reinterpret_cast<std::uintptr_t>(request.context));
-    add(pango_context_get_serial(request.context));
-    addFont(request.font);
-    addSpans(request.unbreakable);
-    addSpans(request.apart);
-    addSpans(request.hidden);
-    addFont(request.hiddenFont);
-    add(request.hiddenFontSpan.start);
-    add(request.hiddenFontSpan.end);
-    addFont(request.spanFont);
-    add(request.fontSpan.start);
-    add(request.fontSpan.end);
-    key += text;
-    return key;
+        for (const Span& span : spans)
+            add(span);
+    }
+
+    void add(const DirectionalCarry& carry)
+    {
+        const auto& [overflowIsolates, overflowEmbeddings, isPastSeparator] = carry;
+        add(overflowIsolates);
+        add(overflowEmbeddings);
+        add(isPastSeparator);
+    }
+
+    static int widthInPangoUnits(const std::optional<float>& width)
+    {
+        return width ? saturate(*width * PANGO_SCALE) : -1;
+    }
+
+private:
+    const LayoutRequest& m_request;
+    std::string m_key;
+};
+
+/// Everything that a layout is made of, from the request as a whole, but its width and the attributes that the guards
+/// add, which follow from it.
+std::string keyOf(const LayoutRequest& request)
+{
+    KeyWriter key(request);
+    std::apply([&](const auto&... field) { (key.add(field), ...); }, fieldsOf(request));
+    return key.take();
 }
 
 /// What a key ends with: the width in Pango's units, or that the layout is kept for every width that its lines fit.
@@ -151,17 +197,18 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
 {
     std::string disarmed;
     const std::string_view text = disarmDirectionalControls(request.text, disarmed, request.carry, request.carriedFrom);
-    const int width = request.width ? saturate(*request.width * PANGO_SCALE) : -1;
+    const int width = KeyWriter::widthInPangoUnits(request.width);
     // A text that may hold a run of emoji takes attributes by the width, which a layout at another has otherwise.
     const bool mayServeAnyWidth = request.isKept && !mayHoldLongEmojiRun(text);
-    std::string key = request.isKept ? keyOf(request, text) : std::string();
+    std::string key = request.isKept ? keyOf(request) : std::string();
     std::string keyOfWidth = request.isKept ? withReach(key, Reach::Width, width) : std::string();
+    TextLayer& layer = TextLayer::current();
     if (request.isKept) {
-        if (Owned<PangoLayout> kept = KeptLayouts::shared().find(keyOfWidth))
+        if (Owned<PangoLayout> kept = layer.layouts().find(keyOfWidth))
             return kept;
         const std::int64_t wanted = request.width ? width : std::numeric_limits<std::int64_t>::max();
         if (Owned<PangoLayout> kept =
-                mayServeAnyWidth ? KeptLayouts::shared().find(withReach(key, Reach::AnyWidth), wanted) : nullptr)
+                mayServeAnyWidth ? layer.layouts().find(withReach(key, Reach::AnyWidth), wanted) : nullptr)
             return kept;
     }
     Owned<PangoLayout> layout(pango_layout_new(request.context));
@@ -188,26 +235,24 @@ Owned<PangoLayout> layOut(const LayoutRequest& request)
     splitInvisibleRuns(request.context, request.font, text, attributes.get());
     // Pango measures a line again only where it wraps.
     const std::vector<std::size_t> meetings = request.width
-        ? splitEmojiRuns(request.context, request.font, text, *request.width, attributes.get())
+        ? splitEmojiRuns(request.context, request.font, text, *request.width, attributes.get(),
+                         [](PangoContext* context, const PangoFontDescription* font, std::string_view whole) {
+                             return layOut({.context = context, .font = font, .text = whole});
+                         })
         : std::vector<std::size_t>();
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    ++work().layouts;
-    work().bytes += text.size();
+    ++layer.work().layouts;
+    layer.work().bytes += text.size();
     joinStretches(layout.get(), meetings);
     if (!request.isKept)
         return layout;
     if (const std::optional<std::int64_t> least = mayServeAnyWidth ? unwrappedWidth(layout.get()) : std::nullopt;
         least && (!request.width || *least <= width))
-        KeptLayouts::shared().keep(withReach(std::move(key), Reach::AnyWidth), layout.get(), *least);
+        layer.layouts().keep(withReach(std::move(key), Reach::AnyWidth), layout.get(), *least);
     else
-        KeptLayouts::shared().keep(std::move(keyOfWidth), layout.get());
+        layer.layouts().keep(std::move(keyOfWidth), layout.get());
     return layout;
-}
-
-const LayoutWork& layoutWork()
-{
-    return work();
 }
 
 } // namespace curtain::platform

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace curtain::platform {
@@ -53,16 +54,17 @@ struct LayoutRequest {
     bool isKept = false;
 };
 
+/// Every field of the request, in order, for what follows the request as a whole, such as the key that a kept layout
+/// is found by. The binding names each field, so a field added to the request and not here does not compile.
+inline auto fieldsOf(const LayoutRequest& request)
+{
+    const auto& [context, font, text, width, unbreakable, apart, hidden, hiddenFont, hiddenFontSpan, spanFont, fontSpan,
+                 carry, carriedFrom, isKept] = request;
+    return std::tie(context, font, text, width, unbreakable, apart, hidden, hiddenFont, hiddenFontSpan, spanFont,
+                    fontSpan, carry, carriedFrom, isKept);
+}
+
 /// The layout, which its caller may read but not change: a kept one is shared.
 Owned<PangoLayout> layOut(const LayoutRequest& request);
-
-/// What layOut has handed to Pango since the process started: the layouts that it made, not those that it found kept,
-/// and the bytes of text that they held. Tests bound work by it rather than by time.
-struct LayoutWork {
-    std::size_t layouts = 0;
-    std::size_t bytes = 0;
-};
-
-const LayoutWork& layoutWork();
 
 } // namespace curtain::platform

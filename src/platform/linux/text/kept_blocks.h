@@ -1,44 +1,53 @@
 #pragma once
 
 // The blocks of the last texts laid out, so that a text that a rich text measures and then shows in a label, or a
-// label drawn again with another stroke, shadow or colour, is laid out once.
+// label drawn again with another stroke, shadow or colour, is laid out once. When a block is kept and when it is let
+// go is decided here alone.
 
 #include "platform/text_rasterizer.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace curtain::platform {
 
-/// One block and what it was laid out of, so that what is kept stays bounded.
-class KeptBlock {
+class KeptBlocks {
 public:
-    /// The block, where it is of this text, font and limit and has the lines that one laid out within `largest` has.
-    std::shared_ptr<const TextBlock> find(std::string_view text, const Font& font, const CCSize& limit,
-                                          const CCSize& largest) const;
+    /// A block as TextBlock::laidOut gives it: the one last laid out for a picture, or one of the two last measured,
+    /// where it is of this text, font and limit and has the lines that one laid out within `largest` has; else a new
+    /// one, kept for the next picture. The blocks kept before go first, so that none is held while the next is laid
+    /// out.
+    std::shared_ptr<const TextBlock> forPicture(std::string_view text, const Font& font, const CCSize& limit,
+                                                const CCSize& largest);
 
-    void keep(std::string_view text, const Font& font, const CCSize& limit, std::shared_ptr<const TextBlock> block);
-
-    void clear() { *this = {}; }
+    /// The size of a block of the text without a limit, or none where that is not valid. The block is kept as the
+    /// latest of the two measured where a line may hold it: a rich text looks for the longest start of a text that
+    /// fits a line, measures last that start and the one a character longer, in either order, and then shows the
+    /// start in a label of its own. One of a text too wide or too busy for a line leaves the two as they were.
+    std::optional<CCSize> measure(std::string_view text, const Font& font);
 
 private:
-    std::uint64_t m_generation = 0;
-    std::string m_text;
-    Font m_font;
-    CCSize m_limit;
-    std::shared_ptr<const TextBlock> m_block;
+    /// One block and what it was laid out of, so that what is kept stays bounded.
+    class Kept {
+    public:
+        std::shared_ptr<const TextBlock> find(std::string_view text, const Font& font, const CCSize& limit,
+                                              const CCSize& largest) const;
+        void keep(std::string_view text, const Font& font, const CCSize& limit, std::shared_ptr<const TextBlock> block);
+
+    private:
+        std::string m_text;
+        Font m_font;
+        CCSize m_limit;
+        std::shared_ptr<const TextBlock> m_block;
+    };
+
+    /// The older first.
+    std::array<Kept, 2> m_measured;
+    /// A label that a script makes and then gives a stroke and a shadow draws it three times in a row.
+    Kept m_drawn;
 };
-
-/// The blocks of the two texts last measured without a box, of those that a line may hold. A rich text looks for the
-/// longest start of a text that fits a line, and measures last that start and the one a character longer, in either
-/// order, and then shows the start in a label of its own.
-std::array<KeptBlock, 2>& measuredBlocks();
-
-/// The block last laid out for a picture: a label that a script makes and then gives a stroke and a shadow draws it
-/// three times in a row.
-KeptBlock& drawnBlock();
 
 } // namespace curtain::platform

@@ -4,12 +4,6 @@
 
 namespace curtain::platform {
 
-KeptLayouts& KeptLayouts::shared()
-{
-    static KeptLayouts kept;
-    return kept;
-}
-
 Owned<PangoLayout> KeptLayouts::find(const std::string& key, std::int64_t width)
 {
     const auto found = m_byKey.find(key);

@@ -17,8 +17,6 @@ namespace curtain::platform {
 
 class KeptLayouts {
 public:
-    static KeptLayouts& shared();
-
     /// A new reference to the layout kept under this key, where it was kept for a width no wider than `width`, or
     /// none. A key holds the context and its serial, which changes with its fonts.
     Owned<PangoLayout> find(const std::string& key, std::int64_t width = 0);
@@ -27,7 +25,8 @@ public:
     /// used least lately once they are more than kMostKeptLayouts or their keys hold more than kMostKeptLayoutBytes.
     void keep(std::string key, PangoLayout* layout, std::int64_t leastWidth = 0);
 
-    /// Drops them all, as a catalog of fonts read afresh does: its context may take the place of one freed.
+    /// Drops them all, as the text layer does before it reads its fonts afresh: a new context may take the place of
+    /// one freed.
     void clear();
 
 private:

@@ -129,14 +129,4 @@ std::size_t longestStartWithinRuns(std::string_view text, std::size_t most)
     return countRuns(text, most, {.isByLine = true}).past;
 }
 
-std::size_t countRunStarts(std::string_view text, std::size_t most)
-{
-    return countRuns(text, most).starts;
-}
-
-std::size_t longestStartNotTooBusy(std::string_view text)
-{
-    return longestStartWithinRuns(text, text_limits::kMostRunsOfALine);
-}
-
 } // namespace curtain::platform

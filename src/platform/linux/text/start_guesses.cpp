@@ -3,17 +3,19 @@
 // take room. They cover the text up to where a layout of it would take too long, and no start of more runs than a
 // label may draw. Where the layout shows that every start from some length on holds a line of more runs than a label
 // may draw, the fonts' changes among them, that length is where the guesses find every start too busy. The same
-// layout tells the exact widths of long starts (see exact_starts.h). guessStartWidths, in platform/text_rasterizer.h,
-// makes them, within the bounds of platform/text_limits.h.
+// layout tells the exact widths of long starts (see exact_starts.h). The system's StartMeasures, of
+// platform/start_measures.h, make them, within the bounds of platform/text_limits.h, and count runs as run_starts.h
+// does.
 
 #include "platform/linux/text/exact_starts.h"
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/guarded_layout.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/run_starts.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/unicode_classes.h"
+#include "platform/start_measures.h"
 #include "platform/text_limits.h"
-#include "platform/text_rasterizer.h"
 
 #include <algorithm>
 #include <optional>
@@ -136,20 +138,18 @@ std::size_t offsetInText(std::string_view text, std::string_view laidOut, std::s
     return text.size();
 }
 
-} // namespace
-
 StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size_t reach)
 {
     if (!(font.size > 0 && font.size <= text_limits::kMaxFontSize)
         || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
         return {};
     const std::size_t mostRuns =
-        countRunStarts(text.substr(0, std::min(reach, text.size())), text_limits::kMostRunsGuessed)
+        countRuns(text.substr(0, std::min(reach, text.size())), text_limits::kMostRunsGuessed).starts
             > text_limits::kMostRunsGuessed
         ? text_limits::kRunsGuessedShortOfTheEdge
         : text_limits::kMostRunsGuessed;
     text = text.substr(0, guessedLength(text, mostRuns));
-    FontCatalog& catalog = FontCatalog::shared();
+    FontCatalog& catalog = TextLayer::current().catalog();
     const std::shared_ptr<const SizedFont> sized = catalog.sized(font);
     const auto layOutGuess = [&](std::string_view shown) {
         // A label of the text lays it out alike where its lines fit the largest block: that of a start that fits a
@@ -223,10 +223,36 @@ StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size
             std::move(exact)};
 }
 
-bool holdsLongRunsOfMarks(std::string_view text)
+class SystemStartMeasures final : public StartMeasures {
+public:
+    StartGuesses guessWidths(std::string_view text, const Font& font, std::size_t reach) const override
+    {
+        return guessStartWidths(text, font, reach);
+    }
+
+    bool holdsLongRunsOfMarks(std::string_view text) const override
+    {
+        std::string fewer;
+        return withBoundedMarkRuns(text, fewer, text_limits::kMarksGuessed).size() < text.size();
+    }
+
+    std::size_t countRunStarts(std::string_view text, std::size_t most) const override
+    {
+        return countRuns(text, most).starts;
+    }
+
+    std::size_t longestStartNotTooBusy(std::string_view text) const override
+    {
+        return longestStartWithinRuns(text, text_limits::kMostRunsOfALine);
+    }
+};
+
+} // namespace
+
+const StartMeasures& startMeasures()
 {
-    std::string fewer;
-    return withBoundedMarkRuns(text, fewer, text_limits::kMarksGuessed).size() < text.size();
+    static const SystemStartMeasures measures;
+    return measures;
 }
 
 } // namespace curtain::platform

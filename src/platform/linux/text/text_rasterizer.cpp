@@ -4,6 +4,7 @@
 #include "platform/linux/text/kept_blocks.h"
 #include "platform/linux/text/line_breaker.h"
 #include "platform/linux/text/mark_runs.h"
+#include "platform/linux/text/text_layer.h"
 #include "platform/linux/text/text_outline.h"
 #include "platform/linux/text/text_shadow.h"
 #include "platform/text_limits.h"
@@ -163,7 +164,7 @@ TextBlock::TextBlock(std::string_view text, const Font& font, const CCSize& limi
 {
     if (!(font.size > 0 && font.size <= text_limits::kMaxFontSize) || text.size() > text_limits::kMaxTextBytes)
         return;
-    FontCatalog& catalog = FontCatalog::shared();
+    FontCatalog& catalog = TextLayer::current().catalog();
     const std::shared_ptr<const SizedFont> sized = catalog.sized({font.name, std::max(font.size, 1.f)});
     m_lines = std::make_unique<Lines>();
     m_lines->lineHeight = sized->lineHeight;
@@ -252,20 +253,7 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
 std::shared_ptr<const TextBlock> TextBlock::laidOut(std::string_view text, const Font& font, const CCSize& limit,
                                                     const CCSize& largest)
 {
-    if (auto block = drawnBlock().find(text, font, limit, largest))
-        return block;
-    // A rich text measures the text of each of its labels among the last before it makes the label.
-    std::array<KeptBlock, 2>& measured = measuredBlocks();
-    std::shared_ptr<const TextBlock> block = measured[1].find(text, font, limit, largest);
-    if (!block)
-        block = measured[0].find(text, font, limit, largest);
-    // The last blocks go first, so that none is held while the next is laid out.
-    measured = {};
-    drawnBlock().clear();
-    if (!block)
-        block = std::make_shared<const TextBlock>(text, font, limit, largest);
-    drawnBlock().keep(text, font, limit, block);
-    return block;
+    return TextLayer::current().blocks().forPicture(text, font, limit, largest);
 }
 
 } // namespace curtain::platform

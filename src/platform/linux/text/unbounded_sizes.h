@@ -7,7 +7,6 @@
 #include "base/geometry.h"
 #include "platform/text_limits.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,18 +14,13 @@
 
 namespace curtain::platform {
 
-/// Sizes by font and text, for the catalog of one generation. It holds no more than so many bytes of texts, and
-/// starts afresh when full, so that what it holds stays bounded whatever is measured.
+/// Sizes by font and text, in the fonts of one catalog. It holds no more than so many bytes of texts, and starts
+/// afresh when full, so that what it holds stays bounded whatever is measured.
 class KeptSizes {
 public:
-    /// The size kept under the key, of a catalog of that generation; none kept is null.
-    const std::optional<CCSize>* find(std::uint64_t generation, const std::string& key)
+    /// The size kept under the key; none kept is null.
+    const std::optional<CCSize>* find(const std::string& key) const
     {
-        if (generation != m_generation) {
-            m_sizes.clear();
-            m_bytes = 0;
-            m_generation = generation;
-        }
         const auto found = m_sizes.find(key);
         return found != m_sizes.end() ? &found->second : nullptr;
     }
@@ -43,7 +37,6 @@ public:
     }
 
 private:
-    std::uint64_t m_generation = 0;
     std::unordered_map<std::string, std::optional<CCSize>> m_sizes;
     std::size_t m_bytes = 0;
 };
