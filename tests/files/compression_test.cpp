@@ -64,7 +64,7 @@ TEST(GZipFile, IsReadWholeOrNotAtAll)
 TEST(CCZFile, MayBeEncipheredOrScrambledWithTheKeyOfTheSettings)
 {
     const TestBundle bundle;
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     bundle.write("plain.ccz", enciphered(cczOf("pixels")));
     EXPECT_EQ(inflateCCZFile("plain.ccz"), toBytes("pixels"));
 

@@ -153,7 +153,7 @@ TEST_F(Files, FoldersAreMadeAndRemovedWhole)
 TEST_F(Files, AWorkerReadsWhileTheMainThreadChangesPathsAndKey)
 {
     bundle.write("data", enciphered("plain"));
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     std::atomic<bool> done = false;
     std::thread worker([&] {
         for (int i = 0; i < 500; ++i)
@@ -162,7 +162,7 @@ TEST_F(Files, AWorkerReadsWhileTheMainThreadChangesPathsAndKey)
     });
     while (!done) {
         files.setSearchPaths({"/a/path/long/enough/to/be/allocated/", ""});
-        useScriptCipher();
+        cipher.renew();
         CCFileUtils::purgeFileUtils();
         std::this_thread::yield();
     }

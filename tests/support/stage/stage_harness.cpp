@@ -13,7 +13,7 @@ StageHarness::StageHarness(platform::PixelSize size)
     : m_surface({.size = size, .headless = true})
 {
     glStateInvalidateCache();
-    Settings::shared().set("accelerometer.port", 0.0);
+    settings.set("accelerometer.port", 0.0);
     director()->setOpenGLView(view());
     director()->setProjection(kCCDirectorProjection2D);
     freshScene();

@@ -5,6 +5,7 @@
 #include "stage/director.h"
 #include "stage/eagl_view.h"
 #include "stage/scene.h"
+#include "support/changed_settings.h"
 
 #include <filesystem>
 #include <string>
@@ -67,6 +68,9 @@ public:
     void typeText(const std::string& text);
     void deleteBackward();
     bool isKeyboardOpen() const { return m_surface.window().isTakingText(); }
+
+    /// What the test changes of the settings, back as it was after the director has ended.
+    ChangedSettings settings;
 
     // What the last frame drew.
     ccColor3B pixelAt(float x, float y) const;
