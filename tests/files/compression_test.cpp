@@ -1,6 +1,6 @@
-#include "base/settings.h"
 #include "files/compressed_files.h"
 #include "files/sample_data.h"
+#include "support/changed_settings.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 
@@ -70,7 +70,9 @@ TEST(CCZFile, MayBeEncipheredOrScrambledWithTheKeyOfTheSettings)
 
     bundle.write("scrambled.ccz", sampleData("digits_scrambled.ccz"));
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), std::nullopt);
-    ASSERT_FALSE(Settings::shared().overlay(R"({"ccz": {"key1": 1, "key2": 2, "key3": 3, "key4": 4294967294}})"));
+    ChangedSettings keys;
+    for (const auto& [name, value] : {std::pair{"ccz.key1", 1.0}, {"ccz.key2", 2.0}, {"ccz.key3", 3.0}, {"ccz.key4", 4294967294.0}})
+        keys.set(name, value);
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), digits());
 }
 

@@ -13,6 +13,7 @@
 #include "gfx/texture_cache.h"
 #include "gfx/texture_pvr.h"
 #include "gfx/tga.h"
+#include "support/changed_settings.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 #include "support/geometry_checks.h"
@@ -177,8 +178,9 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         {"x", within(98, 98), 100 * 100 * 4, true},
         {"x", within(100, 98), 100 * 100 * 4, false},
     };
+    ChangedSettings settings;
     for (const auto& [text, definition, bytes, isDrawn] : cases) {
-        Settings::shared().set("text.maxBitmapBytes", bytes);
+        settings.set("text.maxBitmapBytes", bytes);
         log.clear();
         CCTexture2D texture;
         const platform::LayoutWork work = layoutWorkOf([&] {
@@ -191,7 +193,6 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         EXPECT_LE(work.bytes, std::min<std::size_t>(2 * text.size(), 4096))
             << work << " for " << text.size() << " in " << definition.m_dimensions;
     }
-    Settings::shared().set("text.maxBitmapBytes", defaultBytes);
 }
 
 TEST_F(Textures, ATextDrawnAgainInAnotherStyleOrBoxDrawsAsAFreshOne)

@@ -1,4 +1,3 @@
-#include "base/settings.h"
 #include "platform/udp_socket.h"
 #include "stage/accelerometer.h"
 #include "support/log_capture.h"

@@ -1,4 +1,4 @@
-#include "base/settings.h"
+#include "support/changed_settings.h"
 #include "support/files/packed_data.h"
 #include "web_test.h"
 
@@ -68,7 +68,8 @@ TEST_F(AssetsManagerTest, AFailureLeavesTheVersionAsItWas)
 {
     server.serve("/junk", {.body = "no archive"});
     server.serve("/stalled", {.body = zipOf({{"level.lua", "return 2"}}), .stallAfter = 3});
-    Settings::shared().set("network.stallTimeout", 1.0);
+    ChangedSettings settings;
+    settings.set("network.stallTimeout", 1.0);
     run(R"(
         expect.equal({update("/missing"), update("/junk"), (update("/junk", stage.write("file", "") .. "/below"))},
                      {"errorNetwork", "errorUncompress", "errorCreateFile"})

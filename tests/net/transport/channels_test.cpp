@@ -1,5 +1,5 @@
 #include "bare_client.h"
-#include "base/settings.h"
+#include "support/changed_settings.h"
 #include "support/hex.h"
 #include "support/net/loopback_web.h"
 
@@ -153,7 +153,8 @@ TEST_F(KeyFetch, OnlyAWholeKeyFromATrustedServerIsTaken)
     }
 
     web.https.serve(LoopbackWeb::kKeyPath, {.body = key});
-    Settings::shared().set("network.caBundle", "");
+    ChangedSettings untrusted;
+    untrusted.set("network.caBundle", "");
     fetch();
     EXPECT_TRUE(client.hears({"cryptoInit false"}));
     EXPECT_FALSE(transport.cryptoKey());

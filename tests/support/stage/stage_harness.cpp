@@ -1,6 +1,5 @@
 #include "support/stage/stage_harness.h"
 
-#include "base/settings.h"
 #include "gfx/gl_state.h"
 #include "platform/image_codec.h"
 #include "support/gfx/gl_context.h"
