@@ -3,6 +3,7 @@
 #include "audio/voice/voice_facade.h"
 #include "base/notification_center.h"
 #include "base/shutdown.h"
+#include "support/changed_environment.h"
 #include "support/changed_settings.h"
 #include "support/fake_script_engine.h"
 #include "support/wait.h"
@@ -140,8 +141,10 @@ protected:
         : Voice(platform::AudioDevices::system)
     {
         // With no backend OpenAL finds nothing, whatever this machine has.
-        setenv("ALSOFT_DRIVERS", "none", 1);
+        environment.set("ALSOFT_DRIVERS", "none");
     }
+
+    ChangedEnvironment environment;
 };
 
 TEST_F(NoDevices, EverythingGoesOnMuted)
