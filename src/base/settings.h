@@ -34,7 +34,6 @@ public:
     void set(const std::string& name, Value value);
 
 private:
-
     mutable std::mutex m_lock;
     std::map<std::string, Value> m_values;
 };

@@ -150,7 +150,8 @@ protected:
 TEST_F(NoDevices, EverythingGoesOnMuted)
 {
     // OpenAL takes its backend from the environment once in a process, and the other tests have it take the null one;
-    // so this test runs in a process of its own, which shows its failures on its error stream and ends with their count.
+    // so this test runs in a process of its own, which shows its failures on its error stream and exits with their
+    // count.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto muted = [&] {
         testing::TestPartResultArray failures;

@@ -71,7 +71,8 @@ TEST(CCZFile, MayBeEncipheredOrScrambledWithTheKeyOfTheSettings)
     bundle.write("scrambled.ccz", sampleData("digits_scrambled.ccz"));
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), std::nullopt);
     ChangedSettings keys;
-    for (const auto& [name, value] : {std::pair{"ccz.key1", 1.0}, {"ccz.key2", 2.0}, {"ccz.key3", 3.0}, {"ccz.key4", 4294967294.0}})
+    for (const auto& [name, value] :
+         {std::pair{"ccz.key1", 1.0}, {"ccz.key2", 2.0}, {"ccz.key3", 3.0}, {"ccz.key4", 4294967294.0}})
         keys.set(name, value);
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), digits());
 }

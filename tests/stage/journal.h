@@ -26,7 +26,10 @@ public:
             reaction.mapped()();
     }
 
-    void on(const std::string& line, std::function<void()> reaction) { current().reactions[line] = std::move(reaction); }
+    void on(const std::string& line, std::function<void()> reaction)
+    {
+        current().reactions[line] = std::move(reaction);
+    }
     std::vector<std::string> take() { return std::exchange(current().lines, {}); }
 
     /// The name under which the node's events are written.
