@@ -28,12 +28,12 @@ public:
     double number(const std::string& name) const { return std::get<double>(value(name)); }
     int integer(const std::string& name) const;
     std::string text(const std::string& name) const { return std::get<std::string>(value(name)); }
-    /// Of whatever kind the name has.
-    Value value(const std::string& name) const;
 
     void set(const std::string& name, Value value);
 
 private:
+    Value value(const std::string& name) const;
+
     mutable std::mutex m_lock;
     std::map<std::string, Value> m_values;
 };

@@ -4,8 +4,8 @@
 #include "base/notification_center.h"
 #include "base/shutdown.h"
 #include "support/changed_environment.h"
-#include "support/changed_settings.h"
 #include "support/fake_script_engine.h"
+#include "support/scoped_setting.h"
 #include "support/wait.h"
 
 #include <gtest/gtest-spi.h>
@@ -22,7 +22,6 @@ protected:
 
     void SetUp() override
     {
-        settings.set("audio.microphoneFile", fixturePath("tone.wav"));
         CCNotificationCenter::sharedNotificationCenter()->registerScriptObserver(
             nullptr, FakeScriptEngine::install().handler([this](const ScriptCall&) { ++stops; }), "DIZOrezev_PlayStop");
     }
@@ -44,7 +43,7 @@ protected:
         return bundle.read(name);
     }
 
-    ChangedSettings settings;
+    const ScopedSetting microphone{"audio.microphoneFile", fixturePath("tone.wav")};
     int stops = 0;
     const std::string name = "语音.amr";
     const std::string path = bundle.path(name);

@@ -1,8 +1,8 @@
 #include "files/compressed_files.h"
 #include "files/sample_data.h"
-#include "support/changed_settings.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
+#include "support/scoped_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -70,10 +70,8 @@ TEST(CCZFile, MayBeEncipheredOrScrambledWithTheKeyOfTheSettings)
 
     bundle.write("scrambled.ccz", sampleData("digits_scrambled.ccz"));
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), std::nullopt);
-    ChangedSettings keys;
-    for (const auto& [name, value] :
-         {std::pair{"ccz.key1", 1.0}, {"ccz.key2", 2.0}, {"ccz.key3", 3.0}, {"ccz.key4", 4294967294.0}})
-        keys.set(name, value);
+    const ScopedSetting key1("ccz.key1", 1.0), key2("ccz.key2", 2.0), key3("ccz.key3", 3.0),
+        key4("ccz.key4", 4294967294.0);
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), digits());
 }
 

@@ -13,7 +13,6 @@
 #include "gfx/texture_cache.h"
 #include "gfx/texture_pvr.h"
 #include "gfx/tga.h"
-#include "support/changed_settings.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 #include "support/geometry_checks.h"
@@ -178,9 +177,8 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         {"x", within(98, 98), 100 * 100 * 4, true},
         {"x", within(100, 98), 100 * 100 * 4, false},
     };
-    ChangedSettings settings;
     for (const auto& [text, definition, bytes, isDrawn] : cases) {
-        settings.set("text.maxBitmapBytes", bytes);
+        const ScopedSetting bound("text.maxBitmapBytes", bytes);
         log.clear();
         CCTexture2D texture;
         const platform::LayoutWork work = layoutWorkOf([&] {

@@ -23,11 +23,11 @@ TEST_F(Application, LanguageAndPlatformFollowTheDeviceSettings)
         {"pt_BR", 11},      {"ar", 12},     {"sv", 0},    {"fry", 0}, {"", 0},
     };
     for (const auto& [identifier, code] : languages) {
-        settings.set("device.language", identifier);
+        const ScopedSetting language("device.language", identifier);
         EXPECT_EQ(getCurrentLanguage(), code) << identifier;
     }
     EXPECT_EQ(getTargetPlatform(), 4);
-    settings.set("device.tablet", true);
+    const ScopedSetting tablet("device.tablet", true);
     EXPECT_EQ(getTargetPlatform(), 5);
 }
 

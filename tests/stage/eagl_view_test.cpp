@@ -61,7 +61,7 @@ TEST_F(PlatformView, KeyboardFramesArriveUprightInDesignUnits)
         {"10.0", InterfaceOrientation::LandscapeLeft, {5, 20, 15, 20}},
     };
     for (const auto& [system, orientation, expected] : cases) {
-        settings.set("device.systemVersion", system);
+        const ScopedSetting version("device.systemVersion", system);
         surface.setOrientation(orientation);
         surface.onUIKeyboardNotification({.name = Name::WillShow, .end = {10, 20, 30, 40}});
         EXPECT_TRUE(isNear(typist.shown.back().end, expected));

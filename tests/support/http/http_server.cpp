@@ -275,7 +275,7 @@ std::string HttpServer::certificateFile() const
 
 void HttpServer::trust()
 {
-    m_trust.set("network.caBundle", certificateFile());
+    m_trust.emplace("network.caBundle", certificateFile());
 }
 
 void HttpServer::serve(const std::string& path, Reply reply)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/changed_settings.h"
+#include "support/scoped_setting.h"
 
 #include <functional>
 #include <map>
@@ -69,7 +69,7 @@ public:
 
 private:
     class State;
-    ChangedSettings m_trust;
+    std::optional<ScopedSetting> m_trust;
     std::unique_ptr<State> m_state;
 };
 

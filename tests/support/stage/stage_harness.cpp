@@ -12,7 +12,6 @@ StageHarness::StageHarness(platform::PixelSize size)
     : m_surface({.size = size, .headless = true})
 {
     glStateInvalidateCache();
-    settings.set("accelerometer.port", 0.0);
     director()->setOpenGLView(view());
     director()->setProjection(kCCDirectorProjection2D);
     freshScene();

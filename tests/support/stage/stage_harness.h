@@ -5,7 +5,7 @@
 #include "stage/director.h"
 #include "stage/eagl_view.h"
 #include "stage/scene.h"
-#include "support/changed_settings.h"
+#include "support/scoped_setting.h"
 
 #include <filesystem>
 #include <string>
@@ -69,9 +69,6 @@ public:
     void deleteBackward();
     bool isKeyboardOpen() const { return m_surface.window().isTakingText(); }
 
-    /// What the test changes of the settings, back as it was after the director has ended.
-    ChangedSettings settings;
-
     // What the last frame drew.
     ccColor3B pixelAt(float x, float y) const;
     ccColor3B pixelAt(const CCPoint& point) const { return pixelAt(point.x, point.y); }
@@ -85,6 +82,8 @@ private:
 
     /// The test's own, made first and gone last, so that what the stage draws of text starts afresh.
     platform::TextLayer m_textLayer{true};
+    /// Each test's accelerometer listens on a port of its own.
+    const ScopedSetting m_anyPort{"accelerometer.port", 0.0};
     EAGLView m_surface;
 };
 
