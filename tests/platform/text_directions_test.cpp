@@ -1,7 +1,6 @@
 #include "platform/drawn_text.h"
 #include "platform/linux/text/line_breaker.h"
 #include "platform/text_rasterizer.h"
-#include "support/fonts_read_afresh.h"
 #include "support/source_path.h"
 #include "support/text_layer.h"
 
@@ -343,8 +342,6 @@ TEST_F(TextDirections, JoinsArabicLettersAcrossRunsOfCharactersWithoutGlyphsAsPa
     // None follows a space, after which Pango alone may break a line before a mark.
     static const std::string kLetters[] = {"\u0647", "\u0628", "\u0627", "\u062f", "\u0640", " \u0647"};
     static const std::string kBetween[] = {"\u064b", "\u200b", "\u00ad", "\u034f", "\u200d", "\u200c", "\ufe00"};
-    // After some texts of other tests, a few of these draw otherwise than Pango alone draws them.
-    const FontsReadAfresh fonts;
     std::mt19937 random(29);
     int differing = 0;
     for (int text = 0; text < 300; ++text) {
