@@ -14,10 +14,10 @@ namespace curtain::fuzz {
 
 Rig::Rig()
     : m_bundle(std::make_unique<test::TestBundle>())
+    , m_cipher(std::make_unique<test::ScriptCipherInUse>())
 {
     std::filesystem::copy(test::sourcePath("examples/showcase"), m_bundle->path(),
                           std::filesystem::copy_options::recursive);
-    test::useScriptCipher();
     setLogSink([](std::string_view) {});
     net::logger().setEnableConsoleTrace(false);
 }
@@ -26,6 +26,7 @@ Rig::~Rig()
 {
     m_stage.reset();
     setLogSink({});
+    net::logger().setEnableConsoleTrace(true);
 }
 
 bool Rig::feed(Reader read, ByteView input)

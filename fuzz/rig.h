@@ -10,6 +10,7 @@ class CCNode;
 }
 
 namespace curtain::test {
+class ScriptCipherInUse;
 class StageHarness;
 class TestBundle;
 } // namespace curtain::test
@@ -40,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<test::TestBundle> m_bundle;
+    std::unique_ptr<test::ScriptCipherInUse> m_cipher;
     std::unique_ptr<test::StageHarness> m_stage;
 };
 

@@ -16,8 +16,6 @@ constexpr int activationRetries = 10;
 constexpr std::chrono::milliseconds activationRetryDelay(500);
 
 struct Shared {
-    Shared() { atShutdown(CDAudioManager::end); }
-
     Ref<CDAudioManager> manager;
     CDAudioManager::Mode mode = CDAudioManager::Mode::musicUnlessOtherAudio;
     CDAudioManager::State state = CDAudioManager::State::uninitialised;
@@ -27,6 +25,19 @@ Shared& shared()
 {
     static auto* instance = new Shared;
     return *instance;
+}
+
+/// What is shared is in use from here on. The process's end takes the manager, and leaves the class as it was
+/// before its first use, so that it starts again as it first did.
+Shared& sharedInUse()
+{
+    static ReusableShutdownHook hook([] {
+        CDAudioManager::end();
+        shared().mode = Shared().mode;
+        shared().state = Shared().state;
+    });
+    hook.arm();
+    return shared();
 }
 
 AudioSessionCategory categoryFor(CDAudioManager::Mode mode)
@@ -51,7 +62,7 @@ AudioSessionCategory categoryFor(CDAudioManager::Mode mode)
 CDAudioManager* CDAudioManager::sharedManager()
 {
     if (!shared().manager) {
-        shared().manager = Ref<CDAudioManager>::adopt(new CDAudioManager(shared().mode));
+        sharedInUse().manager = Ref<CDAudioManager>::adopt(new CDAudioManager(shared().mode));
         shared().state = State::initialised;
         platform::postNotification(kCDN_AudioManagerInitialised);
     }
@@ -65,14 +76,14 @@ CDAudioManager::State CDAudioManager::sharedManagerState()
 
 void CDAudioManager::configure(Mode mode)
 {
-    shared().mode = mode;
+    sharedInUse().mode = mode;
 }
 
 void CDAudioManager::initAsynchronously(Mode mode)
 {
     if (shared().state != State::uninitialised)
         return;
-    shared().state = State::initialising;
+    sharedInUse().state = State::initialising;
     configure(mode);
     postToMainThread(sharedManager);
 }

@@ -29,10 +29,7 @@ struct SoundSystem {
 
 std::optional<SoundSystem>& runningSystem()
 {
-    static auto* instance = [] {
-        atShutdown(SimpleAudioEngine::end);
-        return new std::optional<SoundSystem>;
-    }();
+    static auto* instance = new std::optional<SoundSystem>;
     return *instance;
 }
 
@@ -41,8 +38,11 @@ SoundSystem& soundSystem()
     if (!runningSystem()) {
         CDAudioManager& manager = *CDAudioManager::sharedManager();
         // An observer of the manager's start may have come through here meanwhile.
-        if (!runningSystem())
+        if (!runningSystem()) {
+            static ReusableShutdownHook hook(SimpleAudioEngine::end);
+            hook.arm();
             runningSystem().emplace(manager);
+        }
     }
     return *runningSystem();
 }

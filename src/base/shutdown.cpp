@@ -40,6 +40,20 @@ ShutdownHook::~ShutdownHook()
     hooks().erase(m_serial);
 }
 
+ReusableShutdownHook::ReusableShutdownHook(std::function<void()> hook)
+    : m_hook(std::move(hook))
+{
+}
+
+void ReusableShutdownHook::arm()
+{
+    if (!m_armed)
+        m_armed.emplace([this] {
+            m_armed.reset();
+            m_hook();
+        });
+}
+
 void runShutdownHooks()
 {
     while (!hooks().empty())

@@ -3,6 +3,7 @@
 // What has to happen before the process ends, however it ends. Main thread only.
 
 #include <functional>
+#include <optional>
 
 namespace curtain {
 
@@ -19,6 +20,19 @@ public:
 
 private:
     unsigned long m_serial;
+};
+
+/// For a service made once that may be used again after the hooks have run, as the tests of one process use it:
+/// `arm` on each use adds the hook unless it is waiting already, and running it leaves it to be armed anew.
+class ReusableShutdownHook {
+public:
+    explicit ReusableShutdownHook(std::function<void()> hook);
+
+    void arm();
+
+private:
+    std::function<void()> m_hook;
+    std::optional<ShutdownHook> m_armed;
 };
 
 /// Runs and forgets the hooks.

@@ -22,7 +22,7 @@ class AudioSession {
 public:
     static AudioSession& shared();
 
-    /// For tests, before the first sound.
+    /// For tests, before the first sound. Null puts the platform's own back.
     static void replaceShared(std::unique_ptr<AudioSession> session);
 
     virtual ~AudioSession() = default;

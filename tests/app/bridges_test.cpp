@@ -1,11 +1,11 @@
 #include "app/bridge/picture_scaling.h"
 #include "app/bridge/push_notifications.h"
-#include "base/settings.h"
 #include "platform/image_codec.h"
 #include "platform/notifications.h"
 #include "platform/services/system_service.h"
 #include "support/phone/fake_phone.h"
 #include "support/program/client_process.h"
+#include "support/scoped_setting.h"
 #include "support/script/script_test.h"
 #include "support/wait.h"
 
@@ -90,7 +90,7 @@ TEST_F(Bridges, UtilsSendsIntegersAndLeavesOutWhatItDoesNotKnow)
 
 TEST_F(Bridges, DeviceFactsComeFromTheSettings)
 {
-    Settings::shared().set("device.systemVersion", "9.3.5");
+    const ScopedSetting version("device.systemVersion", "9.3.5");
     run(R"(
         expect.near(call("Utils", "getIOSVersion"), 9.3)
         expect.equal(call("Utils", "getDeviceInfo"), "iPhone,9.3.5,zh-Hans,zh_CN")
@@ -137,7 +137,7 @@ TEST_F(Bridges, AnalyticsGoToALocalLog)
 TEST_F(Bridges, TheAlbumIsThePictureOfTheSettingsCroppedAtItsCentre)
 {
     const Bytes png = platform::encodePng(stripes(400, 200, {0, 100, 200, 255})).value();
-    Settings::shared().set("device.albumPicture", bundle.write("album.png", png));
+    const ScopedSetting album("device.albumPicture", bundle.write("album.png", png));
     run("call('Utils', 'setLuaHandler', {listener}); call('QJChooseHeadImage', 'showChooseHeadImage')");
     ASSERT_TRUE(waitForEvent());
     expectEvents("{cmd = 'cropedPath', obj = '" + bundle.documents.path("cropedHeadPic.png") + "', obj2 = ''}");
@@ -208,7 +208,7 @@ TEST_F(PhoneBridges, RegisteringForPushFollowsTheSystemVersionAndKeepsTheTokenOu
     testing::internal::CaptureStderr();
     run("call('AppController', 'registerXG', {uuid = 'ann'})");
     phone.readyToRegister();
-    Settings::shared().set("device.systemVersion", "7.1");
+    const ScopedSetting version("device.systemVersion", "7.1");
     phone.readyToRegister();
     phone.isUnregistered = true;
     phone.readyToRegister();

@@ -1,9 +1,9 @@
 #include "app/colour_scene.h"
-#include "base/settings.h"
 #include "platform/image_codec.h"
 #include "support/files/packed_data.h"
 #include "support/geometry_checks.h"
 #include "support/program/client_process.h"
+#include "support/scoped_setting.h"
 #include "support/source_path.h"
 
 #include <gmock/gmock.h>
@@ -126,8 +126,8 @@ TEST_F(Program, TheScreenshotIsTheLastOfTheFramesAskedFor)
 TEST_F(Program, TheMainScriptIsDecipheredAndFindsItselfAndItsModulesWhateverItsFolderIsCalled)
 {
     const std::string bundle = R"(a"..os.exit(9).."]]\b/)";
-    Settings::shared().set("script.key", std::string("another"));
-    Settings::shared().set("script.sign", std::string("SIGN"));
+    const ScopedSetting key("script.key", std::string("another"));
+    const ScopedSetting sign("script.sign", std::string("SIGN"));
     const std::string settings = folder.write("settings.json", R"({"script": {"key": "another", "sign": "SIGN"}})");
     const std::string script = folder.write(bundle + "scripts/main.lua", enciphered(R"(
         print(__LUA_STARTUP_FILE__, require "beside", require "lib.above")

@@ -1,4 +1,6 @@
+#include "app/bridge/tlx_client.h"
 #include "net/wire/tlx_object.h"
+#include "support/changed_environment.h"
 #include "support/net/loopback_server.h"
 #include "support/program/client_process.h"
 #include "support/script/script_test.h"
@@ -35,6 +37,13 @@ protected:
                 return table.remove(events, 1)
             end
         )");
+    }
+
+    /// The session is the process's, and would take this test's connection and listener into the next test.
+    ~Session() override
+    {
+        run("session('s_disconnect')");
+        EXPECT_TRUE(waitUntil([&] { return step(), !TLXClient::isOpen(); }));
     }
 
     /// The content of the last request with that action id.
@@ -110,7 +119,8 @@ TEST_F(Session, TheShowcasesLobbyJoinsSendsAndHangsUpWhenItIsLeft)
     const auto playUntil = [&](const std::function<bool()>& condition) {
         return waitUntil([&] { return step(), condition(); });
     };
-    setenv("SHOWCASE_PORT", std::to_string(server.port()).c_str(), 1);
+    ChangedEnvironment environment;
+    environment.set("SHOWCASE_PORT", std::to_string(server.port()));
     run("package.path = 'scripts/?.lua'; require('showcase').open('lobby')");
     // The button that waves takes taps only once the room has been joined.
     ASSERT_TRUE(playUntil([&] { return tap({240, 30}), last(action::Command).size() > 0; }));

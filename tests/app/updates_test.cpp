@@ -1,9 +1,9 @@
 #include "app/app_delegate.h"
 #include "app/drawn_alerts.h"
-#include "base/settings.h"
 #include "support/files/packed_data.h"
 #include "support/http/http_server.h"
 #include "support/program/client_process.h"
+#include "support/scoped_setting.h"
 #include "support/script/script_test.h"
 #include "support/wait.h"
 
@@ -102,7 +102,7 @@ TEST_F(Updates, DownLoadNamesEachFailure)
     server.serve("/moved.zip", {.status = 301, .headers = {"Location: /page.zip"}, .body = "moved"});
     server.serve("/evil.zip", {.body = zipOf({{"../evil", "x"}})});
     server.serve("/stalled.zip", {.body = "0123456789", .stallAfter = 3});
-    Settings::shared().set("network.stallTimeout", 1.0);
+    const ScopedSetting stall("network.stallTimeout", 1.0);
     run(R"(
         expect.equal(download("/page.zip", "", false), "error:CreateFile")
         expect.equal(download("/absent.zip", folder, false), "error:Network")
@@ -324,7 +324,7 @@ TEST_F(Updates, TheUpdaterGivesUpOnASilentServerWithoutATimeout)
         std::this_thread::sleep_for(std::chrono::seconds(3));
         return HttpServer::Reply{};
     });
-    Settings::shared().set("network.stallTimeout", 1.0);
+    const ScopedSetting stall("network.stallTimeout", 1.0);
     run(R"(
         local updater = newUpdater()
         updater:update(site .. "/stalled", folder .. "part")

@@ -28,6 +28,11 @@ protected:
         bundle.write("music.wav", wavOf({{500, 1}}));
         bundle.write("effect.wav", wavOf({{2000, 1}}));
     }
+    ~AudioManager() override
+    {
+        audio.end();
+        platform::AudioSession::replaceShared(nullptr);
+    }
 
     static ScriptedSession& session() { return static_cast<ScriptedSession&>(platform::AudioSession::shared()); }
     static CDAudioManager& manager() { return *CDAudioManager::sharedManager(); }

@@ -2,10 +2,15 @@
 #include "audio/voice/voice_error.h"
 #include "audio/voice/voice_facade.h"
 #include "base/notification_center.h"
-#include "base/settings.h"
+#include "base/shutdown.h"
+#include "support/changed_environment.h"
 #include "support/fake_script_engine.h"
+#include "support/scoped_setting.h"
 #include "support/wait.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <iostream>
 #include <thread>
 
 namespace curtain::test {
@@ -17,7 +22,6 @@ protected:
 
     void SetUp() override
     {
-        Settings::shared().set("audio.microphoneFile", fixturePath("tone.wav"));
         CCNotificationCenter::sharedNotificationCenter()->registerScriptObserver(
             nullptr, FakeScriptEngine::install().handler([this](const ScriptCall&) { ++stops; }), "DIZOrezev_PlayStop");
     }
@@ -39,6 +43,7 @@ protected:
         return bundle.read(name);
     }
 
+    const ScopedSetting microphone{"audio.microphoneFile", fixturePath("tone.wav")};
     int stops = 0;
     const std::string name = "语音.amr";
     const std::string path = bundle.path(name);
@@ -135,24 +140,41 @@ protected:
         : Voice(platform::AudioDevices::system)
     {
         // With no backend OpenAL finds nothing, whatever this machine has.
-        setenv("ALSOFT_DRIVERS", "none", 1);
+        environment.set("ALSOFT_DRIVERS", "none");
     }
+
+    ChangedEnvironment environment;
 };
 
 TEST_F(NoDevices, EverythingGoesOnMuted)
 {
-    EXPECT_EQ(audio.playEffect(fixturePath("tone.wav")), 0xFEEDBABu);
-    audio.playBackgroundMusic(fixturePath("tone.wav"), true);
-    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    audio.pauseAllEffects();
-    audio.setEffectsVolume(0.5);
-    EXPECT_EQ(audio.getEffectsVolume(), 0.5);
+    // OpenAL takes its backend from the environment once in a process, and the other tests have it take the null one;
+    // so this test runs in a process of its own, which shows its failures on its error stream and exits with their
+    // count.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto muted = [&] {
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+            EXPECT_EQ(audio.playEffect(fixturePath("tone.wav")), 0xFEEDBABu);
+            audio.playBackgroundMusic(fixturePath("tone.wav"), true);
+            EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+            audio.pauseAllEffects();
+            audio.setEffectsVolume(0.5);
+            EXPECT_EQ(audio.getEffectsVolume(), 0.5);
 
-    DIZOrezev::s_recordStart(path);
-    DIZOrezev::s_playStart(fixturePath("foreign.amr"));
-    EXPECT_EQ(bundle.read(name), "#!AMR\n");
-    EXPECT_TRUE(waitUntil([&] { return stops == 1; }));
-    EXPECT_EQ(log.count("No sound output"), 1);
+            DIZOrezev::s_recordStart(path);
+            DIZOrezev::s_playStart(fixturePath("foreign.amr"));
+            EXPECT_EQ(bundle.read(name), "#!AMR\n");
+            EXPECT_TRUE(waitUntil([&] { return stops == 1; }));
+            EXPECT_EQ(log.count("No sound output"), 1);
+        }
+        for (int failure = 0; failure < failures.size(); ++failure)
+            std::cerr << failures.GetTestPartResult(failure);
+        return failures.size();
+    };
+    EXPECT_EXIT(exitProcess(muted()), testing::ExitedWithCode(0), "");
 }
 
 TEST(VoiceError, ShowsItsCodeInTheMostReadableForm)

@@ -14,6 +14,10 @@ class Notifications : public testing::Test {
 protected:
     using Handlers = std::vector<int>;
 
+    // The centre is the process's; each test starts from none and leaves none.
+    Notifications() { CCNotificationCenter::purgeNotificationCenter(); }
+    ~Notifications() override { CCNotificationCenter::purgeNotificationCenter(); }
+
     static CCNotificationCenter* center() { return CCNotificationCenter::sharedNotificationCenter(); }
 
     Handlers post(const std::string& name)

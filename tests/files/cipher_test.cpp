@@ -49,7 +49,7 @@ TEST(XXTEA, AKeyIsFilledOrCutToSixteenBytes)
 TEST(ScriptCipher, OnlyFilesWithTheWholeSignAreDeciphered)
 {
     const TestBundle bundle;
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     const std::pair<std::string, std::optional<Bytes>> cases[] = {
         {enciphered("return 1"), toBytes("return 1")},
         {"vfnpX and more", toBytes("vfnpX and more")},
@@ -69,7 +69,7 @@ TEST(ScriptCipher, IsOffWithoutAKeyOrASign)
 {
     const Bytes stored = toBytes(enciphered("return 1"));
     EXPECT_EQ(decipher(stored), stored);
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     EXPECT_TRUE(isEnciphered(stored));
     setScriptKeyAndSign("", "vfnpm");
     EXPECT_EQ(decipher(stored), stored);

@@ -1,8 +1,8 @@
-#include "base/settings.h"
 #include "files/compressed_files.h"
 #include "files/sample_data.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
+#include "support/scoped_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +64,14 @@ TEST(GZipFile, IsReadWholeOrNotAtAll)
 TEST(CCZFile, MayBeEncipheredOrScrambledWithTheKeyOfTheSettings)
 {
     const TestBundle bundle;
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     bundle.write("plain.ccz", enciphered(cczOf("pixels")));
     EXPECT_EQ(inflateCCZFile("plain.ccz"), toBytes("pixels"));
 
     bundle.write("scrambled.ccz", sampleData("digits_scrambled.ccz"));
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), std::nullopt);
-    ASSERT_FALSE(Settings::shared().overlay(R"({"ccz": {"key1": 1, "key2": 2, "key3": 3, "key4": 4294967294}})"));
+    const ScopedSetting key1("ccz.key1", 1.0), key2("ccz.key2", 2.0), key3("ccz.key3", 3.0),
+        key4("ccz.key4", 4294967294.0);
     EXPECT_EQ(inflateCCZFile("scrambled.ccz"), digits());
 }
 

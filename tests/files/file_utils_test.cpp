@@ -1,6 +1,7 @@
 #include "base/boxed.h"
 #include "base/dictionary.h"
 #include "files/file_utils.h"
+#include "support/changed_environment.h"
 #include "support/files/packed_data.h"
 #include "support/files/test_bundle.h"
 
@@ -116,7 +117,8 @@ TEST_F(Files, ARelativePathNeverMeansTheWorkingDirectory)
 {
     const ScratchFolder working;
     working.write("folder/stray.zip", zipOf({{"a", "b"}}));
-    ASSERT_EQ(chdir(working.path().c_str()), 0);
+    ChangedEnvironment environment;
+    ASSERT_TRUE(environment.enter(working.path()));
 
     EXPECT_EQ(files.getFileData("folder/stray.zip"), std::nullopt);
     EXPECT_EQ(files.getFileDataFromZip("folder/stray.zip", "a"), std::nullopt);
@@ -153,7 +155,7 @@ TEST_F(Files, FoldersAreMadeAndRemovedWhole)
 TEST_F(Files, AWorkerReadsWhileTheMainThreadChangesPathsAndKey)
 {
     bundle.write("data", enciphered("plain"));
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     std::atomic<bool> done = false;
     std::thread worker([&] {
         for (int i = 0; i < 500; ++i)
@@ -162,7 +164,7 @@ TEST_F(Files, AWorkerReadsWhileTheMainThreadChangesPathsAndKey)
     });
     while (!done) {
         files.setSearchPaths({"/a/path/long/enough/to/be/allocated/", ""});
-        useScriptCipher();
+        cipher.renew();
         CCFileUtils::purgeFileUtils();
         std::this_thread::yield();
     }
@@ -172,10 +174,12 @@ TEST_F(Files, AWorkerReadsWhileTheMainThreadChangesPathsAndKey)
 TEST(Folders, BecomeFullPathsAndFollowTheXdgVariables)
 {
     const ScratchFolder home;
-    ASSERT_EQ(chdir(home.path().c_str()), 0);
-    setenv("HOME", home.path().c_str(), 1);
-    setenv("XDG_DATA_HOME", home.path("data").c_str(), 1);
-    unsetenv("XDG_CACHE_HOME");
+    const TestBundle folders; // Puts the platform's folders back afterwards.
+    ChangedEnvironment environment;
+    ASSERT_TRUE(environment.enter(home.path()));
+    environment.set("HOME", home.path());
+    environment.set("XDG_DATA_HOME", home.path("data"));
+    environment.unset("XDG_CACHE_HOME");
 
     ASSERT_TRUE(platform::setFolders(platform::standardFolders("./game")));
     EXPECT_EQ(platform::folders().bundle, home.path("game/"));

@@ -53,7 +53,7 @@ struct PropertyList : testing::Test {
 
 TEST_F(PropertyList, ReadsWhatPythonWroteInEitherFormPlainOrEnciphered)
 {
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     for (const char* name : {"sample_xml.plist", "sample_binary.plist"}) {
         EXPECT_EQ(asDictionary(sampleData(name)), kSample) << name;
         EXPECT_EQ(asDictionary(enciphered(sampleData(name))), kSample) << name;
@@ -103,7 +103,7 @@ TEST_F(PropertyList, NoDamagedByteOfTheBinaryFormCrashes)
 
 TEST_F(PropertyList, ArraysAndStringsAreNotDecipheredAndAnArrayIsNeverNull)
 {
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     const std::string list = "<plist><array><real>1.5</real><dict/></array></plist>";
     EXPECT_EQ(describe(createArrayWithContentsOfFile(bundle.write("array", list))), "['1.5' {} ]");
     EXPECT_EQ(describe(createArrayWithContentsOfFile(bundle.write("secret", enciphered(list)))), "[]");

@@ -31,7 +31,7 @@ struct SaxParser : testing::Test, CCSAXDelegator {
 
 TEST_F(SaxParser, ReportsElementsAndTextsInDocumentOrder)
 {
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     EXPECT_TRUE(parseFile(enciphered(R"(<?xml version="1.0"?><map b="2" a="&lt;"><!-- no --><x/> 1 &amp; 2 </map>)")));
     EXPECT_EQ(heard, "(map b=2 a=<(x /x)[ 1 & 2 ] /map)");
 }

@@ -263,7 +263,7 @@ TEST(Tga, GivesRgbPixelsFromTheBottomRowUp)
         {tgaFile("00000a", "0200 0100 18 00", "ff 010203"), "030201 030201"},
     };
     const TestBundle bundle;
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     for (const auto& [file, pixels] : cases) {
         bundle.write("map.tga", enciphered(asText(file)));
         const TGAImageRecord image = loadTGAImage("map.tga").value();

@@ -36,7 +36,14 @@ TEST(Matrix, OnlyASingularMatrixHasNoInverse)
     EXPECT_TRUE(mat4Inverse(mat4FromAffine({1e-25f, 0, 0, 1e-25f, 0, 0})));
 }
 
-TEST(MatrixStack, ANodeTransformMultipliesLikeItsFullMatrix)
+/// The stacks are the process's: each test starts from their bottoms and leaves them there.
+class MatrixStack : public testing::Test {
+protected:
+    MatrixStack() { matrixStackFreeAll(); }
+    ~MatrixStack() override { matrixStackFreeAll(); }
+};
+
+TEST_F(MatrixStack, ANodeTransformMultipliesLikeItsFullMatrix)
 {
     const Mat4 start{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
     const CCAffineTransform transform{2, -3, 5, 7, 11, -13};
@@ -46,7 +53,7 @@ TEST(MatrixStack, ANodeTransformMultipliesLikeItsFullMatrix)
                 isAbout(mat4Multiply(start, mat4FromAffine(transform, 17))));
 }
 
-TEST(MatrixStack, EachStackUnwindsOnItsOwnAndKeepsItsBottom)
+TEST_F(MatrixStack, EachStackUnwindsOnItsOwnAndKeepsItsBottom)
 {
     matrixStackSelectMode(MatrixMode::Projection);
     matrixStackTranslate(0, 9, 0);

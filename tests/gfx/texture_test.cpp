@@ -91,7 +91,7 @@ protected:
 
 TEST_F(Textures, EveryPictureFormatDrawsItsPixelsAndACutFileGivesNothing)
 {
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     for (const std::string name : {"quarters.png", "quarters.jpg", "quarters.tiff", "quarters.webp"}) {
         const Bytes file = sampleImage(name);
         bundle.write("x.pvr.d/" + name, enciphered(asText(file)));
@@ -178,7 +178,7 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         {"x", within(100, 98), 100 * 100 * 4, false},
     };
     for (const auto& [text, definition, bytes, isDrawn] : cases) {
-        Settings::shared().set("text.maxBitmapBytes", bytes);
+        const ScopedSetting bound("text.maxBitmapBytes", bytes);
         log.clear();
         CCTexture2D texture;
         const platform::LayoutWork work = layoutWorkOf([&] {
@@ -191,7 +191,6 @@ TEST_F(Textures, ATextIsRefusedBeforeItIsDrawnWhenItsTextureWouldBeTooLarge)
         EXPECT_LE(work.bytes, std::min<std::size_t>(2 * text.size(), 4096))
             << work << " for " << text.size() << " in " << definition.m_dimensions;
     }
-    Settings::shared().set("text.maxBitmapBytes", defaultBytes);
 }
 
 TEST_F(Textures, ATextDrawnAgainInAnotherStyleOrBoxDrawsAsAFreshOne)
@@ -446,7 +445,7 @@ TEST_F(Textures, APvrFileMayBePackedAndBringsItsMipmaps)
 {
     // Red at 2 x 2, and green at 1 x 1.
     const std::string file = pvr3(kPvr3Rgb888, 2, 2, 2, fromHex("ff0000 ff0000 ff0000 ff0000 00ff00"));
-    useScriptCipher();
+    const ScriptCipherInUse cipher;
     bundle.write("a.PVR.CCZ", cczOf(file));
     bundle.write("a.pvr.gz", ZipUtils::deflateMemory(asBytes(file), ZipUtils::Wrapper::Gzip));
     bundle.write("a.pvr", enciphered(file));

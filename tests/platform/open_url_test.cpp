@@ -1,4 +1,5 @@
 #include "platform/open_url.h"
+#include "support/changed_environment.h"
 #include "support/scratch_folder.h"
 #include "support/wait.h"
 
@@ -11,7 +12,8 @@ namespace {
 TEST(OpenUrl, TheOpenerGetsTheUrlAsItStandsAndNothingThatIsNoUrl)
 {
     const ScratchFolder programs;
-    setenv("PATH", programs.path().c_str(), 1);
+    ChangedEnvironment environment;
+    environment.set("PATH", programs.path());
     EXPECT_FALSE(platform::openUrl("https://example.org/"));
 
     chmod(programs.write("xdg-open", "#!/bin/sh\necho \"$# $1\" >> \"$0.log\"\n").c_str(), 0700);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace curtain::test {
@@ -12,12 +14,15 @@ using namespace std::chrono_literals;
 
 TEST(RunLoop, ATaskFromAnotherThreadWakesASleepingLoop)
 {
-    bool ranOnMainThread = false;
-    const std::jthread worker([&] { postToMainThread([&] { ranOnMainThread = isMainThread(); }); });
+    // What the tests before left on the loop, such as the idle connections of the web client, may end a turn first;
+    // but no turn sleeps its whole minute.
+    const auto ranOnMainThread = std::make_shared<std::optional<bool>>();
+    const std::jthread worker([=] { postToMainThread([=] { *ranOnMainThread = isMainThread(); }); });
 
     const auto start = platform::monotonicTime();
-    platform::turnRunLoop(60s);
-    EXPECT_TRUE(ranOnMainThread);
+    while (!*ranOnMainThread && platform::monotonicTime() - start < 30s)
+        platform::turnRunLoop(60s);
+    EXPECT_EQ(*ranOnMainThread, true);
     EXPECT_LT(platform::monotonicTime() - start, 30s);
 }
 

@@ -6,10 +6,10 @@ namespace {
 
 class LoadingTest : public ScriptTest {
 protected:
-    LoadingTest() { useScriptCipher(); }
-
     /// Carries the sign, but was not made with the key.
     static std::string undecipherable() { return enciphered("return 'some text to spoil'").replace(8, 8, "spoilage"); }
+
+    const ScriptCipherInUse cipher;
 };
 
 TEST_F(LoadingTest, ModulesLoadPlainOrEncipheredAlsoFromACoroutine)

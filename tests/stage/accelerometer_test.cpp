@@ -1,4 +1,3 @@
-#include "base/settings.h"
 #include "platform/udp_socket.h"
 #include "stage/accelerometer.h"
 #include "support/log_capture.h"
@@ -66,7 +65,7 @@ TEST_F(Accelerometer, OnlyTheAddressOfTheSettingIsListenedOn)
 
 TEST_F(Accelerometer, AnotherAddressMayBeSet)
 {
-    Settings::shared().set("accelerometer.address", "127.0.0.2");
+    const ScopedSetting address("accelerometer.address", "127.0.0.2");
     accelerometer.addDelegate(this);
     EXPECT_FALSE(sender.sendTo(asBytes(",1,0,0,0"), {"127.0.0.1", accelerometer.port()}));
     EXPECT_EQ(send({",2,0,0,0"}, "127.0.0.2"), (Readings{{2, 0, 0, 0}}));
@@ -75,7 +74,7 @@ TEST_F(Accelerometer, AnotherAddressMayBeSet)
 TEST_F(Accelerometer, APortInUseIsLogged)
 {
     const LogCapture log;
-    Settings::shared().set("accelerometer.port", static_cast<double>(sender.port()));
+    const ScopedSetting port("accelerometer.port", static_cast<double>(sender.port()));
     accelerometer.addDelegate(this);
     EXPECT_TRUE(log.contains("cannot listen on port " + std::to_string(sender.port())));
 }

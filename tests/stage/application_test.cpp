@@ -1,4 +1,3 @@
-#include "base/settings.h"
 #include "stage/application.h"
 #include "stage/director_caller.h"
 #include "support/stage/stage_test.h"
@@ -24,11 +23,11 @@ TEST_F(Application, LanguageAndPlatformFollowTheDeviceSettings)
         {"pt_BR", 11},      {"ar", 12},     {"sv", 0},    {"fry", 0}, {"", 0},
     };
     for (const auto& [identifier, code] : languages) {
-        Settings::shared().set("device.language", identifier);
+        const ScopedSetting language("device.language", identifier);
         EXPECT_EQ(getCurrentLanguage(), code) << identifier;
     }
     EXPECT_EQ(getTargetPlatform(), 4);
-    Settings::shared().set("device.tablet", true);
+    const ScopedSetting tablet("device.tablet", true);
     EXPECT_EQ(getTargetPlatform(), 5);
 }
 

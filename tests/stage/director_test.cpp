@@ -226,7 +226,29 @@ TEST_F(DirectorTest, StatisticsAreShownTwiceASecond)
     EXPECT_EQ(shown[1].drawCalls, 2u);
 }
 
-TEST(Director, TakesItsDefaultsFromTheConfiguration)
+/// A director of the test's own, which reads the configuration when it is made: every node makes one where there is
+/// none, and a test before may have left it. The test's ends as a program's does.
+class Director : public testing::Test {
+protected:
+    Director() { end(); }
+    ~Director() override
+    {
+        end();
+        CCTexture2D::setDefaultAlphaPixelFormat(m_pixelFormat);
+    }
+
+    static void end()
+    {
+        CCDirector* director = CCDirector::sharedDirector();
+        director->end();
+        director->frameTick();
+    }
+
+private:
+    const CCTexture2DPixelFormat m_pixelFormat = CCTexture2D::defaultAlphaPixelFormat();
+};
+
+TEST_F(Director, TakesItsDefaultsFromTheConfiguration)
 {
     CCConfiguration* configuration = CCConfiguration::sharedConfiguration();
     configuration->setObject("curtain.fps", CCString::create("20"));

@@ -1,4 +1,3 @@
-#include "base/settings.h"
 #include "stage/ime_dispatcher.h"
 #include "stage/layer_color.h"
 #include "support/stage/stage_test.h"
@@ -62,7 +61,7 @@ TEST_F(PlatformView, KeyboardFramesArriveUprightInDesignUnits)
         {"10.0", InterfaceOrientation::LandscapeLeft, {5, 20, 15, 20}},
     };
     for (const auto& [system, orientation, expected] : cases) {
-        Settings::shared().set("device.systemVersion", system);
+        const ScopedSetting version("device.systemVersion", system);
         surface.setOrientation(orientation);
         surface.onUIKeyboardNotification({.name = Name::WillShow, .end = {10, 20, 30, 40}});
         EXPECT_TRUE(isNear(typist.shown.back().end, expected));

@@ -2,6 +2,7 @@
 
 #include "app/binding_openers.h"
 #include "script/binder/catalog.h"
+#include "support/changed_environment.h"
 #include "support/script/script_test.h"
 #include "support/source_path.h"
 
@@ -37,13 +38,13 @@ class Sweep : public ScriptTest, public testing::WithParamInterface<std::string>
 
 TEST_P(Sweep, Survives)
 {
-    std::filesystem::current_path(bundle.documents.path());
+    ChangedEnvironment environment;
+    ASSERT_TRUE(environment.enter(bundle.documents.path()));
     stack().addSearchPath(sourcePath("tests/sweep"));
     run("require('sweep')('" + GetParam() + "')");
     // Handlers that raise errors may still be waiting for their events.
     startEngine();
     takeErrors();
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Class, Sweep, testing::ValuesIn(scopes()), testName);

@@ -68,6 +68,12 @@ void TLXClient::s_disconnect()
     getClient().m_tallix.disconnect();
 }
 
+bool TLXClient::isOpen()
+{
+    const net::Tallix2XClient& tallix = getClient().m_tallix;
+    return tallix.isConnected() || tallix.isConnecting();
+}
+
 void TLXClient::s_send(const BridgeDictionary& given)
 {
     net::Tallix2XClient& tallix = getClient().m_tallix;

@@ -17,6 +17,8 @@ public:
     /// Throws for a bad host or port.
     static void s_connect(const BridgeDictionary& given);
     static void s_disconnect();
+    /// Whether the session is connected or on its way there.
+    static bool isOpen();
     /// Sends the table "cmd" to the room. Throws for one that is too large.
     static void s_send(const BridgeDictionary& given);
 

@@ -14,10 +14,9 @@ using Loaders = std::vector<std::shared_ptr<CDAsynchBufferLoader>>;
 
 Loaders& runningLoaders()
 {
-    static auto* instance = [] {
-        atShutdown([] { runningLoaders().clear(); });
-        return new Loaders;
-    }();
+    static auto* instance = new Loaders;
+    static ReusableShutdownHook hook([] { instance->clear(); });
+    hook.arm();
     return *instance;
 }
 

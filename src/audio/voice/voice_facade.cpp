@@ -14,10 +14,10 @@ DIZOrezev* sharedClient = nullptr;
 
 DIZOrezev& DIZOrezev::initClient()
 {
-    if (!sharedClient) {
+    static ReusableShutdownHook hook([] { sharedClient->stopAll(); });
+    if (!sharedClient)
         sharedClient = new DIZOrezev;
-        atShutdown([] { sharedClient->stopAll(); });
-    }
+    hook.arm();
     return *sharedClient;
 }
 

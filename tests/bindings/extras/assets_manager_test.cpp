@@ -1,5 +1,5 @@
-#include "base/settings.h"
 #include "support/files/packed_data.h"
+#include "support/scoped_setting.h"
 #include "web_test.h"
 
 namespace curtain::test {
@@ -68,7 +68,7 @@ TEST_F(AssetsManagerTest, AFailureLeavesTheVersionAsItWas)
 {
     server.serve("/junk", {.body = "no archive"});
     server.serve("/stalled", {.body = zipOf({{"level.lua", "return 2"}}), .stallAfter = 3});
-    Settings::shared().set("network.stallTimeout", 1.0);
+    const ScopedSetting stall("network.stallTimeout", 1.0);
     run(R"(
         expect.equal({update("/missing"), update("/junk"), (update("/junk", stage.write("file", "") .. "/below"))},
                      {"errorNetwork", "errorUncompress", "errorCreateFile"})

@@ -1,7 +1,7 @@
 #include "bare_client.h"
-#include "base/settings.h"
 #include "support/hex.h"
 #include "support/net/loopback_web.h"
+#include "support/scoped_setting.h"
 
 #include <cmath>
 
@@ -153,7 +153,7 @@ TEST_F(KeyFetch, OnlyAWholeKeyFromATrustedServerIsTaken)
     }
 
     web.https.serve(LoopbackWeb::kKeyPath, {.body = key});
-    Settings::shared().set("network.caBundle", "");
+    const ScopedSetting untrusted("network.caBundle", "");
     fetch();
     EXPECT_TRUE(client.hears({"cryptoInit false"}));
     EXPECT_FALSE(transport.cryptoKey());

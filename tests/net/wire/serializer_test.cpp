@@ -137,30 +137,36 @@ TEST(Serializer, NestingAndTheNumberOfValuesAreBounded)
 }
 
 struct Pet : SerializableTLXType {
-    std::string className() const override { return "Pet"; }
+    explicit Pet(std::string kind = "Pet")
+        : kind(std::move(kind))
+    {
+    }
+    std::string className() const override { return kind; }
     TLXObject& dictionary() override { return fields; }
+    std::string kind;
     TLXObject fields;
 };
 
-TLXDataWrapper makePet(TLXObject fields)
+TLXDataWrapper makePet(TLXObject fields, std::string kind = "Pet")
 {
-    const auto pet = std::make_shared<Pet>();
+    const auto pet = std::make_shared<Pet>(std::move(kind));
     pet->fields = std::move(fields);
     return std::shared_ptr<SerializableTLXType>(pet);
 }
 
 TEST(ClassForm, AnInstanceTravelsAsAnObjectAndNeedsItsClassRegistered)
 {
-    const std::string bytes = "12 0002  0002 2443 08 0003 506574  0002 2446 11 0001"
+    // Classes stay registered for the life of the process, and no other test registers a Cat.
+    const std::string bytes = "12 0002  0002 2443 08 0003 436174  0002 2446 11 0001"
                               "12 0002  0001 4E 08 0001 78  0001 56 07 4000000000000000";
-    EXPECT_EQ(TLXArray::of({makePet({{"x", std::int64_t{2}}})}).toBinary(), inArray(bytes));
+    EXPECT_EQ(TLXArray::of({makePet({{"x", std::int64_t{2}}}, "Cat")}).toBinary(), inArray(bytes));
     EXPECT_EQ(thrownBy([&] { decodeValue(bytes); }),
-              "TLXCodecException: Cannot deserialize object type: Pet. It doesn't implement the SerializableTLXType "
+              "TLXCodecException: Cannot deserialize object type: Cat. It doesn't implement the SerializableTLXType "
               "interface");
 
-    registerSerializableClass("Pet", [] { return std::make_shared<Pet>(); });
+    registerSerializableClass("Cat", [] { return std::make_shared<Pet>("Cat"); });
     EXPECT_EQ(decodeValue(bytes).asInstance()->dictionary(), (TLXObject{{"x", 2.0}}));
-    EXPECT_EQ(decodeValue("12 0001 0002 2443 08 0003 506574"), (TLXObject{{"$C", "Pet"}}));
+    EXPECT_EQ(decodeValue("12 0001 0002 2443 08 0003 436174"), (TLXObject{{"$C", "Cat"}}));
     EXPECT_EQ(encodeClassName("zoo::cage::Pet"), "zoo.cage.Pet");
 }
 

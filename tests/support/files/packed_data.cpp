@@ -39,7 +39,12 @@ std::string enciphered(std::string_view plain)
         .append(asText(encryptXXTEA(asBytes(plain), asBytes(settings.text("script.key")))));
 }
 
-void useScriptCipher()
+ScriptCipherInUse::~ScriptCipherInUse()
+{
+    setScriptKeyAndSign("", "");
+}
+
+void ScriptCipherInUse::renew() const
 {
     setScriptKeyAndSign(Settings::shared().text("script.key"), Settings::shared().text("script.sign"));
 }

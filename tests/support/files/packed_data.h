@@ -23,7 +23,17 @@ std::string cczOf(std::string_view content);
 /// The sign and the ciphertext, under the script key and sign of the settings.
 std::string enciphered(std::string_view plain);
 
-/// Switches deciphering on with that key and sign, as the application does at start.
-void useScriptCipher();
+/// Deciphering on with that key and sign, as the application switches it on at start, for as long as this lives.
+/// The key and the sign are the process's, so it leaves deciphering off again.
+class ScriptCipherInUse {
+public:
+    ScriptCipherInUse() { renew(); }
+    ~ScriptCipherInUse();
+    ScriptCipherInUse(const ScriptCipherInUse&) = delete;
+    ScriptCipherInUse& operator=(const ScriptCipherInUse&) = delete;
+
+    /// Sets the same key and sign again, as a script may at any time.
+    void renew() const;
+};
 
 } // namespace curtain::test

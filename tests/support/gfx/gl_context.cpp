@@ -3,6 +3,7 @@
 #include "gfx/gl_state.h"
 #include "gfx/matrix_stack.h"
 #include "gfx/purge_hooks.h"
+#include "gfx/render_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ namespace curtain::test {
 GlContext::GlContext(platform::PixelSize size)
     : m_window({.size = size, .headless = true})
 {
+    // As a new director starts them, whatever the test before set.
+    renderStats = {};
     glStateInvalidateCache();
     matrixStackSelectMode(MatrixMode::Projection);
     matrixStackLoad(mat4Orthographic(0, size.width, 0, size.height, -1024, 1024));
@@ -23,6 +26,7 @@ GlContext::~GlContext()
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     // The caches hold names of this context, which would mean something else in the next.
     runPurgeHooks(Purge::ShutDown);
+    renderStats = {};
 }
 
 void GlContext::clear(const ccColor4F& color)

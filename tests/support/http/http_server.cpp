@@ -2,7 +2,6 @@
 
 #include "base/base64.h"
 #include "base/byte_reader.h"
-#include "base/settings.h"
 #include "support/http/self_signed_tls.h"
 
 #include <arpa/inet.h>
@@ -274,9 +273,9 @@ std::string HttpServer::certificateFile() const
     return m_state->tls.value().certificateFile();
 }
 
-void HttpServer::trust() const
+void HttpServer::trust()
 {
-    Settings::shared().set("network.caBundle", certificateFile());
+    m_trust.emplace("network.caBundle", certificateFile());
 }
 
 void HttpServer::serve(const std::string& path, Reply reply)

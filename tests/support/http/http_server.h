@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/scoped_setting.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,9 +52,10 @@ public:
     int port() const;
     std::string url(const std::string& path = "/") const;
 
-    /// For HTTPS: the certificate, which is good for 127.0.0.1 only, and making it the setting "network.caBundle".
+    /// For HTTPS: the certificate, which is good for 127.0.0.1 only, and making it the setting "network.caBundle" for
+    /// as long as the server lives.
     std::string certificateFile() const;
-    void trust() const;
+    void trust();
 
     /// Sets or replaces what a path answers, whatever the method and the query.
     void serve(const std::string& path, Reply reply);
@@ -66,6 +69,7 @@ public:
 
 private:
     class State;
+    std::optional<ScopedSetting> m_trust;
     std::unique_ptr<State> m_state;
 };
 

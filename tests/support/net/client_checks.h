@@ -44,10 +44,19 @@ std::string thrownBy(Action action)
     return {};
 }
 
-/// Collects the client's log as "LEVEL text" lines, by being the logger's delegate.
+/// Collects the client's log as "LEVEL text" lines, by being the logger's delegate. The logger is the process's: what
+/// the test changes of its level and switches comes back when this goes.
 class ClientLog : public net::ILoggerEvents {
 public:
     ClientLog() { net::logger().setDelegate(this); }
+    ~ClientLog() override
+    {
+        net::logger().setLoggingLevel(m_level);
+        net::logger().setEnableConsoleTrace(m_consoleTrace);
+        net::logger().setEnableEventDispatching(m_eventDispatching);
+    }
+    ClientLog(const ClientLog&) = delete;
+    ClientLog& operator=(const ClientLog&) = delete;
 
     void onDebugMessage(const net::LoggerEvent& event) override
     {
@@ -57,6 +66,11 @@ public:
     bool contains(std::string_view part) const { return text.find(part) != std::string::npos; }
 
     std::string text;
+
+private:
+    net::LogLevel m_level = net::logger().loggingLevel();
+    bool m_consoleTrace = net::logger().enableConsoleTrace();
+    bool m_eventDispatching = net::logger().enableEventDispatching();
 };
 
 } // namespace curtain::test

@@ -25,7 +25,7 @@ VirtualDisplay::VirtualDisplay()
     if (!m_server.waitForOutput("\n"))
         throw std::runtime_error("Xvfb did not start: " + m_server.finish().errors);
     m_name = ':' + std::to_string(std::stoi(m_server.output()));
-    setenv("DISPLAY", m_name.c_str(), 1);
+    m_environment.set("DISPLAY", m_name);
 }
 
 VirtualDisplay::~VirtualDisplay()

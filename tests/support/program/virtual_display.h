@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/color.h"
+#include "support/changed_environment.h"
 #include "support/program/child_process.h"
 
 namespace curtain::test {
@@ -23,6 +24,7 @@ public:
     ccColor3B pixelAt(int x, int y);
 
 private:
+    ChangedEnvironment m_environment;
     ScratchFolder m_screen;
     ChildProcess m_server;
     std::string m_name;

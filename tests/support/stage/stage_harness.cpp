@@ -1,6 +1,5 @@
 #include "support/stage/stage_harness.h"
 
-#include "base/settings.h"
 #include "gfx/gl_state.h"
 #include "platform/image_codec.h"
 #include "support/gfx/gl_context.h"
@@ -13,7 +12,6 @@ StageHarness::StageHarness(platform::PixelSize size)
     : m_surface({.size = size, .headless = true})
 {
     glStateInvalidateCache();
-    Settings::shared().set("accelerometer.port", 0.0);
     director()->setOpenGLView(view());
     director()->setProjection(kCCDirectorProjection2D);
     freshScene();

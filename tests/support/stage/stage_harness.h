@@ -5,6 +5,7 @@
 #include "stage/director.h"
 #include "stage/eagl_view.h"
 #include "stage/scene.h"
+#include "support/scoped_setting.h"
 
 #include <filesystem>
 #include <string>
@@ -81,6 +82,8 @@ private:
 
     /// The test's own, made first and gone last, so that what the stage draws of text starts afresh.
     platform::TextLayer m_textLayer{true};
+    /// Each test's accelerometer listens on a port of its own.
+    const ScopedSetting m_anyPort{"accelerometer.port", 0.0};
     EAGLView m_surface;
 };
 

@@ -28,7 +28,7 @@ AudioSession& AudioSession::shared()
 
 void AudioSession::replaceShared(std::unique_ptr<AudioSession> session)
 {
-    sharedSession() = std::move(session);
+    sharedSession() = session ? std::move(session) : std::make_unique<UncontestedSession>();
 }
 
 } // namespace curtain::platform
