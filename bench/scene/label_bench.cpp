@@ -1,4 +1,5 @@
 #include "platform/linux/text/kept_layouts.h"
+#include "platform/linux/text/text_layer.h"
 #include "scene/labels/label_ttf.h"
 #include "support/stage/stage_harness.h"
 
@@ -44,7 +45,7 @@ void labelOfAMessage(benchmark::State& state, Outline outline)
     const std::string texts[] = {text, "!" + text.substr(text.find("\u8fce"))};
     int turn = 0;
     for (auto _ : state) {
-        platform::KeptLayouts::shared().clear();
+        platform::TextLayer::current().layouts().clear();
         label->setString(texts[turn++ % 2]);
         benchmark::DoNotOptimize(label->getTexture());
     }
