@@ -4,6 +4,7 @@
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/kept_blocks.h"
 #include "platform/linux/text/kept_layouts.h"
+#include "platform/linux/text/kept_strokes.h"
 #include "platform/linux/text/unbounded_sizes.h"
 
 namespace curtain::platform {
@@ -18,6 +19,7 @@ struct TextLayer::Kept {
     KeptLayouts layouts;
     KeptBlocks blocks;
     KeptSizes sizes;
+    KeptStrokes strokes;
 };
 
 TextLayer& TextLayer::current()
@@ -73,8 +75,15 @@ KeptSizes& TextLayer::sizes()
     return m_kept->sizes;
 }
 
+KeptStrokes& TextLayer::strokes()
+{
+    (void)catalog();
+    return m_kept->strokes;
+}
+
 void TextLayer::reset()
 {
+    m_kept->strokes.clear();
     m_kept->blocks = {};
     m_kept->sizes = {};
     m_kept->layouts.clear();

@@ -14,6 +14,7 @@ class FontCatalog;
 class KeptBlocks;
 class KeptLayouts;
 class KeptSizes;
+class KeptStrokes;
 
 /// What layOut has handed to Pango: the layouts that it made, not those that it found kept, and the bytes of text that
 /// they held. Tests bound work by it rather than by time.
@@ -44,6 +45,8 @@ public:
     /// These are by the names of fonts, of the catalog as it stands: each asks for it first.
     KeptBlocks& blocks();
     KeptSizes& sizes();
+    /// Pictures of strokes of glyphs, by fonts that the catalog holds.
+    KeptStrokes& strokes();
 
     LayoutWork& work() { return m_work; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/linux/text/font_catalog.h"
 #include "platform/linux/text/kept_blocks.h"
+#include "platform/linux/text/kept_strokes.h"
 #include "platform/linux/text/line_breaker.h"
 #include "platform/linux/text/mark_runs.h"
 #include "platform/linux/text/text_layer.h"
@@ -39,14 +40,25 @@ float strokeWidth(const TextStyle::Stroke& stroke)
     return stroke.width > 0 ? std::min(stroke.width, text_limits::kWidestStroke) : 0;
 }
 
-void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style)
+using Path = Owned<cairo_path_t, cairo_path_destroy>;
+
+/// `path` is Pango's path of the line from the current point, where it is stroked.
+void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style, const cairo_path_t* path)
 {
     if (!style.stroke) {
         setColor(canvas, style.color);
         pango_cairo_show_layout_line(canvas, line);
         return;
     }
-    setColor(canvas, style.stroke->color);
+    const ccColor3B& color = style.stroke->color;
+    double x = 0;
+    double y = 0;
+    cairo_get_current_point(canvas, &x, &y);
+    if (strokeFromKeptPictures(cairo_get_target(canvas), line, path, x, y, strokeWidth(*style.stroke),
+                               opaquePixelOf(color.r / 255.0, color.g / 255.0, color.b / 255.0),
+                               TextLayer::current().strokes()))
+        return;
+    setColor(canvas, color);
     cairo_set_line_width(canvas, strokeWidth(*style.stroke));
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
     pango_cairo_layout_line_path(canvas, line);
@@ -70,32 +82,35 @@ void addTracedPixels(PangoLayoutLine* line, double& pixels)
     }
 }
 
-/// An estimate of the time that Cairo takes to stroke the lines, in the terms of kMostStrokeWork.
-double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, float width, float lineHeight)
+/// An estimate of the time that Cairo takes to stroke the lines that `eachLine` shows, in the terms of
+/// kMostStrokeWork, and Pango's path of each line where it is drawn, as far as the estimate stays within it.
+double strokeWork(cairo_t* canvas, const auto& eachLine, float width, float lineHeight, std::vector<Path>& paths)
 {
     const double rows = std::max(lineHeight, 1.f) + width;
     const double overlap = 1 + std::log2(1 + width / std::max(lineHeight, 1.f));
     double work = 0;
     double tracedPixels = 0;
-    for (PangoLayoutLine* line : lines) {
+    cairo_new_path(canvas);
+    eachLine(canvas, [&](cairo_t* on, PangoLayoutLine* line) {
+        if (work > text_limits::kMostStrokeWork)
+            return;
         addTracedPixels(line, tracedPixels);
-        if (tracedPixels > text_limits::kMostTracedPixels)
-            return std::numeric_limits<double>::infinity();
-        cairo_new_path(canvas);
-        cairo_move_to(canvas, 0, 0);
-        pango_cairo_layout_line_path(canvas, line);
-        const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas));
+        if (tracedPixels > text_limits::kMostTracedPixels) {
+            work = std::numeric_limits<double>::infinity();
+            return;
+        }
+        pango_cairo_layout_line_path(on, line);
+        Path& path = paths.emplace_back(cairo_copy_path(on));
+        cairo_new_path(on);
         if (path->status != CAIRO_STATUS_SUCCESS) {
             work = std::numeric_limits<double>::infinity();
-            break;
+            return;
         }
         double segments = 0;
         for (int at = 0; at < path->num_data; at += path->data[at].header.length)
             ++segments;
         work += segments * rows * overlap + segments * segments / text_limits::kSegmentsSquaredPerWork;
-        if (work > text_limits::kMostStrokeWork)
-            break;
-    }
+    });
     cairo_new_path(canvas);
     return work;
 }
@@ -237,12 +252,17 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
         }
     };
     bool isDrawn = true;
+    std::vector<Path> paths;
     if (style.stroke
-        && strokeWork(canvas.get(), m_lines->kept, strokeWidth(*style.stroke), m_lines->lineHeight)
-            > text_limits::kMostStrokeWork)
+        && strokeWork(canvas.get(), eachLine, strokeWidth(*style.stroke), m_lines->lineHeight, paths)
+            > text_limits::kMostStrokeWork) {
         isDrawn = strokeByCoverage(canvas.get(), *style.stroke, eachLine);
-    else
-        eachLine(canvas.get(), [&](cairo_t* on, PangoLayoutLine* line) { drawLine(on, line, style); });
+    } else {
+        std::size_t drawn = 0;
+        eachLine(canvas.get(), [&](cairo_t* on, PangoLayoutLine* line) {
+            drawLine(on, line, style, style.stroke ? paths[drawn++].get() : nullptr);
+        });
+    }
     if (style.shadow)
         castShadow(canvas.get(), *style.shadow);
     cairo_surface_flush(surface.get());
