@@ -42,12 +42,16 @@ std::vector<std::string> keysUnder(const CCDictionary* dictionary, const std::st
 
 } // namespace
 
+/// The input is also read as a packed file of either kind, which is inflated as far as its header allows.
 bool readPvr(Rig& rig, ByteView input)
 {
     rig.openStage();
+    bool isPacked = false;
+    for (const char* name : {"input.pvr.ccz", "input.pvr.gz"})
+        isPacked |= CCTexturePVR().initWithContentsOfFile(rig.file(name, input));
     CCTexturePVR container;
     if (!container.initWithData(toBytes(input), {.pvrtc = true, .bgra = true, .npot = true}))
-        return false;
+        return isPacked;
     // GL reads the levels where the sanitizers cannot see it.
     for (const CCTexturePVR::Level& level : container.getLevels())
         require(level.offset <= input.size() && level.size <= input.size() - level.offset, "a level is in the file");

@@ -21,15 +21,72 @@ constexpr std::size_t kMaxFirstGuess = 256 * 1024;
 
 using StreamOwner = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
-/// Points the stream at what is left of both buffers, or at as much of it as zlib's counters hold.
-void aim(z_stream& stream, ByteView input, Bytes& output)
+/// Points the stream at what is left of the input, and of the output up to `end`, or at as much of it as zlib's
+/// counters hold.
+void aim(z_stream& stream, ByteView input, Bytes& output, std::size_t end)
 {
     constexpr std::size_t kMost = std::numeric_limits<uInt>::max();
     stream.next_in = input.data() + stream.total_in;
     stream.avail_in = static_cast<uInt>(std::min(input.size() - stream.total_in, kMost));
     stream.next_out = output.data() + stream.total_out;
-    stream.avail_out = static_cast<uInt>(std::min(output.size() - stream.total_out, kMost));
+    stream.avail_out = static_cast<uInt>(std::min(std::min(end, output.size()) - stream.total_out, kMost));
 }
+
+void aim(z_stream& stream, ByteView input, Bytes& output)
+{
+    aim(stream, input, output, output.size());
+}
+
+/// One zlib or gzip stream, inflated as far as its caller asks at a time.
+class Inflation {
+public:
+    Inflation(int window, ByteView input)
+        : m_input(input)
+        , m_status(inflateInit2(&m_stream, window))
+        , m_isOpen(m_status == Z_OK)
+    {
+    }
+    ~Inflation()
+    {
+        if (m_isOpen)
+            inflateEnd(&m_stream);
+    }
+    Inflation(const Inflation&) = delete;
+    Inflation& operator=(const Inflation&) = delete;
+
+    /// Inflates until `size` bytes are out in all or the stream ends: Z_OK when the size is reached first, Z_STREAM_END
+    /// at the end, otherwise the error. The output grows from `hint` bytes by doubling, and never past `size`.
+    int inflateTo(std::size_t size, std::size_t hint)
+    {
+        // Deflate packs no tighter than this, so a hint out of a damaged header claims no more than the input could
+        // fill.
+        constexpr std::size_t kBestRatio = 1032;
+        const std::size_t firstSize = std::min(hint, m_input.size() * kBestRatio);
+        while (m_status == Z_OK && m_stream.total_out < size) {
+            if (m_stream.total_out == m_output.size())
+                m_output.resize(std::min(std::max(2 * m_output.size(), firstSize), size - 1) + 1);
+            aim(m_stream, m_input, m_output, size);
+            m_status = inflate(&m_stream, Z_NO_FLUSH);
+        }
+        return m_status;
+    }
+
+    std::size_t size() const { return m_stream.total_out; }
+    ByteView output() const { return ByteView(m_output).first(size()); }
+
+    Bytes take()
+    {
+        m_output.resize(size());
+        return std::move(m_output);
+    }
+
+private:
+    z_stream m_stream{};
+    ByteView m_input;
+    Bytes m_output;
+    int m_status;
+    bool m_isOpen;
+};
 
 XXTEAKey cczKey()
 {
@@ -63,38 +120,45 @@ std::size_t firstGuess(ByteView input)
 
 std::optional<Bytes> inflateWindow(int window, ByteView input, std::size_t hint, std::size_t limit)
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, window) != Z_OK)
-        return std::nullopt;
-    const StreamOwner owner(&stream, inflateEnd);
-
-    // Deflate packs no tighter than this, so a hint out of a damaged header claims no more than the input could fill.
-    constexpr std::size_t kBestRatio = 1032;
     // The spare byte tells an output that just fits from one that does not.
-    Bytes output(std::min({hint, limit, input.size() * kBestRatio}) + 1);
-    int status = Z_OK;
-    while (status == Z_OK && stream.total_out <= limit) {
-        if (stream.total_out == output.size())
-            output.resize(std::min(2 * output.size(), limit) + 1);
-        aim(stream, input, output);
-        status = inflate(&stream, Z_NO_FLUSH);
-    }
-    if (status != Z_STREAM_END || stream.total_out > limit)
+    const std::size_t spared = std::max(limit, limit + 1);
+    Inflation inflation(window, input);
+    if (inflation.inflateTo(spared, std::min(hint, limit)) != Z_STREAM_END || inflation.size() > limit)
         return std::nullopt;
-    output.resize(stream.total_out);
-    return output;
+    return inflation.take();
 }
 
-std::optional<Bytes> inflateCCZBody(ByteView body)
+/// A ccz body is the length that it declares, and the zlib stream after it.
+std::optional<Bytes> inflateCCZBody(ByteView body, std::size_t headSize, const ContentBound* bound)
 {
     ByteReader reader(body, std::endian::big);
     const std::size_t length = reader.read<std::uint32_t>();
     if (length > kMaxInflatedSize)
         return std::nullopt;
-    std::optional<Bytes> content = inflateMemoryWithHint(reader.rest(), length, length);
-    if (content && content->size() != length)
+    Inflation inflation(kZlibOrGzipWindow, reader.rest());
+    std::size_t wanted = length;
+    if (bound) {
+        const std::size_t head = std::min(headSize, length);
+        const int status = inflation.inflateTo(head, head);
+        if ((status != Z_OK && status != Z_STREAM_END) || inflation.size() != head)
+            return std::nullopt;
+        const std::optional<std::size_t> most = (*bound)(inflation.output());
+        if (!most)
+            return std::nullopt;
+        wanted = std::min(*most, length);
+    }
+
+    // What is past the bound stays packed, and the stream is whole only when all of it is read.
+    if (wanted < length) {
+        if (inflation.inflateTo(wanted, wanted) != Z_OK || inflation.size() < wanted)
+            return std::nullopt;
+        Bytes content = inflation.take();
+        content.resize(wanted);
+        return content;
+    }
+    if (inflation.inflateTo(length + 1, length) != Z_STREAM_END || inflation.size() != length)
         return std::nullopt;
-    return content;
+    return inflation.take();
 }
 
 } // namespace
@@ -131,7 +195,9 @@ std::optional<Bytes> inflateMemoryWithHint(ByteView input, std::size_t hint, std
     return inflateWindow(kZlibOrGzipWindow, input, hint, limit);
 }
 
-std::optional<Bytes> inflateCCZ(ByteView container)
+namespace {
+
+std::optional<Bytes> inflateCCZ(ByteView container, std::size_t headSize, const ContentBound* bound)
 {
     constexpr std::uint16_t kZlib = 0;
     constexpr std::uint16_t kLastPlainVersion = 2;
@@ -144,10 +210,22 @@ std::optional<Bytes> inflateCCZ(ByteView container)
     if (!header.ok() || compression != kZlib)
         return std::nullopt;
     if (signature == "CCZ!" && version <= kLastPlainVersion)
-        return inflateCCZBody(header.rest());
+        return inflateCCZBody(header.rest(), headSize, bound);
     if (signature == "CCZp" && version == 0)
-        return inflateCCZBody(unscramble(header.rest()));
+        return inflateCCZBody(unscramble(header.rest()), headSize, bound);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Bytes> inflateCCZ(ByteView container)
+{
+    return inflateCCZ(container, 0, nullptr);
+}
+
+std::optional<Bytes> inflateCCZ(ByteView container, std::size_t headSize, const ContentBound& bound)
+{
+    return inflateCCZ(container, headSize, &bound);
 }
 
 } // namespace curtain::ZipUtils

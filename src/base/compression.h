@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 
+#include <functional>
 #include <optional>
 
 namespace curtain {
@@ -31,6 +32,14 @@ std::optional<Bytes> inflateMemoryWithHint(ByteView input, std::size_t hint, std
 /// Unpacks a ccz container, plain or scrambled with the key in the settings "ccz.key1" to "ccz.key4".
 /// Nothing when it is damaged or does not hold exactly the length that it declares.
 std::optional<Bytes> inflateCCZ(ByteView container);
+
+/// Told the first bytes of a content (all of it when it is shorter), answers how many bytes of it are to be read in
+/// all, or nothing to refuse it. What is past that stays packed, so a few bytes of header cost no more than they claim.
+using ContentBound = std::function<std::optional<std::size_t>(ByteView head)>;
+
+/// The same, reading no more of the content than `bound` allows once it has seen the first `headSize` bytes. A
+/// content cut there counts as whole, as what is past it is not read; one that ends before it is damaged.
+std::optional<Bytes> inflateCCZ(ByteView container, std::size_t headSize, const ContentBound& bound);
 
 } // namespace ZipUtils
 

@@ -110,9 +110,9 @@ bool CCTexture2D::initWithPVRFile(const std::string& path)
 {
     CCTexturePVR pvr;
     const bool isRead = pvr.initWithContentsOfFile(path);
-    const auto& levels = pvr.getLevels();
-    if (isRead && !isPictureAllowed(path, levels.front().width, levels.front().height))
+    if (pvr.isPastTheBound())
         return false;
+    const auto& levels = pvr.getLevels();
     GlTexture name = isRead ? pvr.createGLTexture() : GlTexture();
     if (!name) {
         CCEngineLog("{} is no PVR file that this GPU can load", path);

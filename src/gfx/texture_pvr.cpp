@@ -5,6 +5,7 @@
 #include "files/file_utils.h"
 #include "gfx/configuration.h"
 #include "gfx/file_name.h"
+#include "gfx/image.h"
 #include "gfx/texture_upload.h"
 #include "platform/bitmap.h"
 
@@ -72,20 +73,85 @@ std::size_t levelSize(const PixelLayout& layout, std::size_t width, std::size_t 
     return std::max<std::size_t>(width / blockWidth, 2) * std::max<std::size_t>(height / 4, 2) * 8;
 }
 
-std::optional<Bytes> readContainer(const std::string& path)
+/// The bytes of all levels of a picture that start at this size, at most 16 of them.
+std::uint64_t levelsSize(const PixelLayout& layout, std::uint32_t width, std::uint32_t height, std::size_t count)
 {
-    if (fileNameHoldsInAnyCase(path, ".ccz"))
-        return ZipUtils::inflateCCZFile(path);
-    if (fileNameHoldsInAnyCase(path, ".gz"))
-        return ZipUtils::inflateGZipFile(CCFileUtils::sharedFileUtils()->fullPathForFilename(path));
-    return ZAVerizuRuza::getFileData(path);
+    std::uint64_t size = 0;
+    for (std::size_t level = 0; level < std::min(count, kMaxLevels); ++level)
+        size += levelSize(layout, std::max(width >> level, 1u), std::max(height >> level, 1u));
+    return size;
+}
+
+/// What a header says of its file: the size of the picture, and how many bytes the file can hold and still be loaded
+/// (the header, the metadata, and as many levels as it may have). Metadata takes no more than a picture may, as
+/// nothing here reads it. Whatever the header cannot be, the parsing refuses, so no more than the header is read then.
+struct DeclaredFile {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint64_t size = kHeaderSize;
+};
+
+DeclaredFile declaredBy(ByteView head)
+{
+    constexpr CCTexturePVR::Support kAny = {.pvrtc = true, .bgra = true, .npot = true};
+    if (head.size() < kHeaderSize)
+        return {};
+    ByteReader header(head);
+    if (header.read<std::uint32_t>() == kVersion3Tag) {
+        header.skip(4);
+        const Descriptor* descriptor = findDescriptor(&Descriptor::version3Format, header.read<std::uint64_t>(), kAny);
+        header.skip(8);
+        DeclaredFile file;
+        file.height = header.read<std::uint32_t>();
+        file.width = header.read<std::uint32_t>();
+        header.skip(12);
+        const auto levelCount = header.read<std::uint32_t>();
+        const std::uint64_t metadata = header.read<std::uint32_t>();
+        if (descriptor && levelCount <= kMaxLevels && platform::Bitmap::isValidSize(file.width, file.height)) {
+            const std::uint64_t mostMetadata = platform::largestPictureBytes();
+            file.size += std::min(metadata, mostMetadata)
+                + levelsSize(*pixelLayout(descriptor->format), file.width, file.height, levelCount);
+        }
+        return file;
+    }
+
+    DeclaredFile file;
+    file.height = header.read<std::uint32_t>();
+    file.width = header.read<std::uint32_t>();
+    header.skip(4);
+    const Descriptor* descriptor =
+        findDescriptor<int>(&Descriptor::version2Type, header.read<std::uint32_t>() & 0xFF, kAny);
+    const std::uint64_t data = header.read<std::uint32_t>();
+    header.skip(20);
+    if (header.read<std::uint32_t>() != kVersion2Tag)
+        return {};
+    // The levels end where the data does, and there are no more than 16 of them.
+    if (descriptor && platform::Bitmap::isValidSize(file.width, file.height))
+        file.size += std::min(data, levelsSize(*pixelLayout(descriptor->format), file.width, file.height, kMaxLevels));
+    return file;
 }
 
 } // namespace
 
 bool CCTexturePVR::initWithContentsOfFile(const std::string& path)
 {
-    std::optional<Bytes> file = readContainer(path);
+    m_isPastTheBound = false;
+    const ZipUtils::ContentBound bound = [&](ByteView head) -> std::optional<std::size_t> {
+        const DeclaredFile declared = declaredBy(head);
+        if (!isPictureAllowed(path, declared.width, declared.height)) {
+            m_isPastTheBound = true;
+            return std::nullopt;
+        }
+        return declared.size;
+    };
+    std::optional<Bytes> file;
+    if (fileNameHoldsInAnyCase(path, ".ccz"))
+        file = ZipUtils::inflateCCZFile(path, kHeaderSize, bound);
+    else if (fileNameHoldsInAnyCase(path, ".gz"))
+        file = ZipUtils::inflateGZipFile(CCFileUtils::sharedFileUtils()->fullPathForFilename(path), kHeaderSize, bound);
+    else if ((file = ZAVerizuRuza::getFileData(path)) && !bound(*file))
+        file.reset();
+
     const CCConfiguration& gpu = gpuInfo();
     return file && initWithData(std::move(*file), {gpu.supportsPVRTC(), gpu.supportsBGRA8888(), gpu.supportsNPOT()});
 }

@@ -24,8 +24,12 @@ public:
         std::size_t size;
     };
 
-    /// The file is ccz or gzip data when its name says so, and may otherwise be enciphered.
+    /// The file is ccz or gzip data when its name says so, and may otherwise be enciphered. A file whose picture is
+    /// past the bound of decoded pictures is refused with one line in the log, before more than its header is
+    /// inflated; nor is more inflated than the header says the file holds.
     bool initWithContentsOfFile(const std::string& path);
+    /// Whether the last file was refused for the size of its picture.
+    bool isPastTheBound() const { return m_isPastTheBound; }
 
     /// False unless there are 1 to 16 whole levels in a layout that the GPU takes.
     bool initWithData(Bytes file, const Support& support);
@@ -47,6 +51,7 @@ private:
     Bytes m_file;
     const Descriptor* m_descriptor = nullptr;
     std::vector<Level> m_levels;
+    bool m_isPastTheBound = false;
 };
 
 } // namespace curtain

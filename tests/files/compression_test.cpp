@@ -4,7 +4,7 @@
 #include "support/files/test_bundle.h"
 #include "support/scoped_setting.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace curtain::test {
 namespace {
@@ -89,6 +89,44 @@ TEST(CCZFile, AWrongHeaderIsRefused)
     }
     for (std::size_t length = 0; length < sound.size(); ++length)
         EXPECT_EQ(inflateCCZ(ByteView(sound).first(length)), std::nullopt) << length;
+}
+
+TEST(PackedFile, IsReadNoFurtherThanItsBoundAllowsOnceItHasSeenItsStart)
+{
+    const TestBundle bundle;
+    // The check at the end of each stream is broken, which only a reading to the end finds.
+    std::string ccz = cczOf(asText(digits(200'000)));
+    ccz.back() ^= 1;
+    Bytes gz = deflateMemory(digits(200'000), Wrapper::Gzip);
+    gz[gz.size() - 8] ^= 1;
+    const std::string gzPath = bundle.write("digits.gz", gz);
+    const auto readBoth = [&](std::size_t headSize, std::optional<std::size_t> most) {
+        std::vector<std::optional<Bytes>> contents;
+        const ContentBound bound = [&](ByteView head) {
+            EXPECT_EQ(toBytes(head), digits(headSize));
+            return most;
+        };
+        contents.push_back(inflateCCZ(asBytes(ccz), headSize, bound));
+        contents.push_back(inflateGZipFile(gzPath, headSize, bound));
+        return contents;
+    };
+    EXPECT_THAT(readBoth(10, 1000), testing::Each(digits(1000)));
+    EXPECT_THAT(readBoth(10, 5), testing::Each(digits(5)));
+    EXPECT_THAT(readBoth(10, std::nullopt), testing::Each(std::nullopt));
+    EXPECT_THAT(readBoth(10, 200'000), testing::Each(std::nullopt));
+
+    // A content shorter than the start is shown whole; one shorter than the ccz header says is damaged.
+    const std::string pixelsGz = bundle.write("pixels.gz", deflateMemory(toBytes("pixels"), Wrapper::Gzip));
+    const ContentBound anything = [](ByteView head) {
+        EXPECT_EQ(asText(head), "pixels");
+        return std::optional<std::size_t>(SIZE_MAX);
+    };
+    EXPECT_EQ(inflateCCZ(asBytes(cczOf("pixels")), 52, anything), toBytes("pixels"));
+    EXPECT_EQ(inflateGZipFile(pixelsGz, 52, anything), toBytes("pixels"));
+    Bytes claimsMore = toBytes(cczOf("pixels"));
+    claimsMore[15] = 7;
+    EXPECT_EQ(inflateCCZ(claimsMore, 52, anything), std::nullopt);
+    EXPECT_EQ(inflateCCZ(claimsMore, 6, anything), std::nullopt);
 }
 
 } // namespace

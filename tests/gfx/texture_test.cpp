@@ -464,6 +464,67 @@ TEST_F(Textures, APvrFileMayBePackedAndBringsItsMipmaps)
     EXPECT_EQ(cache().addPVRImage("a.pvr"), underItsOwnPath);
 }
 
+/// Both packed forms of a file, with the check at the end of each stream broken.
+std::vector<std::pair<std::string, std::string>> packedWithABrokenCheck(const std::string& name, std::string_view file)
+{
+    std::string ccz = cczOf(file);
+    ccz.back() ^= 1;
+    std::string gz(asText(ZipUtils::deflateMemory(asBytes(file), ZipUtils::Wrapper::Gzip)));
+    gz[gz.size() - 8] ^= 1;
+    return {{name + ".ccz", ccz}, {name + ".gz", gz}};
+}
+
+TEST_F(Textures, APackedPvrFileIsInflatedNoFurtherThanItsHeaderAllows)
+{
+    // A megabyte follows what the header says the file holds, and the stream's check is broken after it, so a file
+    // loads only when the reading stops where the header says the file ends.
+    const std::string past(1 << 20, '\0');
+    const Bytes redAndGreen = fromHex("ff0000 ff0000 ff0000 ff0000 00ff00");
+    Bytes withMetadata = fromHex("abcdef");
+    withMetadata.insert(withMetadata.end(), redAndGreen.begin(), redAndGreen.end());
+    const std::pair<const char*, std::string> loaded[] = {
+        {"two.pvr", pvr2(0x15, 2, 2, redAndGreen) + past},
+        {"three.pvr", pvr3(kPvr3Rgb888, 2, 2, 2, withMetadata, 3) + past},
+    };
+    for (const auto& [name, file] : loaded) {
+        for (const auto& [packedName, packed] : packedWithABrokenCheck(name, file)) {
+            bundle.write(packedName, packed);
+            CCTexture2D* texture = cache().addImage(packedName);
+            ASSERT_TRUE(texture) << packedName;
+            EXPECT_TRUE(texture->hasMipmaps()) << packedName;
+            EXPECT_EQ(texel(*texture, 0, 0), ccc4(255, 0, 0, 255)) << packedName;
+        }
+    }
+
+    // A picture past the bound is refused on its header alone, with the line of any picture past it.
+    log.clear();
+    const std::pair<const char*, std::string> tooLarge[] = {
+        {"huge2.pvr", pvr2(0x12, 16384, 16384, {}) + past},
+        {"huge3.pvr", pvr3(0x0808080861626772, 16384, 16384, 1, {}) + past},
+    };
+    for (const auto& [name, file] : tooLarge) {
+        for (const auto& [packedName, packed] : packedWithABrokenCheck(name, file)) {
+            EXPECT_FALSE(cache().addImage(bundle.write(packedName, packed))) << packedName;
+            EXPECT_EQ(log.count(packedName
+                                + " is not decoded: its 16384 x 16384 pixels would take more than "
+                                  "image.maxBitmapBytes"),
+                      1)
+                << packedName;
+        }
+    }
+    EXPECT_EQ(log.lines().size(), 4u);
+
+    // Nor does metadata take more than a picture may, as nothing reads it.
+    const ScopedSetting bound("image.maxBitmapBytes", 1024.0);
+    for (const std::size_t metadata : {1024, 1025}) {
+        Bytes body(metadata);
+        body.insert(body.end(), redAndGreen.begin(), redAndGreen.end());
+        const std::string packed = cczOf(pvr3(kPvr3Rgb888, 2, 2, 2, body, metadata));
+        EXPECT_EQ(cache().addImage(bundle.write("metadata.pvr.ccz", packed)) != nullptr, metadata == 1024) << metadata;
+        cache().removeTextureForKey(bundle.path("metadata.pvr.ccz"));
+    }
+}
+
 TEST(PvrFile, PvrtcLevelsHaveAtLeastTwoByTwoBlocks)
 {
     const auto levelSizes = [](const std::string& file, bool pvrtc) {
