@@ -81,7 +81,7 @@ platform::Surface strokedFromKept(PangoLayoutLine* line, const Stroke& stroke, p
                                   bool& isDrawn)
 {
     platform::Surface surface = targetWithBackground();
-    isDrawn = platform::strokeFromKeptPictures(surface.get(), line, nullptr, stroke.x, stroke.y, stroke.width,
+    isDrawn = platform::strokeFromKeptPictures(surface.get(), line, stroke.x, stroke.y, stroke.width,
                                                platform::opaquePixelOf(40 / 255.0, 200 / 255.0, 7 / 255.0), kept);
     cairo_surface_flush(surface.get());
     return surface;

@@ -1,5 +1,7 @@
 #include "platform/linux/text/kept_strokes.h"
 
+#include "platform/text_limits.h"
+
 #include <hb-ot.h>
 
 #include <algorithm>
@@ -22,6 +24,10 @@ constexpr int kLargestPictureSide = 1024;
 /// How steep the probe is: across a row, its edges move this many pixels, so that Cairo's two ways of scanning a row
 /// give the probe's pixels different coverages on every row.
 constexpr double kProbeSlope = 1.3;
+/// The most work of Cairo's, in the terms of the text layer's estimate of a stroke, that a picture may take: a small
+/// part of what a whole text may take.
+constexpr double kMostWorkOfAPicture = text_limits::kMostStrokeWork / 64;
+constexpr double kSegmentsSquaredPerWork = text_limits::kSegmentsSquaredPerWork;
 /// Rounds of merging glyphs whose strokes share pixels, before the line is left to Cairo.
 constexpr int kMostMergeRounds = 8;
 
@@ -58,89 +64,91 @@ bool hasColourGlyphs(PangoFont* font)
     return !shaper || hb_ot_color_has_png(hb_font_get_face(shaper)) || hb_ot_color_has_layers(hb_font_get_face(shaper));
 }
 
-/// The glyphs that Pango's path of the line holds, where it draws them as it draws a line of runs without
-/// decorations; checked against that path on `canvas`, whose surface is the one that the line is drawn on, since Cairo
-/// leaves out of a path the glyphs that lie far enough outside its surface. Anything else is left to Cairo.
-bool glyphsOf(PangoLayoutLine* line, const cairo_path_t* path, double x, double y, std::vector<Glyph>& glyphs,
-              cairo_t* canvas)
+/// Takes the glyphs that Pango hands a renderer for a line, where they are placed as Pango's path of it places them:
+/// each run's glyphs from the run's place, each moved by its offset. A line that Pango would draw more of (boxes of
+/// unknown glyphs, shapes, lines under or through the text) or in fonts whose glyphs are pictures, is refused.
+struct GlyphCollector {
+    PangoRenderer parent;
+    std::vector<Glyph>* glyphs;
+    double originX;
+    double originY;
+    bool isRefused;
+};
+
+struct GlyphCollectorClass {
+    PangoRendererClass parent;
+};
+
+G_DEFINE_TYPE(GlyphCollector, glyph_collector, PANGO_TYPE_RENDERER)
+
+void collectGlyphs(PangoRenderer* renderer, PangoFont* font, PangoGlyphString* run, int x, int y)
 {
+    auto* const collector = reinterpret_cast<GlyphCollector*>(renderer);
+    if (collector->isRefused)
+        return;
+    cairo_scaled_font_t* const scaled =
+        font && PANGO_IS_CAIRO_FONT(font) ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    const std::uint64_t serial =
+        scaled && cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS && !hasColourGlyphs(font) ? serialOf(scaled)
+                                                                                                     : 0;
+    if (serial == 0) {
+        collector->isRefused = true;
+        return;
+    }
+    const double baseX = collector->originX + double(x) / PANGO_SCALE;
+    const double baseY = collector->originY + double(y) / PANGO_SCALE;
+    int position = 0;
+    for (int at = 0; at < run->num_glyphs; ++at) {
+        const PangoGlyphInfo& info = run->glyphs[at];
+        if (info.glyph != PANGO_GLYPH_EMPTY && info.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) {
+            if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                collector->isRefused = true;
+                return;
+            }
+            const double glyphX = baseX + double(position + info.geometry.x_offset) / PANGO_SCALE;
+            const double glyphY =
+                info.geometry.y_offset == 0 ? baseY : baseY + double(info.geometry.y_offset) / PANGO_SCALE;
+            collector->glyphs->push_back(
+                {scaled, serial, {info.glyph, glyphX, glyphY}, toFixed(glyphX), toFixed(glyphY)});
+        }
+        position += info.geometry.width;
+    }
+}
+
+void refuseLine(PangoRenderer* renderer)
+{
+    reinterpret_cast<GlyphCollector*>(renderer)->isRefused = true;
+}
+
+void glyph_collector_class_init(GlyphCollectorClass* type)
+{
+    auto* const renderer = reinterpret_cast<PangoRendererClass*>(type);
+    renderer->draw_glyphs = collectGlyphs;
+    // Pango hands a renderer the runs of a line by draw_glyph_item, which by default hands on their glyphs.
+    renderer->draw_rectangle = [](PangoRenderer* on, PangoRenderPart, int, int, int, int) { refuseLine(on); };
+    renderer->draw_error_underline = [](PangoRenderer* on, int, int, int, int) { refuseLine(on); };
+    renderer->draw_shape = [](PangoRenderer* on, PangoAttrShape*, int, int) { refuseLine(on); };
+    renderer->draw_trapezoid = [](PangoRenderer* on, PangoRenderPart, double, double, double, double, double, double) {
+        refuseLine(on);
+    };
+}
+
+void glyph_collector_init(GlyphCollector*) {}
+
+/// The glyphs of the line, from its origin at (x, y) as `canvas` keeps a current point there.
+bool glyphsOf(PangoLayoutLine* line, double x, double y, std::vector<Glyph>& glyphs, cairo_t* canvas)
+{
+    static GlyphCollector* const collector =
+        static_cast<GlyphCollector*>(g_object_new(glyph_collector_get_type(), nullptr));
     cairo_new_path(canvas);
     cairo_move_to(canvas, x, y);
-    double originX = 0;
-    double originY = 0;
-    cairo_get_current_point(canvas, &originX, &originY);
-    int before = 0;
-    std::vector<std::size_t> runEnds;
-    for (GSList* runs = line->runs; runs; runs = runs->next) {
-        const auto* run = static_cast<const PangoGlyphItem*>(runs->data);
-        PangoFont* const font = run->item->analysis.font;
-        if (!font || !PANGO_IS_CAIRO_FONT(font) || (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE)
-            || hasColourGlyphs(font))
-            return false;
-        cairo_scaled_font_t* const scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
-        if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
-            return false;
-        const std::uint64_t serial = serialOf(scaled);
-        if (serial == 0)
-            return false;
-        before += run->start_x_offset;
-        const double baseX = originX + double(before) / PANGO_SCALE;
-        const double baseY = originY + double(-run->y_offset) / PANGO_SCALE;
-        int position = 0;
-        for (int at = 0; at < run->glyphs->num_glyphs; ++at) {
-            const PangoGlyphInfo& info = run->glyphs->glyphs[at];
-            if (info.glyph != PANGO_GLYPH_EMPTY && info.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) {
-                if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)
-                    return false;
-                const double glyphX = baseX + double(position + info.geometry.x_offset) / PANGO_SCALE;
-                const double glyphY =
-                    info.geometry.y_offset == 0 ? baseY : baseY + double(info.geometry.y_offset) / PANGO_SCALE;
-                glyphs.push_back({scaled, serial, {info.glyph, glyphX, glyphY}, toFixed(glyphX), toFixed(glyphY)});
-            }
-            position += info.geometry.width;
-        }
-        runEnds.push_back(glyphs.size());
-        before += pango_glyph_string_get_width(run->glyphs) + run->end_x_offset;
-    }
-
-    // The same path, as Pango gives it: each run's glyphs, and the current point back at the origin after each.
-    std::size_t from = 0;
-    for (const std::size_t end : runEnds) {
-        if (end > from) {
-            cairo_set_scaled_font(canvas, glyphs[from].font);
-            std::vector<cairo_glyph_t> run;
-            for (std::size_t at = from; at < end; ++at)
-                run.push_back(glyphs[at].glyph);
-            cairo_glyph_path(canvas, run.data(), static_cast<int>(run.size()));
-        }
-        cairo_move_to(canvas, originX, originY);
-        from = end;
-    }
-    const Owned<cairo_path_t, cairo_path_destroy> ours(cairo_copy_path(canvas));
-    Owned<cairo_path_t, cairo_path_destroy> made;
-    if (!path) {
-        cairo_new_path(canvas);
-        cairo_move_to(canvas, x, y);
-        pango_cairo_layout_line_path(canvas, line);
-        made.reset(cairo_copy_path(canvas));
-        path = made.get();
-    }
-    const cairo_path_t* const pangos = path;
+    cairo_get_current_point(canvas, &collector->originX, &collector->originY);
     cairo_new_path(canvas);
-    if (ours->status != CAIRO_STATUS_SUCCESS || pangos->status != CAIRO_STATUS_SUCCESS
-        || ours->num_data != pangos->num_data)
-        return false;
-    for (int at = 0; at < ours->num_data; at += ours->data[at].header.length) {
-        const cairo_path_data_t* const one = ours->data + at;
-        const cairo_path_data_t* const other = pangos->data + at;
-        if (one->header.type != other->header.type || one->header.length != other->header.length)
-            return false;
-        for (int point = 1; point < one->header.length; ++point) {
-            if (one[point].point.x != other[point].point.x || one[point].point.y != other[point].point.y)
-                return false;
-        }
-    }
-    return true;
+    collector->glyphs = &glyphs;
+    collector->isRefused = false;
+    pango_renderer_draw_layout_line(&collector->parent, line, 0, 0);
+    collector->glyphs = nullptr;
+    return !collector->isRefused;
 }
 
 } // namespace
@@ -161,6 +169,7 @@ struct KeptStrokes::Picture {
     /// How Cairo scanned a row alone; where the probe cannot tell and the row is the same scanned either way, either.
     enum class Scan : std::uint8_t { Whole, Finely, Either };
     std::vector<std::uint8_t> alone;
+    /// Empty where it is the same as alone.
     std::vector<std::uint8_t> finely;
     std::vector<Scan> scans;
     /// Rows where the two ways of scanning give different pictures.
@@ -173,7 +182,7 @@ struct KeptStrokes::Picture {
     bool covers(int x, int y) const
     {
         const std::size_t at = std::size_t(y) * width + x;
-        return alone[at] != 0 || finely[at] != 0;
+        return alone[at] != 0 || (!finely.empty() && finely[at] != 0);
     }
 };
 
@@ -204,6 +213,7 @@ void KeptStrokes::keep(const std::string& key, std::shared_ptr<const Picture> pi
 
 void KeptStrokes::clear()
 {
+    m_probes.clear();
     m_byKey.clear();
     m_order.clear();
     m_bytes = 0;
@@ -312,9 +322,43 @@ const std::uint8_t* rowOf(cairo_surface_t* surface, int row)
     return cairo_image_surface_get_data(surface) + std::ptrdiff_t(row) * cairo_image_surface_get_stride(surface);
 }
 
+} // namespace
+
+const KeptStrokes::Probe& KeptStrokes::probe(int rows, double width)
+{
+    const auto key = std::make_pair(rows, width);
+    if (const auto found = m_probes.find(key); found != m_probes.end())
+        return found->second;
+    if (m_probes.size() >= kMostProbes)
+        m_probes.clear();
+    Probe made;
+    made.left = width / 2 + 2;
+    made.columns = static_cast<int>(std::ceil(made.left + kProbeSlope * (rows + 8) + width)) + 4;
+    // Room beyond the probe for the corners that make Cairo scan it finely, within the surface that bounds the path.
+    const int columns = made.columns + static_cast<int>(std::ceil(width)) + 8;
+    const std::vector<Glyph> none;
+    const Surface whole =
+        strokeAlone(none, {}, width, 0, 0, columns, rows, [&](cairo_t* canvas) { addProbe(canvas, made.left, rows); });
+    const Surface finely = strokeAlone(none, {}, width, 0, 0, columns, rows, [&](cairo_t* canvas) {
+        addProbe(canvas, made.left, rows);
+        addCorners(canvas, made.columns + width / 2 + 2, rows);
+    });
+    const auto probeColumns = std::size_t(made.columns);
+    made.whole.resize(probeColumns * rows);
+    made.finely.resize(made.whole.size());
+    for (int row = 0; row < rows && whole && finely; ++row) {
+        std::memcpy(made.whole.data() + row * probeColumns, rowOf(whole.get(), row), probeColumns);
+        std::memcpy(made.finely.data() + row * probeColumns, rowOf(finely.get(), row), probeColumns);
+    }
+    return m_probes.emplace(key, std::move(made)).first->second;
+}
+
+namespace {
+
 std::shared_ptr<const KeptStrokes::Picture> strokePicture(const std::vector<Glyph>& glyphs,
                                                           const std::vector<std::size_t>& members, double width,
-                                                          Cut cut, cairo_t* scratch)
+                                                          Cut cut, double& workLeft, KeptStrokes& kept,
+                                                          cairo_t* scratch)
 {
     const Glyph& first = glyphs[members.front()];
     const std::int32_t wholeX = wholePixelsOf(first.fixedX);
@@ -331,7 +375,18 @@ std::shared_ptr<const KeptStrokes::Picture> strokePicture(const std::vector<Glyp
     }
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_path_extents(scratch, &x1, &y1, &x2, &y2);
+    // Cairo's time grows with the segments and the rows that they span, and with their square: what would take it
+    // long is left to the caller's weighing of the whole line.
+    const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(scratch));
     cairo_new_path(scratch);
+    double segments = 0;
+    for (int at = 0; path->status == CAIRO_STATUS_SUCCESS && at < path->num_data; at += path->data[at].header.length)
+        ++segments;
+    // Each picture takes four strokes.
+    const double work = 4 * (segments * (y2 - y1 + width) + segments * segments / kSegmentsSquaredPerWork);
+    if (path->status != CAIRO_STATUS_SUCCESS || work > kMostWorkOfAPicture || work > workLeft)
+        return nullptr;
+    workLeft -= work;
     auto picture = std::make_shared<KeptStrokes::Picture>();
     if (x1 >= x2 && y1 >= y2)
         return picture;
@@ -350,50 +405,53 @@ std::shared_ptr<const KeptStrokes::Picture> strokePicture(const std::vector<Glyp
     picture->reachBottom = y2 + reach - picture->top;
 
     const int rows = picture->height;
-    const double probeLeft = picture->width + width / 2 + 2;
-    const int columns = static_cast<int>(std::ceil(probeLeft + kProbeSlope * (rows + 8) + width)) + 4;
-    // Room beyond the probe for the corners that make Cairo scan it finely, within the surface that bounds the path.
-    const int surfaceColumns = columns + static_cast<int>(std::ceil(width)) + 8;
     const double shiftX = -wholeX - picture->left;
     const double shiftY = -wholeY - picture->top;
-    const Surface alone = strokeAlone(glyphs, members, width, shiftX, shiftY, surfaceColumns, rows,
+    const KeptStrokes::Probe& probe = kept.probe(rows, width);
+    const int columns = picture->width + probe.columns;
+    const double probeLeft = picture->width + probe.left;
+    const Surface alone = strokeAlone(glyphs, members, width, shiftX, shiftY, columns, rows,
                                       [&](cairo_t* canvas) { addProbe(canvas, probeLeft, rows); });
-    const Surface finely = strokeAlone(glyphs, members, width, shiftX, shiftY, surfaceColumns, rows,
-                                       [&](cairo_t* canvas) { addCorners(canvas, probeLeft, rows); });
-    // The probe alone, scanned whole and finely.
-    const std::vector<std::size_t> nothing;
-    const Surface probeWhole = strokeAlone(glyphs, nothing, width, 0, 0, surfaceColumns, rows,
-                                           [&](cairo_t* canvas) { addProbe(canvas, probeLeft, rows); });
-    const Surface probeFinely = strokeAlone(glyphs, nothing, width, 0, 0, surfaceColumns, rows, [&](cairo_t* canvas) {
-        addProbe(canvas, probeLeft, rows);
-        addCorners(canvas, columns + width / 2 + 2, rows);
-    });
-    if (!alone || !finely || !probeWhole || !probeFinely)
+    if (!alone)
         return nullptr;
 
-    const int probeFrom = picture->width;
-    const std::size_t probeColumns = std::size_t(columns - probeFrom);
-    picture->alone.resize(std::size_t(picture->width) * rows);
-    picture->finely.resize(picture->alone.size());
+    const auto glyphColumns = std::size_t(picture->width);
+    picture->alone.resize(glyphColumns * rows);
     picture->scans.resize(std::size_t(rows), KeptStrokes::Picture::Scan::Whole);
     picture->differs.resize(std::size_t(rows));
+    bool isScannedWhole = false;
     for (int row = 0; row < rows; ++row) {
         const auto at = std::size_t(row);
-        std::memcpy(picture->alone.data() + at * picture->width, rowOf(alone.get(), row), std::size_t(picture->width));
-        std::memcpy(picture->finely.data() + at * picture->width, rowOf(finely.get(), row),
-                    std::size_t(picture->width));
-        picture->differs[at] = std::memcmp(rowOf(alone.get(), row), rowOf(finely.get(), row), picture->width) != 0;
+        const std::uint8_t* const values = rowOf(alone.get(), row);
+        std::memcpy(picture->alone.data() + at * glyphColumns, values, glyphColumns);
         // The last row holds no stroke, nor the first unless the stroke is cut there, and the probe ends on them.
         if ((row == 0 && cut.top == kUncut) || row == rows - 1)
             continue;
-        const std::uint8_t* const probe = rowOf(alone.get(), row) + probeFrom;
-        const bool isWhole = std::memcmp(probe, rowOf(probeWhole.get(), row) + probeFrom, probeColumns) == 0;
-        const bool isFine = std::memcmp(probe, rowOf(probeFinely.get(), row) + probeFrom, probeColumns) == 0;
-        if (isWhole == isFine && picture->differs[at])
-            return nullptr;
+        const std::uint8_t* const probed = values + glyphColumns;
+        const std::size_t from = at * probe.columns;
+        const bool isWhole = std::memcmp(probed, probe.whole.data() + from, probe.columns) == 0;
+        const bool isFine = std::memcmp(probed, probe.finely.data() + from, probe.columns) == 0;
         picture->scans[at] = isWhole == isFine ? KeptStrokes::Picture::Scan::Either
             : isFine                           ? KeptStrokes::Picture::Scan::Finely
                                                : KeptStrokes::Picture::Scan::Whole;
+        isScannedWhole = isScannedWhole
+            || (!isFine && std::any_of(values, values + glyphColumns, [](std::uint8_t value) { return value != 0; }));
+    }
+    // Scanned finely alone on every row that it covers, the stroke is the same either way.
+    if (!isScannedWhole)
+        return picture;
+    const Surface finely = strokeAlone(glyphs, members, width, shiftX, shiftY, columns, rows,
+                                       [&](cairo_t* canvas) { addCorners(canvas, probeLeft, rows); });
+    if (!finely)
+        return nullptr;
+    picture->finely.resize(picture->alone.size());
+    for (int row = 0; row < rows; ++row) {
+        const auto at = std::size_t(row);
+        std::memcpy(picture->finely.data() + at * glyphColumns, rowOf(finely.get(), row), glyphColumns);
+        picture->differs[at] =
+            std::memcmp(picture->alone.data() + at * glyphColumns, rowOf(finely.get(), row), glyphColumns) != 0;
+        if (picture->scans[at] == KeptStrokes::Picture::Scan::Either && picture->differs[at])
+            return nullptr;
     }
     return picture;
 }
@@ -502,17 +560,33 @@ void strokeTopRow(cairo_surface_t* target, const std::vector<Glyph>& glyphs, con
 
 } // namespace
 
-bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, const cairo_path_t* path, double x,
-                            double y, double width, std::uint32_t pixel, KeptStrokes& kept)
+struct StrokeFromPictures::Line {
+    std::vector<Glyph> glyphs;
+    std::vector<Unit> units;
+    double width = 0;
+    int top = 0;
+    std::vector<bool> isFine;
+    bool isTopRowCairos = false;
+};
+
+StrokeFromPictures::StrokeFromPictures(std::unique_ptr<Line> line)
+    : m_line(std::move(line))
+{
+}
+
+StrokeFromPictures::StrokeFromPictures(StrokeFromPictures&&) noexcept = default;
+StrokeFromPictures::~StrokeFromPictures() = default;
+
+std::optional<StrokeFromPictures> StrokeFromPictures::of(cairo_surface_t* target, PangoLayoutLine* line, double x,
+                                                         double y, double width, KeptStrokes& kept, double& workLeft)
 {
     if (!(width > 0 && width <= kWidestKeptStroke) || cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-        return false;
+        return std::nullopt;
     const Surface scratchSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const Canvas scratch(cairo_create(scratchSurface.get()));
     std::vector<Glyph> glyphs;
-    const Canvas onTarget(cairo_create(target));
-    if (!glyphsOf(line, path, x, y, glyphs, onTarget.get()))
-        return false;
+    if (!glyphsOf(line, x, y, glyphs, scratch.get()))
+        return std::nullopt;
 
     std::vector<Unit> units;
     for (std::size_t at = 0; at < glyphs.size(); ++at)
@@ -521,7 +595,7 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
     const int surfaceHeight = cairo_image_surface_get_height(target);
     for (int round = 0;; ++round) {
         if (round == kMostMergeRounds)
-            return false;
+            return std::nullopt;
         std::vector<Unit> shown;
         for (Unit& unit : units) {
             const Glyph& first = glyphs[unit.glyphs.front()];
@@ -529,7 +603,7 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
                 const std::string key = keyOf(glyphs, unit.glyphs, width, cut);
                 std::shared_ptr<const KeptStrokes::Picture> picture = kept.find(key);
                 if (!picture) {
-                    picture = strokePicture(glyphs, unit.glyphs, width, cut, scratch.get());
+                    picture = strokePicture(glyphs, unit.glyphs, width, cut, workLeft, kept, scratch.get());
                     kept.countMade();
                     if (picture)
                         kept.keep(key, picture);
@@ -538,7 +612,7 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
             };
             unit.picture = pictureFor({});
             if (!unit.picture)
-                return false;
+                return std::nullopt;
             if (unit.picture->width == 0)
                 continue;
             const bool isPastLeft = wholePixelsOf(first.fixedX) + unit.picture->left + unit.picture->reachLeft < 0;
@@ -547,7 +621,7 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
                 unit.picture = pictureFor({isPastLeft ? wholePixelsOf(first.fixedX) : kUncut,
                                            isPastTop ? wholePixelsOf(first.fixedY) : kUncut});
                 if (!unit.picture)
-                    return false;
+                    return std::nullopt;
             }
             unit.x = wholePixelsOf(first.fixedX) + unit.picture->left;
             unit.y = wholePixelsOf(first.fixedY) + unit.picture->top;
@@ -555,18 +629,22 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
             const KeptStrokes::Picture& picture = *unit.picture;
             if (unit.x + picture.reachLeft < 0 || unit.y + picture.reachTop < 0
                 || unit.x + picture.reachRight > surfaceWidth || unit.y + picture.reachBottom > surfaceHeight)
-                return false;
+                return std::nullopt;
             shown.push_back(std::move(unit));
         }
         units = std::move(shown);
         bool merged = false;
         if (!mergeTouching(units, merged))
-            return false;
+            return std::nullopt;
         if (!merged)
             break;
     }
-    if (units.empty())
-        return true;
+    auto prepared = std::make_unique<Line>();
+    prepared->width = width;
+    if (units.empty()) {
+        prepared->glyphs = std::move(glyphs);
+        return StrokeFromPictures(std::move(prepared));
+    }
 
     int top = surfaceHeight;
     int bottom = 0;
@@ -594,8 +672,26 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
         std::any_of(units.begin(), units.end(), [](const Unit& unit) { return unit.picture->isCutAtTop; });
     for (std::size_t row = 0; row < rows; ++row) {
         if (!isFine[row] && isEither[row] && differs[row] && !(isTopRowCairos && row + top == 0))
-            return false;
+            return std::nullopt;
     }
+    prepared->glyphs = std::move(glyphs);
+    prepared->units = std::move(units);
+    prepared->top = top;
+    prepared->isFine = std::move(isFine);
+    prepared->isTopRowCairos = isTopRowCairos;
+    return StrokeFromPictures(std::move(prepared));
+}
+
+void StrokeFromPictures::draw(cairo_surface_t* target, std::uint32_t pixel) const
+{
+    const std::vector<Unit>& units = m_line->units;
+    if (units.empty())
+        return;
+    const int surfaceWidth = cairo_image_surface_get_width(target);
+    const int surfaceHeight = cairo_image_surface_get_height(target);
+    const int top = m_line->top;
+    const std::vector<bool>& isFine = m_line->isFine;
+    const bool isTopRowCairos = m_line->isTopRowCairos;
     cairo_surface_flush(target);
     std::uint8_t* const data = cairo_image_surface_get_data(target);
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(target);
@@ -607,7 +703,8 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
         const int first = std::max(unit.x, 0);
         const int last = std::min(unit.x + picture.width, surfaceWidth);
         for (int row = std::max(unit.y, firstRow); row < std::min(unit.y + picture.height, surfaceHeight); ++row) {
-            const std::vector<std::uint8_t>& source = isFine[std::size_t(row - top)] ? picture.finely : picture.alone;
+            const std::vector<std::uint8_t>& source =
+                isFine[std::size_t(row - top)] && !picture.finely.empty() ? picture.finely : picture.alone;
             const std::uint8_t* const values = source.data() + std::size_t(row - unit.y) * picture.width - unit.x;
             auto* const pixels = reinterpret_cast<std::uint32_t*>(data + row * stride);
             for (int column = first; column < last; ++column) {
@@ -621,8 +718,17 @@ bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, cons
     }
     cairo_surface_mark_dirty(target);
     if (isTopRowCairos)
-        strokeTopRow(target, glyphs, units, width, pixel);
-    return true;
+        strokeTopRow(target, m_line->glyphs, units, m_line->width, pixel);
+}
+
+bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, double x, double y, double width,
+                            std::uint32_t pixel, KeptStrokes& kept)
+{
+    double workLeft = text_limits::kMostStrokeWork;
+    const std::optional<StrokeFromPictures> stroke = StrokeFromPictures::of(target, line, x, y, width, kept, workLeft);
+    if (stroke)
+        stroke->draw(target, pixel);
+    return stroke.has_value();
 }
 
 } // namespace curtain::platform

@@ -16,8 +16,10 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace curtain::platform {
@@ -42,7 +44,26 @@ public:
     /// Counts a picture made, kept or not.
     void countMade() { ++m_made; }
 
+    /// The probe that tells how Cairo scans the rows of a picture of so many rows, as Cairo draws it alone, scanned
+    /// whole and at fifteen heights; beside a picture, it starts `left` from the picture's right edge.
+    struct Probe {
+        double left = 0;
+        int columns = 0;
+        std::vector<std::uint8_t> whole;
+        std::vector<std::uint8_t> finely;
+    };
+    const Probe& probe(int rows, double width);
+
 private:
+    static constexpr std::size_t kMostProbes = 256;
+    struct ProbeKey {
+        std::size_t operator()(const std::pair<int, double>& key) const
+        {
+            return std::hash<double>()(key.second) * 31 + std::hash<int>()(key.first);
+        }
+    };
+    std::unordered_map<std::pair<int, double>, Probe, ProbeKey> m_probes;
+
     using Entry = std::pair<std::string, std::shared_ptr<const Picture>>;
 
     std::list<Entry> m_order;
@@ -51,13 +72,33 @@ private:
     std::size_t m_made = 0;
 };
 
+/// A line's stroke, ready to be drawn from kept pictures; made before any line is drawn, so that a text whose lines
+/// all can be is not weighed for Cairo's time.
+class StrokeFromPictures {
+public:
+    /// Empty where the line holds what kept pictures cannot draw as strokeFromKeptPictures says, or where the
+    /// pictures that it lacks would take more of Cairo's work than is left, in the terms of the text layer's estimate
+    /// of a stroke; what they take is taken from it. The target is the surface that it will be drawn on, as it is now.
+    static std::optional<StrokeFromPictures> of(cairo_surface_t* target, PangoLayoutLine* line, double x, double y,
+                                                double width, KeptStrokes& kept, double& workLeft);
+    StrokeFromPictures(StrokeFromPictures&&) noexcept;
+    ~StrokeFromPictures();
+
+    void draw(cairo_surface_t* target, std::uint32_t pixel) const;
+
+private:
+    struct Line;
+    explicit StrokeFromPictures(std::unique_ptr<Line> line);
+    std::unique_ptr<Line> m_line;
+};
+
 /// Strokes `line`, whose origin is at (x, y), onto `target`, an image surface of premultiplied ARGB, in `pixel` (as
-/// opaquePixelOf gives it) with round joins, as cairo_stroke of the line's whole path would. `path` is that path as
-/// Pango gives it from (x, y), or null to have it made. False, having drawn nothing, where the line holds what kept
-/// pictures cannot draw so (boxes of unknown glyphs, colour glyphs, strokes that pass the surface's right or bottom
-/// edge, strokes too wide to keep); the caller then strokes it whole.
-bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, const cairo_path_t* path, double x,
-                            double y, double width, std::uint32_t pixel, KeptStrokes& kept);
+/// opaquePixelOf gives it) with round joins, as cairo_stroke of the line's whole path would. False, having drawn
+/// nothing, where the line holds what kept pictures cannot draw so (boxes of unknown glyphs, colour glyphs, lines under
+/// the text, strokes that pass the surface's right or bottom edge, strokes too wide to keep); the caller then strokes
+/// it whole.
+bool strokeFromKeptPictures(cairo_surface_t* target, PangoLayoutLine* line, double x, double y, double width,
+                            std::uint32_t pixel, KeptStrokes& kept);
 
 /// The pixel that Cairo fills with an opaque colour, as it keeps it in an image surface.
 std::uint32_t opaquePixelOf(double red, double green, double blue);

@@ -40,10 +40,8 @@ float strokeWidth(const TextStyle::Stroke& stroke)
     return stroke.width > 0 ? std::min(stroke.width, text_limits::kWidestStroke) : 0;
 }
 
-using Path = Owned<cairo_path_t, cairo_path_destroy>;
-
-/// `path` is Pango's path of the line from the current point, where it is stroked.
-void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style, const cairo_path_t* path)
+/// `kept` is the line's stroke from kept pictures, where it has one.
+void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style, const StrokeFromPictures* kept)
 {
     if (!style.stroke) {
         setColor(canvas, style.color);
@@ -51,13 +49,10 @@ void drawLine(cairo_t* canvas, PangoLayoutLine* line, const TextStyle& style, co
         return;
     }
     const ccColor3B& color = style.stroke->color;
-    double x = 0;
-    double y = 0;
-    cairo_get_current_point(canvas, &x, &y);
-    if (strokeFromKeptPictures(cairo_get_target(canvas), line, path, x, y, strokeWidth(*style.stroke),
-                               opaquePixelOf(color.r / 255.0, color.g / 255.0, color.b / 255.0),
-                               TextLayer::current().strokes()))
+    if (kept) {
+        kept->draw(cairo_get_target(canvas), opaquePixelOf(color.r / 255.0, color.g / 255.0, color.b / 255.0));
         return;
+    }
     setColor(canvas, color);
     cairo_set_line_width(canvas, strokeWidth(*style.stroke));
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
@@ -82,35 +77,32 @@ void addTracedPixels(PangoLayoutLine* line, double& pixels)
     }
 }
 
-/// An estimate of the time that Cairo takes to stroke the lines that `eachLine` shows, in the terms of
-/// kMostStrokeWork, and Pango's path of each line where it is drawn, as far as the estimate stays within it.
-double strokeWork(cairo_t* canvas, const auto& eachLine, float width, float lineHeight, std::vector<Path>& paths)
+/// An estimate of the time that Cairo takes to stroke the lines, in the terms of kMostStrokeWork.
+double strokeWork(cairo_t* canvas, const std::vector<PangoLayoutLine*>& lines, float width, float lineHeight)
 {
     const double rows = std::max(lineHeight, 1.f) + width;
     const double overlap = 1 + std::log2(1 + width / std::max(lineHeight, 1.f));
     double work = 0;
     double tracedPixels = 0;
-    cairo_new_path(canvas);
-    eachLine(canvas, [&](cairo_t* on, PangoLayoutLine* line) {
-        if (work > text_limits::kMostStrokeWork)
-            return;
+    for (PangoLayoutLine* line : lines) {
         addTracedPixels(line, tracedPixels);
-        if (tracedPixels > text_limits::kMostTracedPixels) {
-            work = std::numeric_limits<double>::infinity();
-            return;
-        }
-        pango_cairo_layout_line_path(on, line);
-        Path& path = paths.emplace_back(cairo_copy_path(on));
-        cairo_new_path(on);
+        if (tracedPixels > text_limits::kMostTracedPixels)
+            return std::numeric_limits<double>::infinity();
+        cairo_new_path(canvas);
+        cairo_move_to(canvas, 0, 0);
+        pango_cairo_layout_line_path(canvas, line);
+        const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas));
         if (path->status != CAIRO_STATUS_SUCCESS) {
             work = std::numeric_limits<double>::infinity();
-            return;
+            break;
         }
         double segments = 0;
         for (int at = 0; at < path->num_data; at += path->data[at].header.length)
             ++segments;
         work += segments * rows * overlap + segments * segments / text_limits::kSegmentsSquaredPerWork;
-    });
+        if (work > text_limits::kMostStrokeWork)
+            break;
+    }
     cairo_new_path(canvas);
     return work;
 }
@@ -252,15 +244,32 @@ bool TextBlock::draw(Bitmap& bitmap, const CCRect& box, const TextStyle& style) 
         }
     };
     bool isDrawn = true;
-    std::vector<Path> paths;
-    if (style.stroke
-        && strokeWork(canvas.get(), eachLine, strokeWidth(*style.stroke), m_lines->lineHeight, paths)
+    // Where every line can be stroked from kept pictures, Cairo strokes no line whole, and the lines are not weighed;
+    // the pictures that they lack take no more of Cairo's time than the lines would.
+    std::vector<std::optional<StrokeFromPictures>> kept;
+    bool isAllKept = true;
+    if (style.stroke) {
+        double workLeft = text_limits::kMostStrokeWork;
+        eachLine(canvas.get(), [&](cairo_t* on, PangoLayoutLine* line) {
+            double x = 0;
+            double y = 0;
+            cairo_get_current_point(on, &x, &y);
+            kept.push_back(isAllKept ? StrokeFromPictures::of(surface.get(), line, x, y, strokeWidth(*style.stroke),
+                                                              TextLayer::current().strokes(), workLeft)
+                                     : std::nullopt);
+            isAllKept = isAllKept && kept.back();
+        });
+        cairo_new_path(canvas.get());
+    }
+    if (style.stroke && !isAllKept
+        && strokeWork(canvas.get(), m_lines->kept, strokeWidth(*style.stroke), m_lines->lineHeight)
             > text_limits::kMostStrokeWork) {
         isDrawn = strokeByCoverage(canvas.get(), *style.stroke, eachLine);
     } else {
-        std::size_t drawn = 0;
+        std::size_t at = 0;
         eachLine(canvas.get(), [&](cairo_t* on, PangoLayoutLine* line) {
-            drawLine(on, line, style, style.stroke ? paths[drawn++].get() : nullptr);
+            const std::optional<StrokeFromPictures>* const stroke = style.stroke ? &kept[at++] : nullptr;
+            drawLine(on, line, style, stroke && *stroke ? &**stroke : nullptr);
         });
     }
     if (style.shadow)
