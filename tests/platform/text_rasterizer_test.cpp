@@ -375,6 +375,8 @@ TEST_F(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHa
         {repeated("\u0301\n\u200b\n", 2500)},
         {repeated("\U0001F600\n", 5000)},
         {repeated("x\u2029y\r", 2500)},
+        {repeated("\u2028", 30000)},
+        {repeated("\u2028\u2028x", 9000)},
         {repeated(busy + "\u2028", 7)},
         {repeated(busy + "\u2028", 7), 2 * busy.size()},
         {repeated(busy + busy + "\u2028", 3), busy.size()},
