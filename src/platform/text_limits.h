@@ -53,16 +53,21 @@ inline constexpr float kMaxBlur = 1000;
 /// where those before them do (see leavesOutOnlyWhatTakesNoRoom among the guesses).
 inline constexpr std::size_t kMarksGuessed = 8;
 
-/// A guess stops before a text would make too many runs. A start that a guess covers, whose own layout has no more
-/// runs than the guess's layout has before its end but for the few that its last characters may start otherwise, is
-/// never refused as too busy.
+/// A guess stops before a line of the text would make too many runs. A start that a guess covers, whose own layout has
+/// no more runs in a line than the guess's layout has before its end but for the few that its last characters may start
+/// otherwise, is never refused as too busy.
 inline constexpr std::size_t kRunsThatAStartsEndMayStart = 256;
 inline constexpr std::size_t kMostRunsGuessed = kMostRunsOfALine - kRunsThatAStartsEndMayStart;
 
-/// Where the start that would reach the room's edge holds more runs than a guess covers, the line ends short of the
-/// edge for its runs, and the starts near its end are measured whatever the guesses say: guesses past the first few
-/// thousand runs would spare few measures there, and cost a layout of as many runs. A start past a tab of more runs is
-/// as busy as one whose guess ended so.
+/// A guess of several lines stops where they start so many runs together: a start that holds the end of one busy line
+/// and most of the next, as a rich text's label of lines within one paragraph may, is covered within it, and the
+/// layout of a longer guess would take as long as the measures of whole starts that it spares.
+inline constexpr std::size_t kMostRunsOfAGuess = 2 * kMostRunsOfALine;
+
+/// Where a line of the start that would reach the room's edge holds more runs than a guess covers, the line ends short
+/// of the edge for its runs, and the starts near its end are measured whatever the guesses say: guesses past the first
+/// few thousand runs would spare few measures there, and cost a layout of as many runs. A start past a tab of more runs
+/// is as busy as one whose guess ended so.
 inline constexpr std::size_t kRunsGuessedShortOfTheEdge = 2048;
 
 /// Where a line of the guess's layout holds more runs than a label may draw, with some to spare for what the characters

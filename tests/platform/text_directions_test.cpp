@@ -668,5 +668,18 @@ TEST_F(TextDirections, DrawsLongLinesOfSmallLettersAsPangoAlone)
     }
 }
 
+TEST_F(TextDirections, PlacesTheGlyphsOfBusyLinesWithinAParagraphAsPangoAlone)
+{
+    // As a rich text's labels hold them: the end of a line of "x" and an alef by turns, thousands of runs, and past a
+    // line separator most of the next, or the whole of it and the start of a third.
+    const std::string line = repeated("x" + kAlef, 2000);
+    const std::string separator = "\u2028";
+    for (const std::string& text : {line.substr(5317) + separator + line.substr(0, 5317),
+                                    line.substr(5317) + separator + line + separator + line.substr(0, 301)}) {
+        for (const float width : {0.f, 4000.f})
+            EXPECT_TRUE(placesGlyphsAsPangoAlone(text, {"Helvetica", 2}, {width, 0})) << text.size() << " in " << width;
+    }
+}
+
 } // namespace
 } // namespace curtain::test

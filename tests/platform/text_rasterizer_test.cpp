@@ -355,36 +355,59 @@ TEST_F(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDra
 
 TEST_F(TextRasterizer, GuessesTheStartsOfManyLinesAsFarAsALayoutOfTheWholeTextHasRunsToGuess)
 {
-    // The guesses end where the runs of one layout of the whole text pass 3,840, or 2,048 where the text starts more
-    // changes than that, though only the lines before that end are laid out.
+    // The guesses end where the runs of a line of one layout of the whole text pass 3,840, or 2,048 where a line of the
+    // start that reaches the edge starts more changes than that, or where those of all its lines pass 8,192, though
+    // only the lines before that end are laid out. Lines of "x" and an alef by turns hold thousands of runs each.
     const platform::Font font{"Helvetica", 1};
     platform::FontCatalog& catalog = platform::TextLayer::current().catalog();
-    for (const std::string& text : {
-             repeated("x\n", 5000),
-             repeated("\n", 5000) + "x",
-             repeated("x\u05d0\n", 2500),
-             repeated("\u05d0\n\nx\r\n", 2500),
-             repeated("a\n\u2028\n\u2029b\n\r", 2000),
-             repeated("\u0301\n\u200b\n", 2500),
-             repeated("\U0001F600\n", 5000),
-             repeated("x\u2029y\r", 2500),
-         }) {
+    const std::string busy = repeated("x\u05d0", 1500);
+    const struct {
+        std::string text;
+        std::size_t reach = std::string::npos;
+    } cases[] = {
+        {repeated("x\n", 5000)},
+        {repeated("x\n", 20000)},
+        {repeated("\n", 5000) + "x"},
+        {repeated("x\u05d0\n", 2500)},
+        {repeated("x\u05d0\u2028", 9000)},
+        {repeated("\u05d0\n\nx\r\n", 2500)},
+        {repeated("a\n\u2028\n\u2029b\n\r", 2000)},
+        {repeated("\u0301\n\u200b\n", 2500)},
+        {repeated("\U0001F600\n", 5000)},
+        {repeated("x\u2029y\r", 2500)},
+        {repeated("\u2028", 30000)},
+        {repeated("\u2028\u2028x", 9000)},
+        {repeated(busy + "\u2028", 7)},
+        {repeated(busy + "\u2028", 7), 2 * busy.size()},
+        {repeated(busy + busy + "\u2028", 3), busy.size()},
+        {repeated(busy + busy + "\u2028", 3)},
+    };
+    namespace limits = platform::text_limits;
+    for (const auto& [text, reach] : cases) {
         const platform::Owned<PangoLayout> layout(pango_layout_new(catalog.context()));
         pango_layout_set_font_description(layout.get(), catalog.sized(font)->description.get());
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-        std::vector<std::size_t> starts;
-        for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
-            for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next)
-                starts.push_back(static_cast<std::size_t>(static_cast<PangoGlyphItem*>(run->data)->item->offset));
-        }
-        std::ranges::sort(starts);
-        namespace limits = platform::text_limits;
-        const std::size_t most =
-            platform::startMeasures().countRunStarts(text, limits::kMostRunsGuessed) > limits::kMostRunsGuessed
+        const std::size_t most = platform::countRuns(text.substr(0, std::min(reach, text.size())),
+                                                     limits::kMostRunsGuessed, {.isByLine = true})
+                                     .starts
+                > limits::kMostRunsGuessed
             ? limits::kRunsGuessedShortOfTheEdge
             : limits::kMostRunsGuessed;
-        const std::size_t end = starts.size() > most ? starts[most] : text.size();
-        EXPECT_EQ(platform::startMeasures().guessWidths(text, font).widths.size() - 1, end) << text.size();
+        std::size_t end = text.size();
+        std::vector<std::size_t> all;
+        for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+            std::vector<std::size_t> starts;
+            for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next)
+                starts.push_back(static_cast<std::size_t>(static_cast<PangoGlyphItem*>(run->data)->item->offset));
+            std::ranges::sort(starts);
+            if (starts.size() > most)
+                end = std::min(end, starts[most]);
+            all.insert(all.end(), starts.begin(), starts.end());
+        }
+        std::ranges::sort(all);
+        if (all.size() > limits::kMostRunsOfAGuess)
+            end = std::min(end, all[limits::kMostRunsOfAGuess]);
+        EXPECT_EQ(platform::startMeasures().guessWidths(text, font, reach).widths.size() - 1, end) << text.size();
     }
 }
 

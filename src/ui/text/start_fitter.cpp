@@ -13,6 +13,23 @@
 
 namespace curtain {
 
+namespace {
+
+/// Where the last line of a text starts: past its last line feed, carriage return, or separator of line or paragraph,
+/// or at 0.
+std::size_t startOfLastLine(std::string_view text)
+{
+    std::size_t start = 0;
+    for (const std::string_view end : {"\n", "\r", "\u2028", "\u2029"}) {
+        const std::size_t found = text.rfind(end);
+        if (found != std::string_view::npos)
+            start = std::max(start, found + end.size());
+    }
+    return start;
+}
+
+} // namespace
+
 StartFitter::StartFitter(std::string_view text, const std::string& fontName, float fontSize, float room,
                          MeasuredWidth measuredWidth, std::function<bool(float)> isFitting)
     : m_text(text)
@@ -364,17 +381,23 @@ bool StartFitter::guess(std::size_t length)
         // Enough for the room by the width of what the last guesses covered, or before the first, of the longest start
         // measured, with a quarter more, but no more than four times as much, where a start of characters without
         // width is followed by wide ones: a line much longer than its first guess is laid out a few times, not once for
-        // each doubling.
+        // each doubling. A start of several lines is as wide as the widest, so where the last line of what they covered
+        // is the widest, it is the bytes of that line that reach the room's edge, after the lines before it.
         std::optional<double> bytesPerPoint;
+        std::size_t lineStart = 0;
         if (!m_guesses.empty() && m_guesses.back() > 0) {
-            bytesPerPoint = static_cast<double>(m_guessed) / m_guesses.back();
-            reach = saturate<std::size_t>((m_room + margin()) * *bytesPerPoint);
+            lineStart = startOfLastLine(m_text.substr(0, m_guesses.size() - 1));
+            if (!(m_guesses.back() > m_guesses[lineStart]))
+                lineStart = 0;
+            bytesPerPoint = static_cast<double>(m_guessed - lineStart) / m_guesses.back();
+            reach = saturate<std::size_t>(static_cast<double>(lineStart) + (m_room + margin()) * *bytesPerPoint);
         } else if (m_guesses.empty() && m_longestMeasured.width > 0) {
             bytesPerPoint = static_cast<double>(m_longestMeasured.length) / m_longestMeasured.width;
         }
         if (bytesPerPoint) {
-            wanted = std::clamp(saturate<std::size_t>(1.25 * (m_room + margin()) * *bytesPerPoint), least + least / 4,
-                                8 * least);
+            wanted = std::clamp(
+                saturate<std::size_t>(static_cast<double>(lineStart) + 1.25 * (m_room + margin()) * *bytesPerPoint),
+                least + least / 4, 8 * least);
         }
         m_guessed = std::min(m_text.size(), wanted);
         while (m_guessed < m_text.size() && (static_cast<unsigned char>(m_text[m_guessed]) & 0xc0) == 0x80)

@@ -86,29 +86,41 @@ TEST_F(LayoutWorkTest, ARichTextOfBusyLinesLaysOutAboutWhatALabelOfThemDoes)
 {
     // Lines of "x" and an alef by turns, thousands of runs of either direction each, a little wider than the room: each
     // line of the node's but the first holds the end of one and most of the next. Its search looks for where a line
-    // ends in the line that holds its end, and lays out no start of the busy line twice over.
+    // ends in the line that holds its end, and lays out no start of the busy line twice over. Lines within a paragraph
+    // too, whose guesses reach past the runs of the line before them.
     std::string line;
     for (int pair = 0; pair < 2000; ++pair)
         line += "x\u05d0";
-    std::string text;
-    for (int lines = 0; lines < 3; ++lines)
-        text += line + "\n";
-    const CCSize box(4000, 0);
-    const std::size_t byLabel = bytesLaidOutBy([&] {
-        add(CCLabelTTF::create(text, "Helvetica", 2, box, kCCTextAlignmentLeft));
-        drawFrame();
-    });
-    // Another font size, so that the node finds nothing that the label laid out.
-    KVRichText* node = nullptr;
-    const std::size_t byKVRichText = bytesLaidOutBy([&] {
-        node = add(KVRichText::createWithString(text, "Helvetica", ccWHITE, 3, static_cast<int>(box.width * 1.5)));
-        drawFrame();
-    });
-    EXPECT_LT(byKVRichText, 2 * byLabel);
-    std::string shown;
-    for (CCNode* label : node->children())
-        shown += static_cast<CCLabelTTF*>(label)->getString();
-    EXPECT_EQ(shown, text);
+    for (const std::string separator : {"\n", "\u2028"}) {
+        std::string text;
+        for (int lines = 0; lines < 3; ++lines)
+            text += line + separator;
+        const CCSize box(4000, 0);
+        const std::size_t byLabel = bytesLaidOutBy([&] {
+            add(CCLabelTTF::create(text, "Helvetica", 2, box, kCCTextAlignmentLeft));
+            drawFrame();
+        });
+        // Other font sizes, so that the rich texts find nothing that the label laid out.
+        KVRichText* node = nullptr;
+        const std::size_t byKVRichText = bytesLaidOutBy([&] {
+            node = add(KVRichText::createWithString(text, "Helvetica", ccWHITE, 3, static_cast<int>(box.width * 1.5)));
+            drawFrame();
+        });
+        EXPECT_LT(byKVRichText, 2 * byLabel) << separator.size();
+        std::string shown;
+        for (CCNode* label : node->children())
+            shown += static_cast<CCLabelTTF*>(label)->getString();
+        EXPECT_EQ(shown, text) << separator.size();
+
+        const std::size_t byRichText = bytesLaidOutBy([&] {
+            ui::RichText* widget = add(ui::RichText::create());
+            widget->ignoreContentAdaptWithSize(false);
+            widget->setSize({box.width * 2, 0});
+            widget->pushBackElement(ui::RichElementText::create(1, ccWHITE, 255, text, "Helvetica", 4));
+            drawFrame();
+        });
+        EXPECT_LT(byRichText, 2 * byLabel) << separator.size();
+    }
 }
 
 } // namespace

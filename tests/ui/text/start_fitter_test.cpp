@@ -136,7 +136,12 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
     // measures a few near the room's edge, and stops where one fits and the next does not. Where labels' widths are
     // padded to even pixels, a few more at a point, whose characters are narrower than that. A start of a short line
     // takes as long as its runs too, of scripts or of the fonts of its marks: a few of them are measured, where a
-    // search measures a dozen.
+    // search measures a dozen. Lines within a paragraph too, past the runs of the end of the line before them, as a
+    // rich text's label holds them.
+    std::string alternating;
+    for (int pair = 0; pair < 2000; ++pair)
+        alternating += "x\u05d0";
+    const std::string separator = "\u2028";
     const struct {
         std::string text;
         float size;
@@ -157,6 +162,8 @@ TEST_F(StartFitterTest, FindsTheLongestStartThatItsMeasureFitsInALineBusierThanW
         {stackedMarks(10, 4000), 20, 200, 0, 4},
         {stackedMarks(11, 4000), 12, 300, 0, 4},
         {stackedMarks(12, 150), 20, 4000, 0, 4},
+        {alternating.substr(5317) + separator + alternating + separator + alternating, 2, 4000},
+        {busyText(13, 1000) + separator + busyText(14, 3000) + separator + busyText(15, 9000), 1, 1000},
     };
     const std::string font = "Helvetica";
     for (const auto& [text, size, room, countedPast, most] : cases) {

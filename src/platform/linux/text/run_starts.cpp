@@ -77,11 +77,11 @@ private:
     bool m_wasEmoji = false;
 };
 
-/// Whether a character starts a paragraph, one after a break of paragraph, as the characters before have it.
-bool startsParagraph(gunichar character, bool& isAfterBreak)
+/// Whether a character starts a line, one after a break of any kind, as the characters before have it: each line
+/// holds a run of its own, a line of a separator alone too, where a paragraph without characters holds none.
+bool startsLine(gunichar character, bool& isAfterBreak)
 {
-    const bool endsParagraph = breakOf(character) == Break::Paragraph;
-    return std::exchange(isAfterBreak, endsParagraph) && !endsParagraph && character != kLineSeparator;
+    return std::exchange(isAfterBreak, isLineBreak(character)) && breakOf(character) != Break::Paragraph;
 }
 
 /// The rule is a parameter of the code, so that the count that the breaker makes for every line takes no branch of
@@ -100,7 +100,7 @@ RunCount countRunsBy(std::string_view text, std::size_t most, bool isByLine, std
     bool isAfterBreak = false;
     for (const char* at = text.data(); at < end; at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
-        const bool isParagraphStart = isLikely && startsParagraph(character, isAfterBreak);
+        const bool isLineStart = isLikely && startsLine(character, isAfterBreak);
         if (isByLine && isLineBreak(character)) {
             busiest = std::max(busiest, starts);
             starts = 0;
@@ -108,7 +108,7 @@ RunCount countRunsBy(std::string_view text, std::size_t most, bool isByLine, std
             continue;
         }
         const RunCharacter is = classify<isLikely>(character, at, end, isByDirection);
-        if ((isParagraphStart || runs.startsRun(is)) && ++starts > most)
+        if ((isLineStart || runs.startsRun(is)) && ++starts > most)
             return {starts, static_cast<std::size_t>(at - text.data())};
         runs.pass(is);
     }

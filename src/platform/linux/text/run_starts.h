@@ -26,7 +26,7 @@ enum class RunRule {
     /// refused that Pango lays out with fewer runs.
     Sure,
     /// Also where a layout of the whole text starts a run, or may, for what stands around it: at the first character
-    /// of each paragraph, at each control of direction, at a character of no known script (which no font may have,
+    /// of each line, at each control of direction, at a character of no known script (which no font may have,
     /// and so may change the font), at turns of direction whatever the controls, and at an emoji before a selector of
     /// text. A count of this kind only bounds how much of a text one layout takes in, and the runs of that layout then
     /// settle where its guesses end; a run counted too many only ends the stretch laid out a little sooner.

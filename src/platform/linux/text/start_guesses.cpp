@@ -26,29 +26,41 @@ namespace curtain::platform {
 
 namespace {
 
-/// Where the guess of a text ends: where the runs that it starts pass `mostRuns`, as a layout of the whole text may
-/// start them, or at its first tab, which takes Pango longer to lay out on a line without a box than the starts that it
-/// would spare. Pango lays out each paragraph by itself, so the runs of the paragraphs before that end are those of a
-/// layout of all the text.
+/// Where the guess of a text ends: where the runs that a line of it starts pass `mostRuns`, or those of all its lines
+/// kMostRunsOfAGuess, as a layout of the whole text may start them, or at its first tab, which takes Pango longer to
+/// lay out on a line without a box than the starts that it would spare. Pango lays out each paragraph by itself, so the
+/// runs of the paragraphs before that end are those of a layout of all the text.
 std::size_t guessedLength(std::string_view text, std::size_t mostRuns)
 {
-    return std::min(text.find('\t'), countRuns(text, mostRuns, {.rule = RunRule::Likely}).past);
+    return std::min({text.find('\t'), countRuns(text, mostRuns, {.rule = RunRule::Likely, .isByLine = true}).past,
+                     countRuns(text, text_limits::kMostRunsOfAGuess, {.rule = RunRule::Likely}).past});
 }
 
-/// Where the runs of a layout of a text of `length` bytes pass `most`, counted over all its lines: the start of the
-/// run that follows so many in the order of the text, so that no start of the text up to there holds more, or the end.
-std::size_t endOfRuns(PangoLayout* layout, std::size_t length, std::size_t most)
+/// The start of the run that follows so many in the order of the text, or npos where there are no more.
+std::size_t pastSoMany(std::vector<std::size_t>& starts, std::size_t most)
 {
-    std::vector<std::size_t> starts;
-    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
-        for (GSList* entry = static_cast<const PangoLayoutLine*>(line->data)->runs; entry; entry = entry->next)
-            starts.push_back(static_cast<std::size_t>(static_cast<const PangoGlyphItem*>(entry->data)->item->offset));
-    }
     if (starts.size() <= most)
-        return length;
+        return std::string_view::npos;
     const auto past = starts.begin() + static_cast<std::ptrdiff_t>(most);
     std::ranges::nth_element(starts, past);
-    return std::min(length, *past);
+    return *past;
+}
+
+/// Where the runs of a layout of a text of `length` bytes pass `most` in one of its lines, or kMostRunsOfAGuess in all
+/// of them: the start of the run that follows so many, so that no start of the text up to there holds more, or the end.
+std::size_t endOfRuns(PangoLayout* layout, std::size_t length, std::size_t most)
+{
+    std::size_t end = length;
+    std::vector<std::size_t> all;
+    std::vector<std::size_t> ofLine;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        ofLine.clear();
+        for (GSList* entry = static_cast<const PangoLayoutLine*>(line->data)->runs; entry; entry = entry->next)
+            ofLine.push_back(static_cast<std::size_t>(static_cast<const PangoGlyphItem*>(entry->data)->item->offset));
+        all.insert(all.end(), ofLine.begin(), ofLine.end());
+        end = std::min(end, pastSoMany(ofLine, most));
+    }
+    return std::min(end, pastSoMany(all, text_limits::kMostRunsOfAGuess));
 }
 
 /// Whether the marks that a layout of a text went without, its runs of marks cut short, are each one that its run kept
@@ -143,9 +155,9 @@ StartGuesses guessStartWidths(std::string_view text, const Font& font, std::size
     if (!(font.size > 0 && font.size <= text_limits::kMaxFontSize)
         || !g_utf8_validate(text.data(), std::ssize(text), nullptr))
         return {};
+    const std::string_view reached = text.substr(0, std::min(reach, text.size()));
     const std::size_t mostRuns =
-        countRuns(text.substr(0, std::min(reach, text.size())), text_limits::kMostRunsGuessed).starts
-            > text_limits::kMostRunsGuessed
+        countRuns(reached, text_limits::kMostRunsGuessed, {.isByLine = true}).starts > text_limits::kMostRunsGuessed
         ? text_limits::kRunsGuessedShortOfTheEdge
         : text_limits::kMostRunsGuessed;
     text = text.substr(0, guessedLength(text, mostRuns));
