@@ -32,6 +32,8 @@ const Case kCases[] = {
     {"Liberation Serif", 31.5, "fi ffl Qg\u00c5\u0301"},
     {"Noto Sans Arabic", 24, "\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645"},
     {"Noto Sans Hebrew", 22, "\u05e9\u05dc\u05d5\u05dd abc \u05e2\u05d5\u05dc\u05dd"},
+    // Strokes that run into one another for many times the font's size.
+    {"Liberation Sans", 9, "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm"},
 };
 
 PangoLayout* layoutOf(PangoContext* context, const Case& one)

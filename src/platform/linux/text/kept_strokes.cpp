@@ -24,9 +24,6 @@ constexpr int kLargestPictureSide = 1024;
 /// How steep the probe is: across a row, its edges move this many pixels, so that Cairo's two ways of scanning a row
 /// give the probe's pixels different coverages on every row.
 constexpr double kProbeSlope = 1.3;
-/// The most work of Cairo's, in the terms of the text layer's estimate of a stroke, that a picture may take: a small
-/// part of what a whole text may take.
-constexpr double kMostWorkOfAPicture = text_limits::kMostStrokeWork / 64;
 constexpr double kSegmentsSquaredPerWork = text_limits::kSegmentsSquaredPerWork;
 /// Rounds of merging glyphs whose strokes share pixels, before the line is left to Cairo.
 constexpr int kMostMergeRounds = 8;
@@ -384,7 +381,7 @@ std::shared_ptr<const KeptStrokes::Picture> strokePicture(const std::vector<Glyp
         ++segments;
     // Each picture takes four strokes.
     const double work = 4 * (segments * (y2 - y1 + width) + segments * segments / kSegmentsSquaredPerWork);
-    if (path->status != CAIRO_STATUS_SUCCESS || work > kMostWorkOfAPicture || work > workLeft)
+    if (path->status != CAIRO_STATUS_SUCCESS || work > workLeft)
         return nullptr;
     workLeft -= work;
     auto picture = std::make_shared<KeptStrokes::Picture>();
@@ -582,7 +579,8 @@ std::optional<StrokeFromPictures> StrokeFromPictures::of(cairo_surface_t* target
 {
     if (!(width > 0 && width <= kWidestKeptStroke) || cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
         return std::nullopt;
-    const Surface scratchSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Of no bounds: Cairo leaves out of a path the glyphs that lie far enough outside its surface.
+    const Surface scratchSurface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Canvas scratch(cairo_create(scratchSurface.get()));
     std::vector<Glyph> glyphs;
     if (!glyphsOf(line, x, y, glyphs, scratch.get()))
