@@ -1221,7 +1221,7 @@ TEST_F(TextRasterizer, CastsAShadowOfTheTextsAlphaBlurredThreeTimesOverByRowsAnd
     } pictures[] = {{37, 23, scattered}, {64, 40, banded}, {5, 3, scattered},
                     {61, 1, stroke},     {1, 45, banded},  {90, 44, stroke}};
     for (const auto& picture : pictures) {
-        for (const float blur : {0.f, 0.3f, 1.f, 2.5f, 7.f, 40.f}) {
+        for (const float blur : {0.f, 0.3f, 1.f, 2.5f, 4.f, 5.f, 7.f, 40.f}) {
             for (const CCSize offset : {CCSize(0, 0), CCSize(3, -2), CCSize(-9, 7)}) {
                 const int width = picture.width;
                 const int height = picture.height;

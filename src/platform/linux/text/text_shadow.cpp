@@ -3,6 +3,7 @@
 #include "platform/text_limits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace curtain::platform {
@@ -41,6 +42,24 @@ private:
     float m_divisor;
 };
 
+std::vector<std::uint8_t>& paddedRow()
+{
+    static std::vector<std::uint8_t> row;
+    return row;
+}
+
+/// The means of `count` values, which `padded` holds with `kReach` values before and after them.
+template <int kReach>
+void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int count, const BoxMean& mean)
+{
+    for (int at = 0; at < count; ++at) {
+        int inner = 0;
+        for (int offset = 1; offset < 2 * kReach; ++offset)
+            inner += padded[at + offset];
+        means[at] = mean(inner, inner + padded[at] + padded[at + 2 * kReach]);
+    }
+}
+
 /// Replaces each of the `count` values of a row with its mean; values beyond the row count as zero.
 void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
 {
@@ -57,6 +76,19 @@ void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<i
     const int from = std::max(first - reach, 0);
     const int to = std::min(last + reach + 1, count);
 
+    if (reach <= 4) {
+        // A narrow window is summed value by value, many values at once, where running sums would each wait for the
+        // one before.
+        std::vector<std::uint8_t>& padded = paddedRow();
+        padded.assign(std::size_t(to - from) + 2 * reach, 0);
+        std::copy(values + first, values + last + 1, padded.begin() + (first - from + reach));
+        const auto blur = [&]<int kReach>() { blurNarrowly<kReach>(padded.data(), values + from, to - from, mean); };
+        reach == 1       ? blur.template operator()<1>()
+            : reach == 2 ? blur.template operator()<2>()
+            : reach == 3 ? blur.template operator()<3>()
+                         : blur.template operator()<4>();
+        return;
+    }
     // sums[k] holds the values before the one `reach` before from + k, so that no window needs clamping.
     const int base = from - reach;
     sums.resize(std::size_t(to - from) + 2 * reach + 1);
@@ -90,9 +122,47 @@ void slide(std::vector<int>& sums, const std::uint8_t* entering, const std::uint
 /// Replaces each value with the mean of those within the radius in its column, a row at a time, so that the reads
 /// follow the memory: the sums of the windows of each column move down a row at each step, and the values that leave
 /// them, which are already replaced, are kept as they were in a ring of rows.
+/// The means of each column's values within a narrow window: of the rows as they were, each from the few rows around
+/// it, row by row and many values at once.
+template <int kReach>
+void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
+{
+    static std::vector<std::uint8_t> was;
+    const auto columns = std::size_t(width);
+    // The rows as they were, with blank ones above and below.
+    was.assign(columns * (height + 2 * kReach), 0);
+    std::vector<bool> isBlank(std::size_t(height) + 2 * kReach, true);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* const row = values + y * stride;
+        isBlank[std::size_t(y + kReach)] = std::all_of(row, row + width, [](std::uint8_t value) { return value == 0; });
+        if (!isBlank[std::size_t(y + kReach)])
+            std::memcpy(was.data() + std::size_t(y + kReach) * columns, row, columns);
+    }
+    for (int y = 0; y < height; ++y) {
+        // Far from any row with a value that is not zero, the mean is zero and stays so.
+        if (std::all_of(isBlank.begin() + y, isBlank.begin() + y + 2 * kReach + 1, [](bool blank) { return blank; }))
+            continue;
+        const std::uint8_t* const window = was.data() + std::size_t(y) * columns;
+        std::uint8_t* const row = values + y * stride;
+        for (int x = 0; x < width; ++x) {
+            int inner = 0;
+            for (int offset = 1; offset < 2 * kReach; ++offset)
+                inner += window[std::size_t(offset) * columns + x];
+            row[x] = mean(inner, inner + window[x] + window[std::size_t(2 * kReach) * columns + x]);
+        }
+    }
+}
+
 void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
 {
     const int reach = mean.reach();
+    if (reach <= 4) {
+        reach == 1       ? blurColumnsNarrowly<1>(values, width, height, stride, mean)
+            : reach == 2 ? blurColumnsNarrowly<2>(values, width, height, stride, mean)
+            : reach == 3 ? blurColumnsNarrowly<3>(values, width, height, stride, mean)
+                         : blurColumnsNarrowly<4>(values, width, height, stride, mean);
+        return;
+    }
     std::vector<bool> isBlank(height);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* const row = values + y * stride;
@@ -154,6 +224,31 @@ void blurMask(cairo_surface_t* mask, float blur)
     cairo_surface_mark_dirty(mask);
 }
 
+/// The text's alpha moved by whole pixels, as Cairo paints it into an empty mask.
+void copyAlpha(cairo_surface_t* text, cairo_surface_t* mask, int right, int down)
+{
+    cairo_surface_flush(text);
+    cairo_surface_flush(mask);
+    const int width = cairo_image_surface_get_width(mask);
+    const int height = cairo_image_surface_get_height(mask);
+    const std::uint8_t* const from = cairo_image_surface_get_data(text);
+    std::uint8_t* const to = cairo_image_surface_get_data(mask);
+    const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(text);
+    const std::ptrdiff_t toStride = cairo_image_surface_get_stride(mask);
+    const int first = std::clamp(right, 0, width);
+    const int last = std::clamp(width + right, 0, width);
+    for (int y = std::clamp(down, 0, height); y < std::clamp(height + down, 0, height); ++y) {
+        const std::uint8_t* const source = from + (y - down) * fromStride;
+        std::uint8_t* const row = to + y * toStride;
+        for (int x = first; x < last; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, source + std::ptrdiff_t(x - right) * 4, 4);
+            row[x] = static_cast<std::uint8_t>(pixel >> 24);
+        }
+    }
+    cairo_surface_mark_dirty(mask);
+}
+
 } // namespace
 
 void castShadow(cairo_t* canvas, const TextStyle::Shadow& shadow)
@@ -161,10 +256,16 @@ void castShadow(cairo_t* canvas, const TextStyle::Shadow& shadow)
     cairo_surface_t* text = cairo_get_target(canvas);
     const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(text),
                                                   cairo_image_surface_get_height(text)));
-    const Canvas maskCanvas(cairo_create(mask.get()));
     const auto bounded = [](float offset) { return saturate(offset * 256) / 256.0; }; // Cairo works in 24.8 bits
-    cairo_set_source_surface(maskCanvas.get(), text, bounded(shadow.offset.width), -bounded(shadow.offset.height));
-    cairo_paint(maskCanvas.get());
+    const double right = bounded(shadow.offset.width);
+    const double down = -bounded(shadow.offset.height);
+    if (right == std::trunc(right) && down == std::trunc(down)) {
+        copyAlpha(text, mask.get(), static_cast<int>(right), static_cast<int>(down));
+    } else {
+        const Canvas maskCanvas(cairo_create(mask.get()));
+        cairo_set_source_surface(maskCanvas.get(), text, right, down);
+        cairo_paint(maskCanvas.get());
+    }
     if (shadow.blur > 0)
         blurMask(mask.get(), std::min(shadow.blur, text_limits::kMaxBlur));
 
