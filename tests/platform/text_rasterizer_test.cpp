@@ -312,6 +312,37 @@ TEST_F(TextRasterizer, DrawsATextAsAfreshWhateverWasLaidOutBeforeIt)
     }
 }
 
+TEST_F(TextRasterizer, BreaksATextAsAfreshWhateverFontsTheTextsBeforeItLoaded)
+{
+    // A digit before or after letters of another script is in the Latin font, measured for their language by laying
+    // out a sample of it in that font, which falls back to the letters' font. Measured so first, that font would break
+    // every later line in that language without the margin that Pango looks for a line's end within: the Arabic line
+    // would hold all but the last mark, past the box, and the Thai one would end sooner.
+    const platform::Font font{"Helvetica", 20};
+    const struct {
+        std::string before;
+        std::string text;
+        float width;
+    } cases[] = {
+        {"\u0647 1", "\u0647\u0647\u0647\u0647\u0640\u0640\u0640\u200b\u064b", 55},
+        {"1\u0e01", "\u0e01\u0e33\u0e32\u0e31\u0e33", 29},
+    };
+    for (const auto& [before, text, width] : cases) {
+        Drawing afresh;
+        CCSize size;
+        {
+            const platform::TextLayer layer(true);
+            afresh = drawnByClient(text, font, {width, 0});
+            size = platform::TextBlock(text, font, {width, 0}).size();
+        }
+        const platform::TextLayer layer(true);
+        (void)measureText(before, font);
+        EXPECT_LE(size.width, width) << before;
+        EXPECT_EQ(platform::TextBlock(text, font, {width, 0}).size(), size) << before;
+        EXPECT_TRUE(drawnByClient(text, font, {width, 0}).lines == afresh.lines) << before;
+    }
+}
+
 TEST_F(TextRasterizer, GuessesAndMeasuresStartsOfThousandsOfRunsAsFarAsALabelDrawsThem)
 {
     // At 1 point, words of three scripts start four runs each, so that a line 16,000 wide holds some 3,700; "x" and

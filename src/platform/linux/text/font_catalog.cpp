@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -134,6 +135,88 @@ void addNames(std::map<std::string, FontDescription>& names, std::vector<Face> f
     }
 }
 
+// Pango breaks a line with a margin of three of the font's approximate widths, which it works out the first time that
+// it is asked for the font's measures in a language, by laying out that language's sample text in the font alone. A
+// font that this layout asks for first, such as the one that the sample falls back to, keeps approximate widths of 0
+// for as long as it lives, and breaks lines without the margin: where a line breaks would depend on the texts laid out
+// before. So the fonts that the sample falls back to are measured first, each on its own, as if asked for before it.
+// Two fonts that each fall back to the other for one sample would still leave one of them so.
+
+using MeasuresOfFont = PangoFontMetrics* (*)(PangoFont*, PangoLanguage*);
+
+MeasuresOfFont pangosMeasures = nullptr;
+thread_local int measuring = 0;
+
+/// The sample texts of the languages whose fallbacks a font has had measured.
+GQuark samplesMeasured()
+{
+    static const GQuark quark = g_quark_from_static_string("curtain-samples-measured");
+    return quark;
+}
+
+PangoFontMetrics* measuresOf(PangoFont* font, PangoLanguage* language);
+
+/// What Pango's layout of the language's sample text and of the digits, in the font alone, asks for.
+void measureFallbacks(PangoFont* font, PangoLanguage* language)
+{
+    const char* const sample = pango_language_get_sample_string(language);
+    using Samples = std::vector<const char*>;
+    auto* samples = static_cast<Samples*>(g_object_get_qdata(G_OBJECT(font), samplesMeasured()));
+    if (!samples) {
+        samples = new Samples;
+        g_object_set_qdata_full(G_OBJECT(font), samplesMeasured(), samples,
+                                [](gpointer data) { delete static_cast<Samples*>(data); });
+    }
+    PangoFontMap* const fonts = pango_font_get_font_map(font);
+    if (std::ranges::find(*samples, sample) != samples->end() || !fonts || !PANGO_IS_CAIRO_FONT(font))
+        return;
+    samples->push_back(sample);
+    // In the font's own options, as Pango lays the sample out, so that the fallbacks are the fonts that it finds.
+    const Owned<PangoContext> context(pango_font_map_create_context(fonts));
+    pango_context_set_language(context.get(), language);
+    if (cairo_scaled_font_t* const scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))) {
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_scaled_font_get_font_options(scaled, options.get());
+        pango_cairo_context_set_font_options(context.get(), options.get());
+    }
+    const FontDescription description(pango_font_describe_with_absolute_size(font));
+    pango_context_set_font_description(context.get(), description.get());
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    for (const char* text : {sample, "0123456789"}) {
+        GList* const items = pango_itemize(context.get(), text, 0, int(std::strlen(text)), attributes.get(), nullptr);
+        for (GList* item = items; item; item = item->next) {
+            const PangoAnalysis& analysis = static_cast<PangoItem*>(item->data)->analysis;
+            if (analysis.font && analysis.font != font)
+                pango_font_metrics_unref(measuresOf(analysis.font, analysis.language));
+        }
+        g_list_free_full(items, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+    }
+}
+
+PangoFontMetrics* measuresOf(PangoFont* font, PangoLanguage* language)
+{
+    if (measuring == 0)
+        measureFallbacks(font, language);
+    ++measuring;
+    PangoFontMetrics* const metrics = pangosMeasures(font, language);
+    --measuring;
+    return metrics;
+}
+
+/// For the fonts of the kind that the context loads, in every context of the process.
+void measureFontsOnTheirOwn(PangoContext* context)
+{
+    const FontDescription description(pango_font_description_from_string(kDefaultFamily));
+    const Owned<PangoFont> font(pango_context_load_font(context, description.get()));
+    if (!font)
+        return;
+    PangoFontClass* const kind = PANGO_FONT_GET_CLASS(font.get());
+    if (kind->get_metrics == measuresOf || (pangosMeasures && kind->get_metrics != pangosMeasures))
+        return;
+    pangosMeasures = kind->get_metrics;
+    kind->get_metrics = measuresOf;
+}
+
 /// Unhinted, so that a text has the width that the font's design gives it, as on the phone.
 Owned<PangoContext> makeContext(FcConfig* config)
 {
@@ -149,6 +232,7 @@ Owned<PangoContext> makeContext(FcConfig* config)
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), false);
     pango_context_set_language(context.get(), pango_language_from_string("en"));
+    measureFontsOnTheirOwn(context.get());
     return context;
 }
 
