@@ -10,6 +10,10 @@ namespace curtain::platform {
 
 namespace {
 
+// The loops over a picture's values, a few at once, take wider registers where the processor has them; no operation
+// in them is fused or reordered, so that the values are the same either way.
+#define WIDER __attribute__((target_clones("avx2", "default")))
+
 constexpr double kShadowOpacity = 1.0 / 3;
 
 /// The mean of the values within a radius of each, which need not be whole: between the means over the whole part of
@@ -50,7 +54,7 @@ std::vector<std::uint8_t>& paddedRow()
 
 /// The means of `count` values, which `padded` holds with `kReach` values before and after them.
 template <int kReach>
-void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int count, const BoxMean& mean)
+WIDER void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int count, const BoxMean& mean)
 {
     for (int at = 0; at < count; ++at) {
         int inner = 0;
@@ -61,7 +65,7 @@ void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int count, co
 }
 
 /// Replaces each of the `count` values of a row with its mean; values beyond the row count as zero.
-void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
+WIDER void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
 {
     int first = 0;
     while (first < count && values[first] == 0)
@@ -125,7 +129,7 @@ void slide(std::vector<int>& sums, const std::uint8_t* entering, const std::uint
 /// The means of each column's values within a narrow window: of the rows as they were, each from the few rows around
 /// it, row by row and many values at once.
 template <int kReach>
-void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
+WIDER void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
 {
     static std::vector<std::uint8_t> was;
     const auto columns = std::size_t(width);
@@ -153,7 +157,7 @@ void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std::ptrdi
     }
 }
 
-void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
+WIDER void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
 {
     const int reach = mean.reach();
     if (reach <= 4) {
@@ -249,6 +253,39 @@ void copyAlpha(cairo_surface_t* text, cairo_surface_t* mask, int right, int down
     cairo_surface_mark_dirty(mask);
 }
 
+/// Black at kShadowOpacity through the mask, under the text, as Cairo draws it so: the opacity as a byte, times the
+/// mask's value and times what the text leaves uncovered, each product of bytes rounded as Cairo rounds it, added to
+/// the text's alpha; black adds nothing to its colours.
+WIDER void castUnder(cairo_surface_t* text, cairo_surface_t* mask)
+{
+    constexpr auto kOpacity = static_cast<std::uint8_t>(static_cast<int>(kShadowOpacity * 65535) >> 8);
+    const auto times = [](unsigned a, unsigned b) {
+        const unsigned product = a * b + 0x80;
+        return (product + (product >> 8)) >> 8;
+    };
+    cairo_surface_flush(text);
+    cairo_surface_flush(mask);
+    const int width = cairo_image_surface_get_width(mask);
+    const int height = cairo_image_surface_get_height(mask);
+    std::uint8_t* const pixels = cairo_image_surface_get_data(text);
+    const std::uint8_t* const values = cairo_image_surface_get_data(mask);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(text);
+    const std::ptrdiff_t maskStride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* const row = pixels + y * stride;
+        const std::uint8_t* const under = values + y * maskStride;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + std::ptrdiff_t(x) * 4, 4);
+            const unsigned alpha = pixel >> 24;
+            const unsigned added = times(times(kOpacity, under[x]), 255 - alpha);
+            pixel = (pixel & 0x00ffffff) | std::min(alpha + added, 255u) << 24;
+            std::memcpy(row + std::ptrdiff_t(x) * 4, &pixel, 4);
+        }
+    }
+    cairo_surface_mark_dirty(text);
+}
+
 } // namespace
 
 void castShadow(cairo_t* canvas, const TextStyle::Shadow& shadow)
@@ -269,9 +306,7 @@ void castShadow(cairo_t* canvas, const TextStyle::Shadow& shadow)
     if (shadow.blur > 0)
         blurMask(mask.get(), std::min(shadow.blur, text_limits::kMaxBlur));
 
-    cairo_set_operator(canvas, CAIRO_OPERATOR_DEST_OVER);
-    cairo_set_source_rgba(canvas, 0, 0, 0, kShadowOpacity);
-    cairo_mask_surface(canvas, mask.get(), 0, 0);
+    castUnder(text, mask.get());
 }
 
 } // namespace curtain::platform
