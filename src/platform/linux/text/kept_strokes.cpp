@@ -25,6 +25,9 @@ constexpr int kLargestPictureSide = 1024;
 /// give the probe's pixels different coverages on every row.
 constexpr double kProbeSlope = 1.3;
 constexpr double kSegmentsSquaredPerWork = text_limits::kSegmentsSquaredPerWork;
+/// A line of more glyphs is left to the caller: so many are crowded on their rows, where they mostly join into a stroke
+/// too busy to keep, and sorting out which join would cost more than drawing them otherwise.
+constexpr std::size_t kMostGlyphsOfALine = 1024;
 /// Rounds of merging glyphs whose strokes share pixels, before the line is left to Cairo.
 constexpr int kMostMergeRounds = 8;
 
@@ -171,6 +174,8 @@ struct KeptStrokes::Picture {
     std::vector<Scan> scans;
     /// Rows where the two ways of scanning give different pictures.
     std::vector<bool> differs;
+    /// Of the outline.
+    double segments = 0;
     /// Where Cairo cuts a stroke at the surface's top, what it draws on the top row depends on every other stroke cut
     /// there: that row is left to Cairo.
     bool isCutAtTop = false;
@@ -238,7 +243,19 @@ struct Unit {
     /// Of the picture's top left pixel on the surface.
     int x = 0;
     int y = 0;
+    /// Of the units that it joins, before it has a picture of its own: the segments of their outlines and the rows
+    /// that their pictures span, by which its picture's weight is known before its outline is made.
+    double segments = 0;
+    int top = 0;
+    int bottom = 0;
 };
+
+/// Cairo's time, in the terms of the text layer's estimate, for the four strokes that a picture takes: it grows with
+/// the segments and the rows that they span, and with their square.
+double workOfAPicture(double segments, double rows)
+{
+    return 4 * (segments * rows + segments * segments / kSegmentsSquaredPerWork);
+}
 
 std::int32_t wholePixelsOf(std::int32_t fixed)
 {
@@ -372,19 +389,18 @@ std::shared_ptr<const KeptStrokes::Picture> strokePicture(const std::vector<Glyp
     }
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_path_extents(scratch, &x1, &y1, &x2, &y2);
-    // Cairo's time grows with the segments and the rows that they span, and with their square: what would take it
-    // long is left to the caller's weighing of the whole line.
+    // What would take Cairo long is left to the caller's weighing of the whole line.
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(scratch));
     cairo_new_path(scratch);
     double segments = 0;
     for (int at = 0; path->status == CAIRO_STATUS_SUCCESS && at < path->num_data; at += path->data[at].header.length)
         ++segments;
-    // Each picture takes four strokes.
-    const double work = 4 * (segments * (y2 - y1 + width) + segments * segments / kSegmentsSquaredPerWork);
+    const double work = workOfAPicture(segments, y2 - y1 + width);
     if (path->status != CAIRO_STATUS_SUCCESS || work > workLeft)
         return nullptr;
     workLeft -= work;
     auto picture = std::make_shared<KeptStrokes::Picture>();
+    picture->segments = segments;
     if (x1 >= x2 && y1 >= y2)
         return picture;
     const int margin = static_cast<int>(std::ceil(width / 2)) + 2;
@@ -507,7 +523,11 @@ bool mergeTouching(std::vector<Unit>& units, bool& merged)
             joined.emplace_back();
         }
         Unit& into = joined[std::size_t(unitOfRoot[root])];
-        into.glyphs.insert(into.glyphs.end(), units[at].glyphs.begin(), units[at].glyphs.end());
+        const Unit& unit = units[at];
+        into.top = into.glyphs.empty() ? unit.y : std::min(into.top, unit.y);
+        into.bottom = std::max(into.bottom, unit.y + unit.picture->height);
+        into.segments += unit.picture->segments;
+        into.glyphs.insert(into.glyphs.end(), unit.glyphs.begin(), unit.glyphs.end());
     }
     for (Unit& unit : joined)
         std::sort(unit.glyphs.begin(), unit.glyphs.end());
@@ -583,7 +603,7 @@ std::optional<StrokeFromPictures> StrokeFromPictures::of(cairo_surface_t* target
     const Surface scratchSurface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Canvas scratch(cairo_create(scratchSurface.get()));
     std::vector<Glyph> glyphs;
-    if (!glyphsOf(line, x, y, glyphs, scratch.get()))
+    if (!glyphsOf(line, x, y, glyphs, scratch.get()) || glyphs.size() > kMostGlyphsOfALine)
         return std::nullopt;
 
     std::vector<Unit> units;
@@ -600,6 +620,9 @@ std::optional<StrokeFromPictures> StrokeFromPictures::of(cairo_surface_t* target
             const auto pictureFor = [&](Cut cut) {
                 const std::string key = keyOf(glyphs, unit.glyphs, width, cut);
                 std::shared_ptr<const KeptStrokes::Picture> picture = kept.find(key);
+                // Units joined too many to stroke within what is left are refused before their outline is made.
+                if (!picture && workOfAPicture(unit.segments, unit.bottom - unit.top) > workLeft)
+                    return picture;
                 if (!picture) {
                     picture = strokePicture(glyphs, unit.glyphs, width, cut, workLeft, kept, scratch.get());
                     kept.countMade();
