@@ -10,9 +10,14 @@ namespace curtain::platform {
 
 namespace {
 
-// The loops over a picture's values, a few at once, take wider registers where the processor has them; no operation
-// in them is fused or reordered, so that the values are the same either way.
-#define WIDER __attribute__((target_clones("avx2", "default")))
+// The loops over a picture's values, a few at once, take wider registers where the processor has them: each is made
+// twice, and the one that the processor can run is called. No operation in them is fused or reordered, so that the
+// values are the same either way.
+bool hasWiderRegisters()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
 
 constexpr double kShadowOpacity = 1.0 / 3;
 
@@ -54,7 +59,8 @@ std::vector<std::uint8_t>& paddedRow()
 
 /// The means of `count` values, which `padded` holds with `kReach` values before and after them.
 template <int kReach>
-WIDER void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int count, const BoxMean& mean)
+[[gnu::always_inline]] inline void blurNarrowlyHere(const std::uint8_t* padded, std::uint8_t* means, int count,
+                                                    const BoxMean& mean)
 {
     for (int at = 0; at < count; ++at) {
         int inner = 0;
@@ -64,8 +70,24 @@ WIDER void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int cou
     }
 }
 
+template <int kReach>
+[[gnu::target("avx2")]] void blurNarrowlyWider(const std::uint8_t* padded, std::uint8_t* means, int count,
+                                               const BoxMean& mean)
+{
+    blurNarrowlyHere<kReach>(padded, means, count, mean);
+}
+
+template <int kReach>
+void blurNarrowly(const std::uint8_t* padded, std::uint8_t* means, int count, const BoxMean& mean)
+{
+    if (hasWiderRegisters())
+        blurNarrowlyWider<kReach>(padded, means, count, mean);
+    else
+        blurNarrowlyHere<kReach>(padded, means, count, mean);
+}
+
 /// Replaces each of the `count` values of a row with its mean; values beyond the row count as zero.
-WIDER void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
+void blurRow(std::uint8_t* values, int count, const BoxMean& mean, std::vector<int>& sums)
 {
     int first = 0;
     while (first < count && values[first] == 0)
@@ -129,7 +151,8 @@ void slide(std::vector<int>& sums, const std::uint8_t* entering, const std::uint
 /// The means of each column's values within a narrow window: of the rows as they were, each from the few rows around
 /// it, row by row and many values at once.
 template <int kReach>
-WIDER void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
+[[gnu::always_inline]] inline void blurColumnsNarrowlyHere(std::uint8_t* values, int width, int height,
+                                                           std::ptrdiff_t stride, const BoxMean& mean)
 {
     static std::vector<std::uint8_t> was;
     const auto columns = std::size_t(width);
@@ -157,7 +180,23 @@ WIDER void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std:
     }
 }
 
-WIDER void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
+template <int kReach>
+[[gnu::target("avx2")]] void blurColumnsNarrowlyWider(std::uint8_t* values, int width, int height,
+                                                      std::ptrdiff_t stride, const BoxMean& mean)
+{
+    blurColumnsNarrowlyHere<kReach>(values, width, height, stride, mean);
+}
+
+template <int kReach>
+void blurColumnsNarrowly(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
+{
+    if (hasWiderRegisters())
+        blurColumnsNarrowlyWider<kReach>(values, width, height, stride, mean);
+    else
+        blurColumnsNarrowlyHere<kReach>(values, width, height, stride, mean);
+}
+
+void blurColumns(std::uint8_t* values, int width, int height, std::ptrdiff_t stride, const BoxMean& mean)
 {
     const int reach = mean.reach();
     if (reach <= 4) {
@@ -256,7 +295,7 @@ void copyAlpha(cairo_surface_t* text, cairo_surface_t* mask, int right, int down
 /// Black at kShadowOpacity through the mask, under the text, as Cairo draws it so: the opacity as a byte, times the
 /// mask's value and times what the text leaves uncovered, each product of bytes rounded as Cairo rounds it, added to
 /// the text's alpha; black adds nothing to its colours.
-WIDER void castUnder(cairo_surface_t* text, cairo_surface_t* mask)
+[[gnu::always_inline]] inline void castUnderHere(cairo_surface_t* text, cairo_surface_t* mask)
 {
     constexpr auto kOpacity = static_cast<std::uint8_t>(static_cast<int>(kShadowOpacity * 65535) >> 8);
     const auto times = [](unsigned a, unsigned b) {
@@ -284,6 +323,19 @@ WIDER void castUnder(cairo_surface_t* text, cairo_surface_t* mask)
         }
     }
     cairo_surface_mark_dirty(text);
+}
+
+[[gnu::target("avx2")]] void castUnderWider(cairo_surface_t* text, cairo_surface_t* mask)
+{
+    castUnderHere(text, mask);
+}
+
+void castUnder(cairo_surface_t* text, cairo_surface_t* mask)
+{
+    if (hasWiderRegisters())
+        castUnderWider(text, mask);
+    else
+        castUnderHere(text, mask);
 }
 
 } // namespace
