@@ -82,6 +82,46 @@ std::uint64_t levelsSize(const PixelLayout& layout, std::uint32_t width, std::ui
     return size;
 }
 
+/// The fields of a header of either version, as it gives them; null a descriptor of a format that the support lacks.
+/// Version 2 gives the bytes of its levels, version 3 their count and the bytes of the metadata before them.
+struct Header {
+    bool isVersion3 = false;
+    bool hasTag = false;
+    const Descriptor* descriptor = nullptr;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t levelCount = 0;
+    std::uint64_t metadata = 0;
+    std::uint64_t data = 0;
+};
+
+/// Of the first kHeaderSize bytes of a file, which it must hold.
+Header headerOf(ByteView file, const CCTexturePVR::Support& support)
+{
+    Header header;
+    ByteReader reader(file);
+    if (reader.read<std::uint32_t>() == kVersion3Tag) {
+        header.isVersion3 = header.hasTag = true;
+        reader.skip(4);
+        header.descriptor = findDescriptor(&Descriptor::version3Format, reader.read<std::uint64_t>(), support);
+        reader.skip(8);
+        header.height = reader.read<std::uint32_t>();
+        header.width = reader.read<std::uint32_t>();
+        reader.skip(12);
+        header.levelCount = reader.read<std::uint32_t>();
+        header.metadata = reader.read<std::uint32_t>();
+        return header;
+    }
+    header.height = reader.read<std::uint32_t>();
+    header.width = reader.read<std::uint32_t>();
+    reader.skip(4);
+    header.descriptor = findDescriptor<int>(&Descriptor::version2Type, reader.read<std::uint32_t>() & 0xFF, support);
+    header.data = reader.read<std::uint32_t>();
+    reader.skip(20);
+    header.hasTag = reader.read<std::uint32_t>() == kVersion2Tag;
+    return header;
+}
+
 /// What a header says of its file: the size of the picture, and how many bytes the file can hold and still be loaded
 /// (the header, the metadata, and as many levels as it may have). Metadata takes no more than a picture may, as
 /// nothing here reads it. Whatever the header cannot be, the parsing refuses, so no more than the header is read then.
@@ -96,38 +136,23 @@ DeclaredFile declaredBy(ByteView head)
     constexpr CCTexturePVR::Support kAny = {.pvrtc = true, .bgra = true, .npot = true};
     if (head.size() < kHeaderSize)
         return {};
-    ByteReader header(head);
-    if (header.read<std::uint32_t>() == kVersion3Tag) {
-        header.skip(4);
-        const Descriptor* descriptor = findDescriptor(&Descriptor::version3Format, header.read<std::uint64_t>(), kAny);
-        header.skip(8);
-        DeclaredFile file;
-        file.height = header.read<std::uint32_t>();
-        file.width = header.read<std::uint32_t>();
-        header.skip(12);
-        const auto levelCount = header.read<std::uint32_t>();
-        const std::uint64_t metadata = header.read<std::uint32_t>();
-        if (descriptor && levelCount <= kMaxLevels && platform::Bitmap::isValidSize(file.width, file.height)) {
-            const std::uint64_t mostMetadata = platform::largestPictureBytes();
-            file.size += std::min(metadata, mostMetadata)
-                + levelsSize(*pixelLayout(descriptor->format), file.width, file.height, levelCount);
-        }
-        return file;
-    }
-
-    DeclaredFile file;
-    file.height = header.read<std::uint32_t>();
-    file.width = header.read<std::uint32_t>();
-    header.skip(4);
-    const Descriptor* descriptor =
-        findDescriptor<int>(&Descriptor::version2Type, header.read<std::uint32_t>() & 0xFF, kAny);
-    const std::uint64_t data = header.read<std::uint32_t>();
-    header.skip(20);
-    if (header.read<std::uint32_t>() != kVersion2Tag)
+    const Header header = headerOf(head, kAny);
+    if (!header.hasTag)
         return {};
-    // The levels end where the data does, and there are no more than 16 of them.
-    if (descriptor && platform::Bitmap::isValidSize(file.width, file.height))
-        file.size += std::min(data, levelsSize(*pixelLayout(descriptor->format), file.width, file.height, kMaxLevels));
+    DeclaredFile file{header.width, header.height};
+    if (!header.descriptor || !platform::Bitmap::isValidSize(file.width, file.height))
+        return file;
+    const PixelLayout& layout = *pixelLayout(header.descriptor->format);
+    if (header.isVersion3) {
+        if (header.levelCount <= kMaxLevels) {
+            const std::uint64_t mostMetadata = platform::largestPictureBytes();
+            file.size += std::min(header.metadata, mostMetadata)
+                + levelsSize(layout, file.width, file.height, header.levelCount);
+        }
+    } else {
+        // The levels end where the data does, and there are no more than 16 of them.
+        file.size += std::min(header.data, levelsSize(layout, file.width, file.height, kMaxLevels));
+    }
     return file;
 }
 
@@ -176,21 +201,16 @@ bool CCTexturePVR::initWithData(Bytes file, const Support& support)
 
 bool CCTexturePVR::parseVersion2(const Support& support)
 {
-    ByteReader header(m_file);
-    header.skip(4);
-    const auto height = header.read<std::uint32_t>();
-    const auto width = header.read<std::uint32_t>();
-    header.skip(4);
-    m_descriptor = findDescriptor<int>(&Descriptor::version2Type, header.read<std::uint32_t>() & 0xFF, support);
-    const std::size_t end = kHeaderSize + header.read<std::uint32_t>();
-    header.skip(20);
-    if (header.read<std::uint32_t>() != kVersion2Tag || !m_descriptor || end > m_file.size())
+    const Header header = headerOf(m_file, support);
+    m_descriptor = header.descriptor;
+    const std::size_t end = kHeaderSize + header.data;
+    if (!header.hasTag || !m_descriptor || end > m_file.size())
         return false;
-    if (!support.npot && !(std::has_single_bit(width) && std::has_single_bit(height)))
+    if (!support.npot && !(std::has_single_bit(header.width) && std::has_single_bit(header.height)))
         return false;
 
     for (std::size_t offset = kHeaderSize; offset < end;) {
-        if (!addLevel(width, height, offset, end))
+        if (!addLevel(header.width, header.height, offset, end))
             return false;
     }
     return !m_levels.empty();
@@ -198,20 +218,14 @@ bool CCTexturePVR::parseVersion2(const Support& support)
 
 bool CCTexturePVR::parseVersion3(const Support& support)
 {
-    ByteReader header(m_file);
-    header.skip(8);
-    m_descriptor = findDescriptor(&Descriptor::version3Format, header.read<std::uint64_t>(), support);
-    header.skip(8);
-    const auto height = header.read<std::uint32_t>();
-    const auto width = header.read<std::uint32_t>();
-    header.skip(12);
-    const auto levelCount = header.read<std::uint32_t>();
-    header.skip(header.read<std::uint32_t>()); // The metadata.
-    if (!header.ok() || !m_descriptor)
+    const Header header = headerOf(m_file, support);
+    m_descriptor = header.descriptor;
+    // The metadata comes before the levels.
+    if (header.metadata > m_file.size() - kHeaderSize || !m_descriptor)
         return false;
 
-    for (std::size_t offset = header.position(); m_levels.size() < levelCount;) {
-        if (!addLevel(width, height, offset, m_file.size()))
+    for (std::size_t offset = kHeaderSize + header.metadata; m_levels.size() < header.levelCount;) {
+        if (!addLevel(header.width, header.height, offset, m_file.size()))
             return false;
     }
     return !m_levels.empty();
